@@ -17,7 +17,7 @@ function(add_layer name)
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${view})
     target_link_libraries(${name} PUBLIC common_libraries ${LAYER_ABOVE} PRIVATE ${LAYER_LIBRARIES})
-    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}>,INCLUDE,\\.o$>")
 
     if(LAYER_LIBRARIES)
         # Simulated play is too slow on an unoptimised engine.

@@ -46,7 +46,8 @@ public:
     void RunFrame();
     // The application goes to the background, or comes back.
     void SetPaused(bool paused);
-    // Runs the quit hooks, destroys every node and commits once more. Call it while the platform is still there.
+    // Runs the quit hooks, destroys every node and commits once more. Call it while the platform is still
+    // there.
     void Shutdown();
 
     static Signal<>& On(Phase phase);

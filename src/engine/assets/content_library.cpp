@@ -40,7 +40,8 @@ struct ContentLibrary::Index {
             const std::string name = file.filename().string();
             if (name.ends_with(".d")) {
                 for (const fs::path& fragment : Listing(file)) {
-                    fragments[prefix + file.stem().string()].push_back({fragment, fragment.string(), nullptr});
+                    fragments[prefix + file.stem().string()].push_back(
+                        {fragment, fragment.string(), nullptr});
                 }
             } else if (fs::is_directory(file)) {
                 Scan(file, prefix + name + "/");
@@ -63,7 +64,8 @@ struct ContentLibrary::Index {
     void Add(const std::string& path, const Piece& piece) {
         const auto [present, added] = documents.emplace(path, piece);
         if (!added) {
-            throw ContentError(fmt::format("{}: \"{}\" is also in {}", piece.origin, path, present->second.origin));
+            throw ContentError(
+                fmt::format("{}: \"{}\" is also in {}", piece.origin, path, present->second.origin));
         }
     }
 

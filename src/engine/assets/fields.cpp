@@ -101,7 +101,8 @@ int ReadEnum(const EnumTable& table, const Source& source) {
     source.Reject(fmt::format("\"{}\" is none of:{}", source.Text(), names));
 }
 
-void ReadKey(const std::string& key, bool numeric, const Source& place, FunctionRef<void(const Source&)> read) {
+void ReadKey(const std::string& key, bool numeric, const Source& place,
+             FunctionRef<void(const Source&)> read) {
     int64_t number = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
     const bool isNumber = numeric && error == std::errc() && end == key.data() + key.size();

@@ -127,7 +127,7 @@ public:
         if (ShouldRun(name)) (static_cast<Class*>(owner)->*method)(argument->As<std::decay_t<Params>>()...);
     }
     template <class Lambda>
-        requires std::is_class_v<Lambda>
+    requires std::is_class_v<Lambda>
     void Operation(std::string_view name, const Lambda& lambda) {
         if (ShouldRun(name)) RunLambda(lambda, &Lambda::operator());
     }
@@ -141,8 +141,7 @@ private:
         [](void* field, const Source& source) { source.Into(*static_cast<T*>(field)); },
         [](const void* field, const Sink& sink) { sink.From(*static_cast<const T*>(field)); },
         [](void* field, const void* from) { *static_cast<T*>(field) = *static_cast<const T*>(from); },
-        [](void* field, const Relinker& relinker) { relinker.Apply(*static_cast<T*>(field)); },
-        kIsRef<T>};
+        [](void* field, const Relinker& relinker) { relinker.Apply(*static_cast<T*>(field)); }, kIsRef<T>};
 
     template <class Lambda, class Result, class... Params>
     void RunLambda(const Lambda& lambda, Result (Lambda::*)(Params...) const) {
@@ -190,7 +189,8 @@ template <PlainField T>
 void WritePlain(const T& value, const Sink& sink);
 int ReadEnum(const EnumTable& table, const Source& source);
 // The key of a JSON object as a value: a number when it looks like one and `numeric` allows it.
-void ReadKey(const std::string& key, bool numeric, const Source& place, FunctionRef<void(const Source&)> read);
+void ReadKey(const std::string& key, bool numeric, const Source& place,
+             FunctionRef<void(const Source&)> read);
 
 }  // namespace detail
 
@@ -204,7 +204,7 @@ struct Codec<T> {
 
 // Read by name or number, written as a number.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> {
     static void Read(T& value, const Source& source) {
         if constexpr (NamedEnum<T>) {

@@ -33,7 +33,8 @@ Node& BuildNodeTree(const Source& document, std::string_view name, Node& parent)
         if (key == "scale") node.SetLocalScale(value.As<Vec2>());
         if (key == "asset") value.Reject("an asset cannot be part of a node tree");
         if (key == "children") {
-            value.ForEachMember([&](const std::string& child, const Source& body) { BuildNodeTree(body, child, node); });
+            value.ForEachMember(
+                [&](const std::string& child, const Source& body) { BuildNodeTree(body, child, node); });
         }
     });
     return node;
@@ -45,10 +46,13 @@ void LoadNodeFields(Node& node, const Source& document) {
     document.ForEachMember([&](const std::string& key, const Source& value) {
         if (IsComponentKey(key)) {
             Component& component = *node.Components().at(components++);
-            value.WithScope(&node).IntoFields([&](Fields& fields) { component.Describe(fields); }, {"enabled"});
+            value.WithScope(&node).IntoFields([&](Fields& fields) { component.Describe(fields); },
+                                              {"enabled"});
         }
         if (key == "children") {
-            value.ForEachMember([&](const std::string&, const Source& body) { LoadNodeFields(*node.Child(children++), body); });
+            value.ForEachMember([&](const std::string&, const Source& body) {
+                LoadNodeFields(*node.Child(children++), body);
+            });
         }
     });
 }

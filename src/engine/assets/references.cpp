@@ -44,7 +44,8 @@ Node* FindNode(const Source& source, std::string_view path) {
             found = {node->Parent().get()};
         }
         if (found.empty()) source.Reject(fmt::format("there is no node \"{}\"", step));
-        if (found.size() > 1) source.Reject(fmt::format("\"{}\" is ambiguous; write \"Parent/{}\"", step, step));
+        if (found.size() > 1)
+            source.Reject(fmt::format("\"{}\" is ambiguous; write \"Parent/{}\"", step, step));
         node = found.front();
     }
     return node;

@@ -33,7 +33,8 @@ Ref<Object> BuildExpanded(const Source& document, std::string_view name, Functio
     detail::KeepAsset(std::unique_ptr<Asset>(static_cast<Asset*>(object.release())));
     asset->name = name;
     made(*asset);
-    document.WithScope(nullptr).IntoFields([&](Fields& fields) { asset->Describe(fields); }, {"asset", "abstract"});
+    document.WithScope(nullptr).IntoFields([&](Fields& fields) { asset->Describe(fields); },
+                                           {"asset", "abstract"});
     asset->OnEnable();
     return asset;
 }
@@ -51,7 +52,8 @@ Ref<Object> Resources::LoadObject(std::string_view path) {
     if (document == nullptr) return nullptr;
 
     try {
-        return BuildExpanded(Source(*document->json, {.origin = document->origin}), path.substr(path.rfind('/') + 1),
+        return BuildExpanded(Source(*document->json, {.origin = document->origin}),
+                             path.substr(path.rfind('/') + 1),
                              [&](Object& object) { byPath.emplace(path, &object); });
     } catch (...) {
         byPath.erase(std::string(path));

@@ -9,12 +9,24 @@
 
 namespace qm {
 
-bool Source::IsNull() const { return value->is_null(); }
-bool Source::IsBool() const { return value->is_boolean(); }
-bool Source::IsNumber() const { return value->is_number(); }
-bool Source::IsText() const { return value->is_string(); }
-bool Source::IsList() const { return value->is_array(); }
-bool Source::IsObject() const { return value->is_object(); }
+bool Source::IsNull() const {
+    return value->is_null();
+}
+bool Source::IsBool() const {
+    return value->is_boolean();
+}
+bool Source::IsNumber() const {
+    return value->is_number();
+}
+bool Source::IsText() const {
+    return value->is_string();
+}
+bool Source::IsList() const {
+    return value->is_array();
+}
+bool Source::IsObject() const {
+    return value->is_object();
+}
 
 bool Source::Bool() const {
     if (!IsBool()) Reject("expected true or false");
@@ -79,12 +91,14 @@ void Source::ForEachMember(FunctionRef<void(const std::string&, const Source&)> 
     }
 }
 
-void Source::IntoFields(FunctionRef<void(Fields&)> describe, std::initializer_list<std::string_view> except) const {
+void Source::IntoFields(FunctionRef<void(Fields&)> describe,
+                        std::initializer_list<std::string_view> except) const {
     Fields fields;
     describe(fields);
     ForEachMember([&](const std::string& name, const Source& member) {
         const bool known = std::ranges::count(fields.entries(), name, &Fields::Entry::name) > 0;
-        if (!known && !context.lenient && std::ranges::count(except, name) == 0) member.Reject("unknown field");
+        if (!known && !context.lenient && std::ranges::count(except, name) == 0)
+            member.Reject("unknown field");
     });
     // In the order of Describe, so that a field's Read may rely on those before it.
     for (const Fields::Entry& entry : fields.entries()) {
@@ -132,8 +146,12 @@ void Source::Reject(std::string_view why) const {
     throw ContentError(fmt::format("{}: {}{}{}", context.origin, place, place.empty() ? "" : ": ", why));
 }
 
-void Sink::SetBool(bool flag) const { *value = flag; }
-void Sink::SetInt(int64_t number) const { *value = number; }
+void Sink::SetBool(bool flag) const {
+    *value = flag;
+}
+void Sink::SetInt(int64_t number) const {
+    *value = number;
+}
 
 // Through its shortest text, so that 0.1f is written as 0.1 and not with a double's digits.
 void Sink::SetFloat(float number) const {
@@ -143,12 +161,24 @@ void Sink::SetFloat(float number) const {
     SetDouble(widened);
 }
 
-void Sink::SetDouble(double number) const { *value = std::isfinite(number) ? number : 0.0; }
-void Sink::SetText(std::string_view text) const { *value = text; }
-void Sink::MakeList() const { *value = Json::array(); }
-void Sink::MakeObject() const { *value = Json::object(); }
-Sink Sink::Append() const { return Sink(value->emplace_back()); }
-Sink Sink::Member(std::string_view key) const { return Sink((*value)[std::string(key)]); }
+void Sink::SetDouble(double number) const {
+    *value = std::isfinite(number) ? number : 0.0;
+}
+void Sink::SetText(std::string_view text) const {
+    *value = text;
+}
+void Sink::MakeList() const {
+    *value = Json::array();
+}
+void Sink::MakeObject() const {
+    *value = Json::object();
+}
+Sink Sink::Append() const {
+    return Sink(value->emplace_back());
+}
+Sink Sink::Member(std::string_view key) const {
+    return Sink((*value)[std::string(key)]);
+}
 
 void Sink::FromFields(FunctionRef<void(Fields&)> describe) const {
     Fields fields;

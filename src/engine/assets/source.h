@@ -60,7 +60,8 @@ public:
         return target;
     }
     // Reads an object into the fields that `describe` lists. Keys in `except` are left to the caller.
-    void IntoFields(FunctionRef<void(Fields&)> describe, std::initializer_list<std::string_view> except = {}) const;
+    void IntoFields(FunctionRef<void(Fields&)> describe,
+                    std::initializer_list<std::string_view> except = {}) const;
 
     // What a reference names: a node or one of its components, a template or an asset. Null stays null.
     Object* Resolve(bool (*accepts)(Object*), const std::type_info& wanted, bool isAsset) const;

@@ -8,8 +8,9 @@
 
 // Makes a component or asset type known to content under its own name. Goes in the type's .cpp file.
 #define QM_REGISTER(Type) QM_REGISTER_AS(#Type, Type)
-#define QM_REGISTER_AS(name, ...) \
-    [[maybe_unused]] static const bool QM_JOIN(kRegistered, __COUNTER__) = ::qm::RegisterType(name, ::qm::kTypeOf<__VA_ARGS__>)
+#define QM_REGISTER_AS(name, ...)                                          \
+    [[maybe_unused]] static const bool QM_JOIN(kRegistered, __COUNTER__) = \
+        ::qm::RegisterType(name, ::qm::kTypeOf<__VA_ARGS__>)
 #define QM_JOIN(a, b) QM_JOIN_EXPANDED(a, b)
 #define QM_JOIN_EXPANDED(a, b) a##b
 

@@ -7,12 +7,12 @@
 
 // Declares an enumeration whose member names are known at run time, to content and to ToString.
 // Use it at namespace scope; values, where given, are decimal literals.
-#define QM_ENUM(Name, ...)                                   \
-    enum class Name : int { __VA_ARGS__ };                   \
+#define QM_ENUM(Name, ...)                                         \
+    enum class Name : int { __VA_ARGS__ };                         \
     [[maybe_unused]] inline const ::qm::EnumTable& TableOf(Name) { \
-        static const ::qm::EnumTable table(#__VA_ARGS__);    \
-        return table;                                        \
-    }                                                        \
+        static const ::qm::EnumTable table(#__VA_ARGS__);          \
+        return table;                                              \
+    }                                                              \
     static_assert(true)
 
 namespace qm {
@@ -35,7 +35,9 @@ public:
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { TableOf(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    TableOf(value);
+};
 
 template <NamedEnum E>
 std::string ToString(E value) {
@@ -51,7 +53,8 @@ std::optional<E> ParseEnum(std::string_view name) {
 template <NamedEnum E>
 std::vector<E> EnumValues() {
     std::vector<E> values;
-    for (const EnumTable::Member& member : TableOf(E{}).members) values.push_back(static_cast<E>(member.value));
+    for (const EnumTable::Member& member : TableOf(E{}).members)
+        values.push_back(static_cast<E>(member.value));
     return values;
 }
 

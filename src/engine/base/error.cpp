@@ -35,7 +35,8 @@ bool Guard(std::string_view what, FunctionRef<void()> operation) {
 
 void Errors::Report(std::string_view what, const std::exception& error) {
     Caught& caught = RunState<Caught>();
-    if (!caught.brokenContent && dynamic_cast<const ContentError*>(&error)) caught.brokenContent = error.what();
+    if (!caught.brokenContent && dynamic_cast<const ContentError*>(&error))
+        caught.brokenContent = error.what();
     Report(what, error.what());
 }
 
@@ -64,7 +65,8 @@ std::string TypeName(const std::type_info& type) {
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     std::string name = demangled ? demangled.get() : type.name();
     for (const std::string_view scope : {"qm::", "(anonymous namespace)::"}) {
-        for (size_t at = name.find(scope); at != name.npos; at = name.find(scope)) name.erase(at, scope.size());
+        for (size_t at = name.find(scope); at != name.npos; at = name.find(scope))
+            name.erase(at, scope.size());
     }
     return name;
 }

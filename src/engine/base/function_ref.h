@@ -13,9 +13,8 @@ template <class Result, class... Args>
 class FunctionRef<Result(Args...)> {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> &&
-                 std::is_invocable_r_v<Result, F&, Args...>)
-    FunctionRef(F&& function)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> &&
+             std::is_invocable_r_v<Result, F&, Args...>) FunctionRef(F&& function)
         : target(const_cast<void*>(static_cast<const void*>(&function))),
           call([](void* target, Args... args) -> Result {
               return static_cast<Result>(

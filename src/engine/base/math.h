@@ -145,7 +145,9 @@ struct Affine {
 
     Vec2 Vector(Vec2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
     Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
-    Affine operator*(const Affine& inner) const { return {Vector(inner.x), Vector(inner.y), Point(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Vector(inner.x), Vector(inner.y), Point(inner.origin)};
+    }
 
     // A collapsed transform has no inverse; it maps everything back to the origin.
     Affine Inverse() const {

@@ -83,7 +83,8 @@ public:
     }
     T& operator*() const {
         T* target = get();
-        if (target == nullptr) [[unlikely]] detail::FailEmptyRef(typeid(T));
+        if (target == nullptr) [[unlikely]]
+            detail::FailEmptyRef(typeid(T));
         return *target;
     }
     T* operator->() const { return &**this; }

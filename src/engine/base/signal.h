@@ -23,7 +23,8 @@ protected:
     template <class F>
     static MethodKey KeyOf([[maybe_unused]] const F& function) {
         MethodKey key{};
-        if constexpr (std::is_member_function_pointer_v<F>) std::memcpy(key.data(), &function, sizeof function);
+        if constexpr (std::is_member_function_pointer_v<F>)
+            std::memcpy(key.data(), &function, sizeof function);
         return key;
     }
     void RunWired(const Argument& argument) const;

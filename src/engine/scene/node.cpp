@@ -242,7 +242,8 @@ Affine Node::DrawMatrix() const {
     if (positionBefore.step == Time::Step() && Distance(positionBefore.value, position) < kJumpDistance) {
         shownPosition = Lerp(positionBefore.value, position, t);
     }
-    if (rotationBefore.step == Time::Step() && std::abs(DeltaAngle(rotationBefore.value, rotation)) < kJumpAngle) {
+    if (rotationBefore.step == Time::Step() &&
+        std::abs(DeltaAngle(rotationBefore.value, rotation)) < kJumpAngle) {
         shownHeading = Direction(LerpAngle(rotationBefore.value, rotation, t));
     }
     return parent->DrawMatrix() * Affine::From(shownPosition, shownHeading, scale);

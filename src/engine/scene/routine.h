@@ -53,7 +53,8 @@ public:
     enum class Kind { ScaledTime, RealTime, FixedStep, EndOfFrame, Condition };
     using Test = bool (*)(Wait&);
 
-    explicit Wait(Kind kind, double seconds = 0, Test test = nullptr) : kind(kind), seconds(seconds), test(test) {}
+    explicit Wait(Kind kind, double seconds = 0, Test test = nullptr)
+        : kind(kind), seconds(seconds), test(test) {}
 
     bool await_ready() const { return false; }
     void await_suspend(Routine::Frame frame);
@@ -87,9 +88,14 @@ inline Wait EndOfFrame() {
 // Tests a condition once a frame, from the next frame on: co_await Until([&] { return done; });
 template <class Condition>
 class Until : public Wait {
+    // GCC 12 destroys the captures of a lambda written inside a co_await expression twice.
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "capture by reference: the routine's locals outlive the wait");
+
 public:
     explicit Until(Condition condition)
-        : Wait(Kind::Condition, 0, [](Wait& self) { return static_cast<bool>(static_cast<Until&>(self).holds()); }),
+        : Wait(Kind::Condition, 0,
+               [](Wait& self) { return static_cast<bool>(static_cast<Until&>(self).holds()); }),
           holds(std::move(condition)) {}
 
 private:

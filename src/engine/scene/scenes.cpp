@@ -65,7 +65,8 @@ void Scenes::KeepAcrossLoads(Ref<Node> node) {
 Ref<Node> Scenes::FindByName(std::string_view path) {
     const size_t slash = path.find('/');
     std::vector<Node*> queue;
-    for (const Node* scene : Top().Children()) queue.insert(queue.end(), scene->Children().begin(), scene->Children().end());
+    for (const Node* scene : Top().Children())
+        queue.insert(queue.end(), scene->Children().begin(), scene->Children().end());
     for (size_t i = 0; i < queue.size(); ++i) {
         Node* node = queue[i];
         if (!node->IsActive()) continue;

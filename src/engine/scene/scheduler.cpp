@@ -55,7 +55,8 @@ void Task::Resume() {
 
 void Task::EndWith(const std::exception& error, const Component& culprit) {
     Scheduler::Get().Stop(*this);
-    Errors::Report(fmt::format("a routine of {} on \"{}\"", TypeName(typeid(culprit)), culprit.node->name), error);
+    Errors::Report(fmt::format("a routine of {} on \"{}\"", TypeName(typeid(culprit)), culprit.node->name),
+                   error);
 }
 
 Scheduler& Scheduler::Get() {

@@ -12,8 +12,9 @@ void Call(Component& component, const char* hookName, auto call) {
     try {
         std::invoke(call, component);
     } catch (const std::exception& error) {
-        Errors::Report(fmt::format("{}::{} of \"{}\"", TypeName(typeid(component)), hookName, component.node->name),
-                       error);
+        Errors::Report(
+            fmt::format("{}::{} of \"{}\"", TypeName(typeid(component)), hookName, component.node->name),
+            error);
     }
 }
 
@@ -107,7 +108,9 @@ void World::Refresh(Node& node) {
     const size_t last = batch.size();
     if (wanted) {
         // An insertion sort: stable, free of allocation, and with nothing to do in the usual case.
-        const auto byOrder = [](Component* a, Component* b) { return a->typeInfo->order < b->typeInfo->order; };
+        const auto byOrder = [](Component* a, Component* b) {
+            return a->typeInfo->order < b->typeInfo->order;
+        };
         for (auto at = batch.begin() + first; at != batch.end(); ++at) {
             std::rotate(std::upper_bound(batch.begin() + first, at, *at, byOrder), at, at + 1);
         }
@@ -203,7 +206,8 @@ void World::RunStartHooks() {
     while (!unstarted.empty()) {
         std::vector<Ref<Component>> due = std::exchange(unstarted, {});
         std::erase_if(due, [](Ref<Component> component) { return !component; });
-        std::ranges::stable_sort(due, {}, [](Ref<Component> component) { return component->typeInfo->order; });
+        std::ranges::stable_sort(due, {},
+                                 [](Ref<Component> component) { return component->typeInfo->order; });
         for (const Ref<Component> component : due) {
             if (!component->liveFlag || component->startedFlag) continue;
             component->startedFlag = true;

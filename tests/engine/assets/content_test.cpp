@@ -65,7 +65,8 @@ using ContentTest = EngineTest;
 
 TEST_F(ContentTest, CopiesPointAtTheirOwnPartsAndShareWhatIsOutside) {
     Resources::Define("parts/Bolt", "{}");
-    Resources::Define("Soup", R"({"asset": "Recipe", "amount": 2, "next": {"base": "Soup", "next": "Soup"}})");
+    Resources::Define("Soup",
+                      R"({"asset": "Recipe", "amount": 2, "next": {"base": "Soup", "next": "Soup"}})");
     Resources::Define("Machine", R"json({
         "Gizmo": {"sockets": [{"node": "Core"}, {"node": "@parts/Bolt"}], "recipe": "Soup",
                   "onPoke": ["Core.SetPower", "SetMood(Merry)", "Core.SetActive(false)"]},
@@ -90,7 +91,8 @@ TEST_F(ContentTest, DerivedTemplatesOverrideAddAndRemove) {
     Resources::Define("kit/Plain", R"({"abstract": true, "expose": {"power": "Core.Gadget.power"},
         "Gadget": {"power": 1, "mood": "Sour"},
         "children": {"Spare": {}, "Hull": {"children": {"Core": {"Gadget": {"mood": 5}}}}}})");
-    Resources::Define("kit/Fancy", R"({"base": "kit/Plain", "power": 7, "Gizmo": {"replaces": "Gadget", "power": 2},
+    Resources::Define("kit/Fancy",
+                      R"({"base": "kit/Plain", "power": 7, "Gizmo": {"replaces": "Gadget", "power": 2},
         "Hull.children": {"Fin": {"before": "Core"}}, "Fin.layer": 3, "children": {"Spare": null}})");
     EXPECT_THAT(Resources::PathsUnder("kit"), ElementsAre("kit/Fancy"));
 
@@ -108,11 +110,13 @@ TEST_F(ContentTest, MistakesAreReportedWithFileAndField) {
         {R"({"Gadget": {"power": 1.5}})", "Gadget.power: expected a whole number"},
         {R"({"Gadget": {"pair": [1]}})", "Gadget.pair: expected 2 entries"},
         {R"({"Gadget": {"mood": "Glum"}})", "none of: Sour Calm Merry"},
-        {R"({"children": {"A": {"Gadget": {"sockets": [{}, {"node": "B"}]}}}})", "A.Gadget.sockets[1].node: there is no node"},
+        {R"({"children": {"A": {"Gadget": {"sockets": [{}, {"node": "B"}]}}}})",
+         "A.Gadget.sockets[1].node: there is no node"},
         {R"({"Gadget": {"recipe": "Stew"}})", "Gadget.recipe: there is no template or asset"},
         {R"({"Gadget": {"onPoke": "Explode"}})", "Gadget.onPoke: nothing there has the operation"},
         {R"({"Gizmo": {}})", "Gizmo.core: there is no node \"Core\""},
-        {R"({"Gizmo": {}, "children": {"A": {"children": {"Core": {}}}, "B": {"children": {"Core": {}}}}})", "ambiguous"},
+        {R"({"Gizmo": {}, "children": {"A": {"children": {"Core": {}}}, "B": {"children": {"Core": {}}}}})",
+         "ambiguous"},
         {R"({"Widgit": {}})", "Widgit: unknown component"},
         {R"({"colour": 1})", "colour: unknown field"},
         {R"({"base": "Bad"})", "its own base"},
@@ -142,7 +146,8 @@ TEST_F(ContentTest, RecordsRoundTripAsTextAndBadTextGivesNothing) {
     EXPECT_EQ(text, R"({"rate":0.1,"moods":{"7":-1,"2":5}})");
     EXPECT_EQ(ToJsonText(*FromJsonText<Ledger>(text)), text);
     EXPECT_TRUE(FromJsonText<Ledger>(R"({"novel": 1})"));
-    for (const std::string& bad : {std::string("{"), std::string(R"({"rate": "x"})"), std::string(100000, '[')}) {
+    for (const std::string& bad :
+         {std::string("{"), std::string(R"({"rate": "x"})"), std::string(100000, '[')}) {
         EXPECT_FALSE(FromJsonText<Ledger>(bad));
     }
 }

@@ -68,7 +68,8 @@ TEST_F(SceneTest, CreationPrecedesEnablingAndStartingInTheOrderTypesAskFor) {
     EXPECT_TRUE(root && root->IsActive());
     RunFrames();
     EXPECT_FALSE(root);
-    EXPECT_THAT(TakeJournal(), ElementsAre("A disable", "B disable", "A destroy", "B destroy", "Idle destroy"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("A disable", "B disable", "A destroy", "B destroy", "Idle destroy"));
     EXPECT_THROW(root->SetActive(true), Error);
 }
 
@@ -88,13 +89,14 @@ TEST_F(SceneTest, AFrameRunsItsPartsInOrder) {
     Engine::On(Phase::Input).Connect(puppet, note("input"));
 
     engine->RunFrame(note("draw"));
-    EXPECT_THAT(TakeJournal(), ElementsAre("input", "step", "contacts", "after step", "update", "routine", "tweens",
-                                           "late", "draw", "end", "commit"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("input", "step", "contacts", "after step", "update", "routine",
+                                           "tweens", "late", "draw", "end", "commit"));
     EXPECT_FALSE(Make<Diarist>()->Has(Hook::Update));
 }
 
 TEST_F(SceneTest, TimeScaleGovernsStepsAndScaledWaitsOnly) {
-    for (const auto& [scale, steps, scaledWaitEnds] : {std::tuple{0.0f, 0, false}, {1.0f, 50, false}, {3.0f, 150, true}}) {
+    for (const auto& [scale, steps, scaledWaitEnds] :
+         {std::tuple{0.0f, 0, false}, {1.0f, 50, false}, {3.0f, 150, true}}) {
         const Ref<Puppet> puppet = Make<Puppet>();
         int stepCount = 0;
         int frameCount = 0;
@@ -134,7 +136,7 @@ TEST_F(SceneTest, ARoutineThatDeactivatesItsNodeRunsOnToItsNextWait) {
 
 Routine AwaitLine(std::string line, RoutineHandle other) {
     co_await other;
-    co_await Until([line] { return std::ranges::count(Journal(), line) > 0; });
+    co_await Until([&] { return std::ranges::count(Journal(), line) > 0; });
     Journal().push_back("seen");
 }
 
@@ -168,7 +170,8 @@ TEST_F(SceneTest, AnErrorEndsOnlyItsOwnOperation) {
     sound->Run(AwaitFailure());
     RunFrames();
     EXPECT_THAT(Journal(), ElementsAre("sound"));
-    EXPECT_THAT(Errors::Take(), ElementsAre("Puppet::OnUpdate of \"Faulty\": boom", testing::HasSubstr("empty Ref<Node>")));
+    EXPECT_THAT(Errors::Take(),
+                ElementsAre("Puppet::OnUpdate of \"Faulty\": boom", testing::HasSubstr("empty Ref<Node>")));
 }
 
 struct Listener : Object {
@@ -210,7 +213,8 @@ TEST_F(SceneTest, ALoadWaitsForItsActivationAndDestroysTheOldSceneFirst) {
     load->allowActivation = true;
     Scenes::Load("Extra", LoadMode::Additive);
     RunFrames();
-    EXPECT_THAT(TakeJournal(), ElementsAre("Old disable", "Old destroy", "New create", "New enable", "New start"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Old disable", "Old destroy", "New create", "New enable", "New start"));
     EXPECT_EQ(Scenes::ActiveName(), "New");
     EXPECT_TRUE(Scenes::FindWithTag("Keeper") && Scenes::FindWithTag("Extra"));
 
@@ -220,7 +224,8 @@ TEST_F(SceneTest, ALoadWaitsForItsActivationAndDestroysTheOldSceneFirst) {
 }
 
 TEST_F(SceneTest, TransformsComposeAndReparentingKeepsTheWorldPose) {
-    const Ref<Node> arm = Spawn(R"({"position": [1, 0], "rotation": -270, "scale": 2, "children": {"Hand": {"position": [1, 0]}}})");
+    const Ref<Node> arm = Spawn(
+        R"({"position": [1, 0], "rotation": -270, "scale": 2, "children": {"Hand": {"position": [1, 0]}}})");
     const Ref<Node> hand = arm->Find("Hand");
     EXPECT_LT(Distance(hand->Position(), {1, 2}), 1e-5);
     arm->Move({1, 0});
@@ -246,7 +251,9 @@ TEST_F(SceneTest, WhatMovesInFixedStepsIsDrawnMovingEvenly) {
 TEST_F(SceneTest, ANewRunStartsCleanAndRepeatsWithItsSeed) {
     const auto play = [&](uint64_t seed) {
         engine.emplace(TestEngineOptions(seed));
-        Make<Puppet>()->step = [] { Journal().push_back(fmt::format("{} {}", Time::Now(), Random::Int(0, 1000))); };
+        Make<Puppet>()->step = [] {
+            Journal().push_back(fmt::format("{} {}", Time::Now(), Random::Int(0, 1000)));
+        };
         RunFor(0.5);
         Time::SetScale(0);
         return Journal();
