@@ -42,6 +42,17 @@ const std::string& Scenes::ActiveName() {
     return World::Get().activeScene().name;
 }
 
+void Scenes::SetActive(std::string_view name) {
+    World::Get().SetActiveScene(*SceneChanger::Get().FindLoaded(name));
+}
+
+const std::string& Scenes::NameOf(const Node& node) {
+    for (Node* scene : Top().Children()) {
+        if (node.IsUnder(scene)) return scene->name;
+    }
+    Fail("\"{}\" is in no scene", node.name);
+}
+
 bool Scenes::IsLoaded(std::string_view name) {
     return static_cast<bool>(SceneChanger::Get().FindLoaded(name));
 }

@@ -34,6 +34,10 @@ public:
 
     // The scene that was loaded singly last; new nodes go there.
     static const std::string& ActiveName();
+    // Makes a loaded scene that one.
+    static void SetActive(std::string_view name);
+    // The scene that a node is in.
+    static const std::string& NameOf(const Node& node);
     static bool IsLoaded(std::string_view name);
     static bool IsLoading();
     static const std::string& NameAt(int index);
