@@ -1,0 +1,101 @@
+#include "core/coroutine_helper.h"
+#include "core/events/event_dispatcher.h"
+#include "core/events/event_manager.h"
+#include "core/main_thread_dispatcher.h"
+#include "support/engine_test.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using CoreServicesTest = EngineTest;
+
+struct Listener : Object, EventListener<int> {
+    void OnWave(int wave) { heard.push_back(wave); }
+    void OnEvent(const int& value) override { heard.push_back(value); }
+
+    std::vector<int> heard;
+};
+
+TEST_F(CoreServicesTest, TheBusDeliversArgumentsOncePerRegistration) {
+    Listener listener;
+    RegisterListener(EventID::None, &listener, &Listener::OnWave);
+    RegisterListener(EventID::OnChangeWave, &listener, &Listener::OnWave);
+    RegisterListener(EventID::OnChangeWave, &listener, &Listener::OnWave);
+    PostEvent(EventID::None, 9);
+    PostEvent(EventID::OnChangeWave, 1);
+    RemoveListener(EventID::OnChangeWave, &listener, &Listener::OnWave);
+    PostEvent(EventID::OnChangeWave, 2);
+    EXPECT_THAT(listener.heard, ElementsAre(1, 1, 2));
+
+    const Ref<Node> panel = Node::Create("Panel");
+    std::vector<Ref<Node>> shown;
+    RegisterListener(EventID::OnNewPopupShow, &listener, [&](Ref<Node> node) { shown.push_back(node); });
+    PostEvent(EventID::OnNewPopupShow, panel);
+    PostEvent(EventID::OnNewPopupShow, panel.get());
+    EXPECT_THAT(shown, ElementsAre(panel, panel));
+}
+
+TEST_F(CoreServicesTest, TypedEventsReachEachLivingListenerOnce) {
+    Listener listener;
+    std::make_unique<Listener>()->EventStartListening();
+    listener.EventStartListening();
+    listener.EventStartListening();
+    EventManager::TriggerEvent(7);
+    listener.EventStopListening();
+    EventManager::TriggerEvent(8);
+    EXPECT_THAT(listener.heard, ElementsAre(7));
+    EXPECT_THROW(listener.EventStopListening(), Error);
+}
+
+struct Concierge : Singleton<Concierge> {
+    void OnCreated() override { ++created; }
+
+    int created = 0;
+};
+
+TEST_F(CoreServicesTest, AMadeSingletonOutlivesScenesButNotItsDestruction) {
+    Resources::Define("scenes/Next", "{}");
+    const Ref<Concierge> made = Concierge::Instance();
+    Scenes::LoadNow("Next");
+    EXPECT_EQ(Concierge::Instance(), made);
+    EXPECT_EQ(made->created, 1);
+
+    Destroy(made->node);
+    Destroy(CoroutineHelper::Instance()->node);
+    RunFrames();
+    EXPECT_FALSE(Concierge::Instance());
+    EXPECT_TRUE(CoroutineHelper::Instance());
+}
+
+TEST_F(CoreServicesTest, OnlyRealTimeDelaysEndDuringAPause) {
+    std::vector<int> ran;
+    Time::SetScale(0);
+    CoroutineHelper::Instance()->PlayCoroutine({WholeRun(), [&] { ran.push_back(1); }}, 1);
+    CoroutineHelper::Instance()->PlayCoroutineRT({WholeRun(), [&] { ran.push_back(2); }}, 1);
+    RunFor(2);
+    EXPECT_THAT(ran, ElementsAre(2));
+}
+
+TEST_F(CoreServicesTest, AFailingQueuedActionDoesNotLoseTheRest) {
+    std::vector<int> ran;
+    const auto queue = [](auto action) { MainThreadDispatcher::ExecuteInUpdate({WholeRun(), action}); };
+    queue([] { Fail("broken callback"); });
+    queue([&] {
+        ran.push_back(1);
+        queue([&] { ran.push_back(2); });
+    });
+    Make<MainThreadDispatcher>();
+    const auto duplicate = Make<MainThreadDispatcher>();
+
+    RunFrames();
+    ExpectError("broken callback");
+    EXPECT_THAT(ran, ElementsAre(1));
+    RunFrames();
+    EXPECT_THAT(ran, ElementsAre(1, 2));
+    EXPECT_FALSE(duplicate);
+    EXPECT_TRUE(MainThreadDispatcher::Exists());
+}
+
+}  // namespace
+}  // namespace qm
