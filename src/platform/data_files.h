@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Files in the player's data folder (in memory when the platform has none). A name is a relative path such
+// as "cache/3fa9.png"; one that would leave the folder raises.
+namespace qm::DataFiles {
+
+inline constexpr std::size_t kDefaultMaxBytes = 16 << 20;
+
+// Empty when the file is missing, unreadable or larger than `maxBytes`.
+std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = kDefaultMaxBytes);
+// Replaces the file in one step, so that a crash leaves the old contents or the new. False when refused.
+bool Write(std::string_view name, std::string_view bytes);
+bool Append(std::string_view name, std::string_view bytes);
+// Empty when the file is missing.
+std::optional<std::size_t> Size(std::string_view name);
+void Remove(std::string_view name);
+
+}  // namespace qm::DataFiles

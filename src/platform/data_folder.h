@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// The player's data folder, held against other copies of the game. `DataFiles::` describes the operations.
+class DataFolder {
+public:
+    // An empty path keeps the files in memory. Raises when another copy has the folder.
+    explicit DataFolder(std::filesystem::path root);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) const;
+    bool Write(std::string_view name, std::string_view bytes);
+    bool Append(std::string_view name, std::string_view bytes);
+    std::optional<std::size_t> Size(std::string_view name) const;
+    void Remove(std::string_view name);
+
+private:
+    bool InMemory() const { return root.empty(); }
+    std::filesystem::path PathOf(std::string_view name) const;
+
+    std::filesystem::path root;
+    int lock = -1;
+    std::map<std::filesystem::path, std::string> memory;
+};
+
+}  // namespace qm

@@ -1,0 +1,117 @@
+#include "platform/http_client.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/base/time.h"
+#include "platform/curl_transport.h"
+#include "platform/platform.h"
+
+namespace qm {
+namespace {
+
+// "https://a.example" covers "https://a.example/x", but not "https://a.example.org".
+bool IsUnder(std::string_view url, std::string_view base) {
+    if (!url.starts_with(base)) return false;
+    const std::string_view rest = url.substr(base.size());
+    return rest.empty() || base.ends_with('/') || rest.starts_with('/') || rest.starts_with('?');
+}
+
+}  // namespace
+
+struct HttpClient::Exchange {
+    Callback<const HttpResponse&> done;
+    std::size_t maxResponseBytes = 0;
+    int64_t sentInFrame = Time::Frame();
+    // The network keeps its own time, as frames may run faster or slower than it.
+    std::optional<double> deadline;
+    std::optional<HttpResponse> response;
+
+    void Complete(HttpResponse answer) {
+        if (response) return;
+        response = answer.body.size() > maxResponseBytes ? HttpResponse::TooLarge() : std::move(answer);
+    }
+};
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+void HttpClient::Send(HttpRequest request, Callback<const HttpResponse&> done) {
+    if (!std::isfinite(request.timeoutSeconds) || request.timeoutSeconds <= 0) {
+        request.timeoutSeconds = HttpRequest::kDefaultTimeoutSeconds;
+    }
+    const auto exchange = std::make_shared<Exchange>();
+    exchange->done = std::move(done);
+    exchange->maxResponseBytes = request.maxResponseBytes;
+    exchanges.push_back(exchange);
+
+    HttpTransport* transport = RoutedTransport(request.url);
+    if (transport != nullptr) {
+        exchange->deadline = Time::RealNow() + request.timeoutSeconds;
+    } else {
+        if (!network) network = std::make_unique<CurlTransport>();
+        transport = network.get();
+    }
+    const auto complete = [exchange](HttpResponse answer) { exchange->Complete(std::move(answer)); };
+    if (!Guard("starting a request", [&] { transport->Start(request, complete); })) {
+        complete(HttpResponse::Failure("The request could not be started"));
+    }
+}
+
+void HttpClient::AddRoute(std::string baseUrl, std::shared_ptr<HttpTransport> transport) {
+    routes.push_back({std::move(baseUrl), std::move(transport)});
+}
+
+HttpTransport* HttpClient::RoutedTransport(std::string_view url) const {
+    const auto route =
+        std::find_if(routes.rbegin(), routes.rend(), [&](const Route& r) { return IsUnder(url, r.baseUrl); });
+    return route == routes.rend() ? nullptr : route->transport.get();
+}
+
+bool HttpClient::IsNetworkBusy() const {
+    return network && network->IsBusy();
+}
+
+void HttpClient::Poll() {
+    if (network) network->Poll();
+    for (const Route& route : routes) Guard("polling a transport", [&] { route.transport->Poll(); });
+
+    // A callback may send further requests, so the answered ones leave the list first.
+    std::vector<std::shared_ptr<Exchange>> answered;
+    std::erase_if(exchanges, [&](const std::shared_ptr<Exchange>& exchange) {
+        if (exchange->deadline && Time::RealNow() >= *exchange->deadline) {
+            exchange->Complete(HttpResponse::TimedOut());
+        }
+        const bool due = exchange->response && exchange->sentInFrame < Time::Frame();
+        if (due) answered.push_back(exchange);
+        return due;
+    });
+    for (const auto& exchange : answered) {
+        Guard("a request's completion", [&] { exchange->done(*exchange->response); });
+    }
+}
+
+std::string HttpRequest::Header(std::string_view name) const {
+    const std::string wanted(name);
+    for (const auto& [key, value] : headers) {
+        if (strcasecmp(key.c_str(), wanted.c_str()) == 0) return value;
+    }
+    return {};
+}
+
+void Http::Send(HttpRequest request, Callback<const HttpResponse&> done) {
+    Platform::Current().http->Send(std::move(request), std::move(done));
+}
+
+void Http::Route(std::string baseUrl, std::shared_ptr<HttpTransport> transport) {
+    Platform::Current().http->AddRoute(std::move(baseUrl), std::move(transport));
+}
+
+bool Http::IsNetworkBusy() {
+    return Platform::Current().http->IsNetworkBusy();
+}
+
+}  // namespace qm

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/base/error.h"
+
+struct sqlite3;
+
+namespace qm {
+
+using PrefValue = std::variant<int, float, std::string>;
+using PrefValues = std::map<std::string, PrefValue, std::less<>>;
+
+// What one transaction changes: first the wipe, then each key, where no value means deletion.
+struct PrefChanges {
+    bool wipe = false;
+    std::map<std::string, std::optional<PrefValue>> keys = {};
+
+    bool empty() const { return !wipe && keys.empty(); }
+    // The changes that leave a file holding exactly `values`.
+    static PrefChanges ReplaceAll(const PrefValues& values);
+};
+
+// An open SQLite file with the table prefs(key, value). Every failure raises an Error.
+class PreferenceFile {
+public:
+    // The file's contents are at fault, rather than the disk under it.
+    struct Damaged : Error {
+        using Error::Error;
+    };
+    enum class Mode {
+        Live,      // Written through a write-ahead log.
+        Snapshot,  // Written as one self-contained file.
+        Existing,  // For reading, together with its log.
+        Frozen,    // For reading without its log, which needs no writable disk.
+    };
+
+    PreferenceFile(const std::filesystem::path& path, Mode mode);
+
+    // Checks the whole file on the way.
+    PrefValues ReadAll();
+    // All of the changes or, once this object is gone, none.
+    void Apply(const PrefChanges& changes);
+
+private:
+    class Statement;
+
+    void Execute(const char* sql);
+    int Check(int result) const;
+
+    std::string name;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace qm

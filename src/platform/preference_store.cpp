@@ -1,0 +1,146 @@
+#include "platform/preference_store.h"
+
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using Mode = PreferenceFile::Mode;
+
+constexpr int kRetryFrames = Time::kFramesPerSecond;
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    return fs::path(path) += suffix;
+}
+
+// Empty when the file is damaged.
+std::optional<PrefValues> ReadIntact(const fs::path& path, Mode mode = Mode::Existing) {
+    try {
+        return PreferenceFile(path, mode).ReadAll();
+    } catch (const PreferenceFile::Damaged& damage) {
+        Log::Error("{}", damage.what());
+        return std::nullopt;
+    } catch (const Error& error) {
+        // A full or read-only disk cannot hold the log's index; without a log, the file alone is the truth.
+        const fs::path log = WithSuffix(path, "-wal");
+        if (mode == Mode::Frozen || (fs::exists(log) && !fs::is_empty(log))) {
+            Fail("cannot read the saved game: {}", error.what());
+        }
+        return ReadIntact(path, Mode::Frozen);
+    }
+}
+
+// Keeps a damaged file and its log, under a name that nothing has yet, for whoever may want to rescue them.
+void MoveAside(const fs::path& path) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = WithSuffix(path, fmt::format(".damaged-{}", number));
+    }
+    for (const char* part : {"-wal", "-shm", ""}) {
+        if (!fs::exists(WithSuffix(path, part))) continue;
+        std::error_code error;
+        fs::rename(WithSuffix(path, part), WithSuffix(aside, part), error);
+        if (error) Fail("{} is damaged and cannot be moved aside: {}", path.string(), error.message());
+    }
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const fs::path& folder) {
+    if (folder.empty()) return;
+    livePath = folder / "prefs.db";
+    backupPath = folder / "prefs.backup.db";
+    Load();
+    TryCommit();
+}
+
+PreferenceStore::~PreferenceStore() {
+    TryCommit();
+}
+
+void PreferenceStore::Load() {
+    if (!fs::exists(livePath)) {
+        pending.wipe = true;  // Creates the file.
+    } else if (std::optional<PrefValues> saved = ReadIntact(livePath)) {
+        current = std::move(*saved);
+        if (!current.empty()) TakeBackup();
+    } else {
+        RestoreBackup();
+    }
+}
+
+void PreferenceStore::RestoreBackup() {
+    if (fs::exists(backupPath)) {
+        if (std::optional<PrefValues> saved = ReadIntact(backupPath)) {
+            current = std::move(*saved);
+        } else {
+            MoveAside(backupPath);
+        }
+    }
+    MoveAside(livePath);
+    pending = PrefChanges::ReplaceAll(current);
+}
+
+void PreferenceStore::TakeBackup() const {
+    const fs::path partial = WithSuffix(backupPath, ".partial");
+    try {
+        fs::remove(partial);
+        PreferenceFile(partial, Mode::Snapshot).Apply(PrefChanges::ReplaceAll(current));
+        fs::rename(partial, backupPath);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The previous backup stays: {}", error.what());
+    }
+}
+
+const PrefValue* PreferenceStore::Find(std::string_view key) const {
+    const auto found = current.find(key);
+    return found == current.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(std::string_view key, PrefValue value) {
+    if (const PrefValue* held = Find(key); held != nullptr && *held == value) return;
+    pending.keys[std::string(key)] = value;
+    current[std::string(key)] = std::move(value);
+}
+
+void PreferenceStore::Delete(std::string_view key) {
+    const std::string name(key);
+    if (current.erase(name) > 0) pending.keys[name] = std::nullopt;
+}
+
+void PreferenceStore::DeleteAll() {
+    current.clear();
+    pending = {.wipe = true};
+    ++wipes;
+    wiped.EmitGuarded("dropping cached preferences");
+}
+
+void PreferenceStore::CommitFrame() {
+    if (framesUntilRetry > 0 && --framesUntilRetry > 0) return;
+    if (TryCommit()) return;
+    framesUntilRetry = kRetryFrames;
+    // A refusal during start-up keeps until somebody is there to tell the player.
+    if (refusalReported || !writeRefused.HasListeners()) return;
+    refusalReported = true;
+    writeRefused.Emit();
+}
+
+bool PreferenceStore::TryCommit() {
+    if (pending.empty()) return true;
+    try {
+        if (!livePath.empty()) {
+            if (!file) file.emplace(livePath, Mode::Live);
+            file->Apply(pending);
+        }
+        pending = {};
+        return true;
+    } catch (const Error& error) {
+        Log::Error("Cannot save: {}", error.what());
+        file.reset();  // Rolls back, and lets the next try start afresh.
+        return false;
+    }
+}
+
+}  // namespace qm

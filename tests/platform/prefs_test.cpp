@@ -1,0 +1,225 @@
+#include <sys/resource.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+
+#include "platform/credential_store.h"
+#include "platform/credentials.h"
+#include "platform/data_files.h"
+#include "platform/data_folder.h"
+#include "platform/keyring.h"
+#include "platform/preference_file.h"
+#include "support/platform_test.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// While this lives, every write to a file fails.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    void (*handler)(int);
+    rlimit usual{};
+};
+
+class PrefsTest : public PlatformTest {
+protected:
+    PrefsTest() { UseDataFolder(); }
+
+    fs::path File(std::string_view name = "prefs.db") const { return options.dataDir / name; }
+    PrefValues OnDisk() const { return PreferenceFile(File(), PreferenceFile::Mode::Existing).ReadAll(); }
+};
+
+TEST_F(PrefsTest, EachKindSurvivesARestartAndReadsOnlyAsItself) {
+    const std::string awkward("007\0'; --\xff", 10);
+    Prefs::SetInt("int", INT_MIN);
+    Prefs::SetFloat("whole float", 2);
+    Prefs::SetFloat("float", 0.1f);
+    Prefs::SetString("text", awkward);
+    Prefs::SetString("digits", "12");
+    Prefs::SetString("empty", "");
+    Prefs::SetInt("deleted", 1);
+    RunFrames();
+    Prefs::Delete("deleted");
+    Restart();
+
+    EXPECT_EQ(Prefs::GetInt("int"), INT_MIN);
+    EXPECT_EQ(Prefs::GetFloat("whole float"), 2);
+    EXPECT_EQ(Prefs::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Prefs::GetString("text"), awkward);
+    EXPECT_EQ(Prefs::GetString("empty", "absent"), "");
+    EXPECT_FALSE(Prefs::Has("deleted"));
+    EXPECT_EQ(Prefs::GetInt("digits", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("whole float", -1), -1);
+    EXPECT_EQ(Prefs::GetString("int", "other"), "other");
+}
+
+TEST_F(PrefsTest, AFramesWritesAndItsWipeReachTheDiskTogether) {
+    Prefs::SetInt("old", 1);
+    Credentials::Set("token", "secret");
+    RunFrames();
+    Prefs::Wiped().Connect(WholeRun(), [] { Prefs::SetInt("heard", Prefs::GetInt("old", -1)); });
+
+    Prefs::SetInt("before the wipe", 1);
+    Prefs::DeleteAll();
+    Prefs::SetInt("gold", 5);
+    EXPECT_EQ(OnDisk(), (PrefValues{{"old", 1}}));
+    RunFrames();
+    EXPECT_EQ(OnDisk(), (PrefValues{{"gold", 5}, {"heard", -1}}));
+    EXPECT_EQ(Credentials::Get("token"), "");
+}
+
+TEST_F(PrefsTest, ADamagedFileIsKeptAsideAndTheBackupTakesItsPlace) {
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream(File()) << std::string(5000, 'x'); },
+        [&] { fs::resize_file(File(), 0); },
+        [&] { fs::resize_file(File(), fs::file_size(File()) / 2); },
+        [&] { std::fstream(File()).seekp(4096) << std::string(64, '\xff'); },
+    };
+    int round = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(++round);
+        Prefs::SetInt("gold", round);
+        Restart();
+        Prefs::SetInt("gold", -1);
+        EndRun();
+        damage();
+        const auto damagedSize = fs::file_size(File());
+        BeginRun();
+
+        EXPECT_EQ(Prefs::GetInt("gold"), round);
+        EXPECT_EQ(OnDisk(), (PrefValues{{"gold", round}}));
+        EXPECT_EQ(fs::file_size(File(fmt::format("prefs.db.damaged-{}", round))), damagedSize);
+    }
+}
+
+TEST_F(PrefsTest, WithTheBackupDamagedTooTheGameStartsAfreshAndKeepsBoth) {
+    EndRun();
+    for (const char* name : {"prefs.db", "prefs.backup.db"}) std::ofstream(File(name)) << std::string(5000, 'x');
+    BeginRun();
+    EXPECT_THAT(OnDisk(), testing::IsEmpty());
+    EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));
+    EXPECT_TRUE(fs::exists(File("prefs.backup.db.damaged-1")));
+}
+
+TEST_F(PrefsTest, OnAFullDiskTheGameLoadsReportsOnceAndSavesWhenItCan) {
+    Prefs::SetInt("gold", 1);
+    DataFiles::Write("note", "old");
+    EndRun();
+    int refusals = 0;
+    bool replaced = true;
+    {
+        const FullDisk fullDisk;
+        BeginRun();
+        Prefs::WriteRefused().Connect(WholeRun(), [&] { ++refusals; });
+        Prefs::SetInt("gold", Prefs::GetInt("gold") + 1);
+        RunFor(3);
+        Prefs::SetInt("gems", 7);
+        replaced = DataFiles::Write("note", "new");
+    }
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(DataFiles::Read("note"), "old");
+    RunFor(1.1);
+    EXPECT_EQ(OnDisk(), (PrefValues{{"gems", 7}, {"gold", 2}}));
+}
+
+TEST_F(PrefsTest, AKilledGameKeepsItsLastWholeFrame) {
+    EndRun();
+    const auto playAndDie = [&] {
+        BeginRun();
+        Prefs::SetInt("gold", 100);
+        RunFrames();
+        Prefs::SetInt("gold", 0);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    BeginRun();
+    EXPECT_EQ(Prefs::GetInt("gold"), 100);
+}
+
+TEST_F(PrefsTest, ASecondCopyOnTheSameFolderRefusesToStart) {
+    EXPECT_THAT([&] { Platform second(options); }, ThrowsMessage<Error>(HasSubstr("already running")));
+    EXPECT_NO_THROW(Prefs::SetInt("the first copy", 1));
+}
+
+TEST_F(PrefsTest, DataFilesStayInsideTheFolderAndWithinTheirBound) {
+    ASSERT_TRUE(DataFiles::Write("cache/a", "123"));
+    ASSERT_TRUE(DataFiles::Append("cache/a", "45"));
+    EXPECT_EQ(DataFiles::Read("cache/a", 5), "12345");
+    EXPECT_EQ(DataFiles::Read("cache/a", 4), std::nullopt);
+    EXPECT_EQ(DataFiles::Read("cache"), std::nullopt);
+    for (const char* name : {"", "../a", "cache/../../a", "/tmp/a"}) {
+        EXPECT_THROW(DataFiles::Write(name, "x"), Error) << name;
+    }
+}
+
+struct Vault {
+    std::map<std::string, std::string> slots;
+    bool locked = false;
+    int calls = 0;
+};
+
+class FakeKeyring : public Keyring {
+public:
+    explicit FakeKeyring(Vault& vault) : vault(vault) {}
+
+    std::optional<std::string> Load(const std::string& slot) override {
+        return Opens() ? std::optional(vault.slots.at(slot)) : std::nullopt;
+    }
+    bool Store(const std::string& slot, const std::string& secret) override {
+        return Opens() && vault.slots.emplace(slot, secret).second;
+    }
+    void Erase(const std::string& slot) override {
+        if (Opens()) vault.slots.erase(slot);
+    }
+
+private:
+    bool Opens() {
+        ++vault.calls;
+        return !vault.locked;
+    }
+
+    Vault& vault;
+};
+
+TEST(CredentialStoreTest, SecretsLastThroughTheKeyringAndAWipeHoldsEvenWhileItIsLocked) {
+    Vault vault;
+    DataFolder files({});
+    const auto newRun = [&] { return CredentialStore(files, std::make_unique<FakeKeyring>(vault)); };
+
+    EXPECT_EQ(newRun().Get("token"), "");
+    newRun().DeleteAll();
+    EXPECT_EQ(vault.calls, 0) << "a player who never logs in never meets the keyring";
+
+    newRun().Set("token", "first");
+    newRun().Set("token", "second");
+    EXPECT_EQ(newRun().Get("token"), "second");
+    EXPECT_EQ(vault.slots.size(), 1u);
+
+    vault.locked = true;
+    CredentialStore lockedOut = newRun();
+    lockedOut.DeleteAll();
+    lockedOut.Set("token", "for this run");
+    EXPECT_EQ(lockedOut.Get("token"), "for this run");
+    vault.locked = false;
+    EXPECT_EQ(newRun().Get("token"), "");
+}
+
+}  // namespace
+}  // namespace qm
