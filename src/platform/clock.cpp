@@ -32,7 +32,8 @@ void Advance(double seconds) {
 std::optional<double> Parse(std::string_view dateAndTime) {
     const std::string text(dateAndTime);
     std::tm parts{};
-    if (strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &parts) != text.c_str() + text.size()) return std::nullopt;
+    if (strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &parts) != text.c_str() + text.size())
+        return std::nullopt;
     const int day = parts.tm_mday;
     const std::chrono::seconds sinceEpoch(timegm(&parts));
     if (parts.tm_mday != day) return std::nullopt;  // timegm has turned 30 February into March.

@@ -65,13 +65,15 @@ bool HasRouteTo(const char* address) {
 }
 
 bool IsMailLink(std::string_view url) {
-    return url.starts_with("mailto:") && std::none_of(url.begin(), url.end(), [](char c) { return g_ascii_iscntrl(c); });
+    return url.starts_with("mailto:") &&
+           std::none_of(url.begin(), url.end(), [](char c) { return g_ascii_iscntrl(c); });
 }
 
 bool Launch(std::string url) {
     std::string opener = "xdg-open";
     char* arguments[] = {opener.data(), url.data(), nullptr};
-    return g_spawn_async(nullptr, arguments, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr);
+    return g_spawn_async(nullptr, arguments, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
+                         nullptr);
 }
 
 DesktopDevice& Current() {
@@ -103,7 +105,8 @@ bool Device::IsReachable() {
     if (Current().forcedReachability) return *Current().forcedReachability;
     const std::string backend = Settings::GetString("backendUrl");
     // These two addresses are reserved for examples, so only a default route leads to them.
-    return backend.empty() || Url::IsLoopback(backend) || HasRouteTo("203.0.113.1") || HasRouteTo("2001:db8::1");
+    return backend.empty() || Url::IsLoopback(backend) || HasRouteTo("203.0.113.1") ||
+           HasRouteTo("2001:db8::1");
 }
 
 void Device::OverrideReachability(std::optional<bool> reachable) {

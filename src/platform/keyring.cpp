@@ -22,7 +22,9 @@ public:
     }
 
     std::optional<std::string> Load(const std::string& slot) override {
-        if (!Await([&] { secret_password_lookup(schema, cancel, OnAnswer, this, kSlot, slot.c_str(), nullptr); })) {
+        if (!Await([&] {
+                secret_password_lookup(schema, cancel, OnAnswer, this, kSlot, slot.c_str(), nullptr);
+            })) {
             return std::nullopt;
         }
         const std::unique_ptr<gchar, void (*)(gchar*)> secret(secret_password_lookup_finish(answer, nullptr),
@@ -32,8 +34,8 @@ public:
 
     bool Store(const std::string& slot, const std::string& secret) override {
         const bool answered = Await([&] {
-            secret_password_store(schema, SECRET_COLLECTION_DEFAULT, "Quillmere login", secret.c_str(), cancel,
-                                  OnAnswer, this, kSlot, slot.c_str(), nullptr);
+            secret_password_store(schema, SECRET_COLLECTION_DEFAULT, "Quillmere login", secret.c_str(),
+                                  cancel, OnAnswer, this, kSlot, slot.c_str(), nullptr);
         });
         return answered && secret_password_store_finish(answer, nullptr);
     }
@@ -70,8 +72,8 @@ private:
         return answer != nullptr;
     }
 
-    SecretSchema* schema =
-        secret_schema_new("game.quillmere.Credentials", SECRET_SCHEMA_NONE, kSlot, SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
+    SecretSchema* schema = secret_schema_new("game.quillmere.Credentials", SECRET_SCHEMA_NONE, kSlot,
+                                             SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
     GMainContext* loop = g_main_context_new();
     GCancellable* cancel = g_cancellable_new();
     GAsyncResult* answer = nullptr;

@@ -7,17 +7,18 @@ namespace qm {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-    {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},  {"el", "Greek"},
-    {"en", "English"},    {"es", "Spanish"},    {"fi", "Finnish"},    {"fr", "French"},  {"he", "Hebrew"},
-    {"hi", "Hindi"},      {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
-    {"ko", "Korean"},     {"ms", "Malay"},      {"nb", "Norwegian"},  {"nl", "Dutch"},   {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sv", "Swedish"}, {"th", "Thai"},
-    {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+    {"ar", "Arabic"},     {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},  {"el", "Greek"},
+    {"en", "English"},    {"es", "Spanish"},   {"fi", "Finnish"},    {"fr", "French"},  {"he", "Hebrew"},
+    {"hi", "Hindi"},      {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
+    {"ko", "Korean"},     {"ms", "Malay"},     {"nb", "Norwegian"},  {"nl", "Dutch"},   {"pl", "Polish"},
+    {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sv", "Swedish"}, {"th", "Thai"},
+    {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
 };
 
 std::string_view NameOf(std::string_view language, std::string_view region) {
     if (language == "zh") {
-        return region == "TW" || region == "HK" || region == "MO" ? "ChineseTraditional" : "ChineseSimplified";
+        return region == "TW" || region == "HK" || region == "MO" ? "ChineseTraditional"
+                                                                  : "ChineseSimplified";
     }
     for (const auto& [code, name] : kNames) {
         if (code == language) return name;

@@ -14,7 +14,8 @@ constexpr double kNanosecond = 1e-6;
 double Read(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * kSecond + std::floor(static_cast<double>(now.tv_nsec) * kNanosecond);
+    return static_cast<double>(now.tv_sec) * kSecond +
+           std::floor(static_cast<double>(now.tv_nsec) * kNanosecond);
 }
 
 // Nobody can set this clock, and it runs on while the machine sleeps.

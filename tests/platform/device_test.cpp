@@ -46,7 +46,8 @@ TEST_F(ClockTest, ChangingTheDevicesZoneMovesOnlyTheDevicesOwnTime) {
 }
 
 TEST_F(ClockTest, ParsesOnlyWholeAndRealDates) {
-    for (const char* text : {"", "2026-03-02", "2026-02-30 00:00:00", "2026-03-02 24:00:00", "2026-03-02 12:00:00x"}) {
+    for (const char* text :
+         {"", "2026-03-02", "2026-02-30 00:00:00", "2026-03-02 24:00:00", "2026-03-02 12:00:00x"}) {
         EXPECT_EQ(Clock::Parse(text), std::nullopt) << text;
     }
 }
@@ -72,7 +73,8 @@ TEST_F(SettingsTest, TheDataFolderOverridesTheContentAndAWrongFileNamesItsField)
     };
     for (const auto& [text, field] : wrong) {
         const std::string file = options.dataDir / "settings.json";
-        EXPECT_THAT([&] { startWith(text); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(file), HasSubstr(field))));
+        EXPECT_THAT([&] { startWith(text); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(file), HasSubstr(field))));
     }
     for (const char* url : {"https://example.org/api", "http://127.0.0.1:8080", "http://[::1]:8080"}) {
         startWith(fmt::format(R"({{"backendUrl": "{}"}})", url));
@@ -94,9 +96,9 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailLinks) {
 
 TEST_F(DeviceTest, NamesTheLanguageOfALocale) {
     const std::array<const char*, 3> cases[] = {
-        {"C.UTF-8", "en", "English"},          {"pt_BR.UTF-8", "pt-BR", "Portuguese"},
-        {"de_DE@euro", "de-DE", "German"},     {"zh_TW", "zh-TW", "ChineseTraditional"},
-        {"zh", "zh", "ChineseSimplified"},     {"vi:en", "vi", "Vietnamese"},
+        {"C.UTF-8", "en", "English"},      {"pt_BR.UTF-8", "pt-BR", "Portuguese"},
+        {"de_DE@euro", "de-DE", "German"}, {"zh_TW", "zh-TW", "ChineseTraditional"},
+        {"zh", "zh", "ChineseSimplified"}, {"vi:en", "vi", "Vietnamese"},
         {"xx_YY", "xx-YY", "Unknown"},
     };
     for (const auto& [locale, code, name] : cases) {

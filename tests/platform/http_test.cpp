@@ -14,7 +14,8 @@ class HttpTest : public PlatformTest {
 protected:
     HttpResponse Fetch(HttpRequest request) {
         std::optional<HttpResponse> answer;
-        Http::Send(std::move(request), {WholeRun(), [&](const HttpResponse& response) { answer = response; }});
+        Http::Send(std::move(request),
+                   {WholeRun(), [&](const HttpResponse& response) { answer = response; }});
         EXPECT_FALSE(answer) << "answered inside the call";
         while (!answer) {
             RunFrames();
@@ -35,7 +36,8 @@ protected:
         server.Get("/big", [](const auto&, auto& response) { response.body = std::string(100'000, 'x'); });
         server.Get("/stuck", [this](const auto&, auto&) { released.wait(); });
         server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/echo"); });
-        server.Get("/to-file", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/to-file",
+                   [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
         server.set_keep_alive_max_count(1);
         base = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
         thread = std::thread([this] { server.listen_after_bind(); });

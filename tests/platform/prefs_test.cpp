@@ -110,7 +110,8 @@ TEST_F(PrefsTest, ADamagedFileIsKeptAsideAndTheBackupTakesItsPlace) {
 
 TEST_F(PrefsTest, WithTheBackupDamagedTooTheGameStartsAfreshAndKeepsBoth) {
     EndRun();
-    for (const char* name : {"prefs.db", "prefs.backup.db"}) std::ofstream(File(name)) << std::string(5000, 'x');
+    for (const char* name : {"prefs.db", "prefs.backup.db"})
+        std::ofstream(File(name)) << std::string(5000, 'x');
     BeginRun();
     EXPECT_THAT(OnDisk(), testing::IsEmpty());
     EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));

@@ -22,10 +22,11 @@ public:
     Index() {
         const std::filesystem::path folder = Engine::AssetsDir() / "sound";
         const Json index = ReadContentFile(folder / "index.json");
-        Source(index, {.origin = "sound/index.json"}).ForEachMember([&](const std::string& name, const Source& sound) {
-            entries[name] = std::make_shared<Entry>(name, folder / sound.Member("file").Text(),
-                                                    static_cast<float>(sound.Member("seconds").Number()));
-        });
+        Source(index, {.origin = "sound/index.json"})
+            .ForEachMember([&](const std::string& name, const Source& sound) {
+                entries[name] = std::make_shared<Entry>(name, folder / sound.Member("file").Text(),
+                                                        static_cast<float>(sound.Member("seconds").Number()));
+            });
     }
 
     std::shared_ptr<const Entry> Find(std::string_view name) const {
