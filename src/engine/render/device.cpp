@@ -1,0 +1,128 @@
+#include "engine/render/device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/error.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+
+namespace qm {
+namespace {
+
+constexpr std::size_t kTextureBudget = 256 << 20;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToPixels(Rect clip) {
+    const Vec2 topLeft = glm::round(Screen::ToPixels({clip.min.x, clip.max.y}));
+    const Vec2 size = glm::round(Screen::ToPixels({clip.max.x, clip.min.y})) - topLeft;
+    return {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
+            static_cast<int>(size.y)};
+}
+
+}  // namespace
+
+Device::Device(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync)
+    : sdlWindow(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 windowFlags | SDL_WINDOW_OPENGL),
+                SDL_DestroyWindow),
+      renderer(nullptr, SDL_DestroyRenderer) {
+    if (!sdlWindow) Fail("Cannot open a window: {}", SDL_GetError());
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer.reset(SDL_CreateRenderer(window(), -1, flags));
+    if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0) {
+        Fail("Cannot draw without OpenGL (Mesa's software driver will do): {}", SDL_GetError());
+    }
+}
+
+Device::~Device() = default;
+
+void Device::Present() {
+    SDL_RenderPresent(renderer.get());
+}
+
+Bitmap Device::Capture(const DrawList& list) {
+    Bitmap image(static_cast<int>(Screen::outputSize().x), static_cast<int>(Screen::outputSize().y));
+    const Handle<SDL_Texture> target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                       SDL_TEXTUREACCESS_TARGET, image.width, image.height),
+                                     SDL_DestroyTexture);
+    if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
+        Fail("Cannot draw off screen: {}", SDL_GetError());
+    }
+    Render(list);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                             image.width * 4) != 0) {
+        Fail("Cannot read the picture back: {}", SDL_GetError());
+    }
+    return image;  // destroying the target points the renderer at its window again
+}
+
+void Device::ForgetTextures() { residents.clear(); }
+
+void Device::Render(const DrawList& list) {
+    ++frame;
+    for (const auto& texture : TakePreloads()) Fetch(texture);
+
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    for (const DrawList::Batch& batch : list.batches()) {
+        const SDL_Rect clip = ToPixels(batch.clip);
+        if (SDL_RectEmpty(&clip)) continue;
+        SDL_Texture* texture = batch.texture ? Fetch(batch.texture) : nullptr;
+        if (batch.texture && !texture) continue;
+        static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        SDL_RenderGeometry(renderer.get(), texture,
+                           reinterpret_cast<const SDL_Vertex*>(&list.vertices()[batch.firstVertex]),
+                           batch.vertexCount, &list.indices()[batch.firstIndex], batch.indexCount);
+    }
+    Trim();
+}
+
+SDL_Texture* Device::Fetch(const std::shared_ptr<const Texture>& source) {
+    Resident& resident = residents[source.get()];
+    // An expired entry belongs to an earlier texture at the same address.
+    if (resident.source.expired()) {
+        resident = {};
+        resident.source = source;
+        Guard("loading a texture", [&] {
+            const Bitmap bitmap = source->Rasterize();
+            SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+            if (!texture) Fail("Cannot make a {} x {} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
+            resident.texture = {texture, SDL_DestroyTexture};
+            resident.bytes = bitmap.pixels.size() * 4;
+            SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+            SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        });
+    }
+    resident.lastUsed = frame;
+    return resident.texture.get();
+}
+
+// Drops the textures of what no longer exists, then the longest unused ones while over budget.
+void Device::Trim() {
+    std::erase_if(residents, [](const auto& entry) { return entry.second.source.expired(); });
+    std::size_t bytes = 0;
+    for (const auto& [source, resident] : residents) bytes += resident.bytes;
+    while (bytes > kTextureBudget) {
+        const auto oldest = std::min_element(residents.begin(), residents.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
+        if (oldest->second.lastUsed == frame) break;
+        bytes -= oldest->second.bytes;
+        residents.erase(oldest);
+    }
+}
+
+}  // namespace qm

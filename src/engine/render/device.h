@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace qm {
+
+class DrawList;
+class Texture;
+
+// Turns draw lists into pixels, and keeps the textures they need within a memory budget.
+class Device {
+public:
+    // Opens a window of its own. Raises, in one line, if the machine cannot.
+    Device(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    SDL_Window* window() const { return sdlWindow.get(); }
+
+    void Render(const DrawList& list);
+    void Present();
+    // Draws to memory, at the screen's output size.
+    Bitmap Capture(const DrawList& list);
+    // For when the graphics driver has lost them.
+    void ForgetTextures();
+
+private:
+    template <class T>
+    using Handle = std::unique_ptr<T, void (*)(T*)>;
+
+    struct Resident {
+        std::weak_ptr<const Texture> source;
+        Handle<SDL_Texture> texture{nullptr, nullptr};  // stays empty if it failed to load
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    SDL_Texture* Fetch(const std::shared_ptr<const Texture>& source);
+    void Trim();
+
+    Handle<SDL_Window> sdlWindow;
+    Handle<SDL_Renderer> renderer;
+    std::unordered_map<const Texture*, Resident> residents;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace qm

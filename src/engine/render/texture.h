@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace qm {
+
+// Pixels that can be produced on demand. A device asks for them when it first draws with them, and may ask
+// again after it has made room; a run that draws nothing never does.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    virtual ~Texture() = default;
+
+    int width() const { return pixelWidth; }
+    int height() const { return pixelHeight; }
+    virtual Bitmap Rasterize() const = 0;
+
+protected:
+    Texture(int width, int height) : pixelWidth(width), pixelHeight(height) {}
+
+private:
+    int pixelWidth, pixelHeight;
+};
+
+}  // namespace qm

@@ -1,0 +1,144 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/base/error.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/device.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/screen.h"
+
+namespace qm {
+namespace {
+
+constexpr float kShareOfDisplayHeight = 0.9f;
+constexpr int kFallbackHeight = 960;
+constexpr int kMinWidth = 180, kMinHeight = 320;
+
+struct KeyBinding {
+    SDL_Keycode code;
+    Key key;
+    bool repeats;
+};
+constexpr KeyBinding kKeys[] = {
+    {SDLK_ESCAPE, Key::Back, false},  {SDLK_AC_BACK, Key::Back, false},       {SDLK_RETURN, Key::Enter, false},
+    {SDLK_KP_ENTER, Key::Enter, false}, {SDLK_BACKSPACE, Key::Backspace, true}, {SDLK_DELETE, Key::Delete, true},
+    {SDLK_LEFT, Key::Left, true},     {SDLK_RIGHT, Key::Right, true},         {SDLK_HOME, Key::Home, false},
+    {SDLK_END, Key::End, false},
+};
+
+SDL_Point FirstSize() {
+    SDL_Rect display{0, 0, kIntMax, 0};
+    const bool known = SDL_GetDisplayUsableBounds(0, &display) == 0;
+    const int sixteenths = (known ? ToInt(display.h * kShareOfDisplayHeight) : kFallbackHeight) / 16;
+    const int width = Screen::shape() == Screen::Shape::Wide ? sixteenths * 28 : sixteenths * 9;
+    return {std::min(width, display.w), sixteenths * 16};
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Mouse and touch are both read as fingers, so neither may pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // Without a display SDL falls back on drivers that show nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || (driver != "offscreen" && driver != "dummy")) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    Fail("There is no display to open a window on: start the game from a desktop (X11 or Wayland).");
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const char* title) {
+    const SDL_Point size = FirstSize();
+    device = std::make_unique<Device>(title, size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true);
+    SDL_SetWindowMinimumSize(device->window(), kMinWidth, kMinHeight);
+    MeasureOutput();
+}
+
+Window::~Window() = default;
+
+void Window::PollEvents(Engine& engine) {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        switch (event.type) {
+            case SDL_QUIT: Engine::RequestQuit(); break;
+            case SDL_WINDOWEVENT: HandleWindow(event, engine); break;
+            case SDL_KEYDOWN: HandleKey(event); break;
+            case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
+            case SDL_RENDER_DEVICE_RESET: device->ForgetTextures(); break;
+            default: HandlePointer(event); break;
+        }
+    }
+}
+
+void Window::Draw() {
+    DrawFrame(list);
+    device->Render(list);
+}
+
+void Window::Present() { device->Present(); }
+
+bool Window::IsMinimized() const { return (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::HandlePointer(const SDL_Event& event) {
+    const auto mouse = [&](int x, int y) { return Screen::FromPixels(Vec2(x, y) * pixelsPerPoint); };
+    const auto finger = [&] { return Screen::FromPixels(Vec2(event.tfinger.x, event.tfinger.y) * Screen::outputSize()); };
+    const auto fingerId = [&] { return static_cast<int>(event.tfinger.fingerId & kIntMax); };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            (event.type == SDL_MOUSEBUTTONDOWN ? Input::QueueTouchDown : Input::QueueTouchUp)(
+                Input::kMouseId, mouse(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION: Input::QueueTouchMove(Input::kMouseId, mouse(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL:
+            Input::QueueWheel(mouse(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN: Input::QueueTouchDown(fingerId(), finger()); break;
+        case SDL_FINGERMOTION: Input::QueueTouchMove(fingerId(), finger()); break;
+        case SDL_FINGERUP: Input::QueueTouchUp(fingerId(), finger()); break;
+        default: break;
+    }
+}
+
+void Window::HandleKey(const SDL_Event& event) {
+    const SDL_Keysym& pressed = event.key.keysym;
+    if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) != 0) {
+        const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
+        if (clipboard && *clipboard != '\0') Input::QueueText(clipboard.get());
+    }
+    for (const KeyBinding& binding : kKeys) {
+        if (binding.code == pressed.sym && (binding.repeats || event.key.repeat == 0)) Input::QueueKey(binding.key);
+    }
+}
+
+void Window::HandleWindow(const SDL_Event& event, Engine& engine) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureOutput(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::QueueCancelTouches();
+            engine.SetPaused(true);
+            break;
+        default: break;
+    }
+}
+
+void Window::MeasureOutput() {
+    SDL_Point points{}, pixels{};
+    SDL_GetWindowSize(device->window(), &points.x, &points.y);
+    SDL_GetWindowSizeInPixels(device->window(), &pixels.x, &pixels.y);
+    Screen::SetOutputSize(Vec2(pixels.x, pixels.y));
+    pixelsPerPoint = Screen::outputSize() / Vec2(std::max(points.x, 1), std::max(points.y, 1));
+}
+
+}  // namespace qm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/draw_list.h"
+
+union SDL_Event;
+
+namespace qm {
+
+class Device;
+class Engine;
+
+// The game's window: resizable, letterboxed and drawn at its full resolution. Its first size suits
+// Screen::shape(). It must end before the engine does.
+class Window {
+public:
+    // Raises an Error with a one-line explanation when there is no display or nothing to draw with.
+    explicit Window(const char* title);
+    ~Window();
+
+    // Hands the player's input to the next frame. Losing focus pauses the engine; closing asks it to quit.
+    void PollEvents(Engine& engine);
+    // Draws the game as it stands.
+    void Draw();
+    // Shows what was drawn. It waits for the display's refresh where it can; the caller keeps time regardless.
+    void Present();
+    // Nothing of it can be seen, so drawing may be left out.
+    bool IsMinimized() const;
+
+private:
+    // Keeps SDL's video running for as long as the device needs it.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void HandlePointer(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event, Engine& engine);
+    void MeasureOutput();
+
+    Video video;
+    std::unique_ptr<Device> device;
+    DrawList list;
+    Vec2 pixelsPerPoint{1, 1};  // above 1 on a high-density display
+};
+
+}  // namespace qm
