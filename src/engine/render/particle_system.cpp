@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <random>
+#include <utility>
 
 #include "engine/base/run_state.h"
 

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/run_state.h"
 #include "engine/render/draw_list.h"
