@@ -1,5 +1,4 @@
 # Renders every sheet of content/art into an atlas under assets/art in the build folder.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(art_dir ${PROJECT_SOURCE_DIR}/content/art)
@@ -20,4 +19,5 @@ foreach(sheet IN LISTS art_sheets)
     list(APPEND art_outputs ${outputs})
 endforeach()
 
-add_custom_target(art ALL DEPENDS ${art_outputs})
+add_custom_target(art DEPENDS ${art_outputs})
+add_dependencies(assets art)

@@ -44,12 +44,13 @@ void ReadIndex(const std::string& sheet, Library& library) {
     std::error_code ignored;
     if (sheet.find('.') != sheet.npos || !std::filesystem::exists(stem + ".json", ignored)) return;
     const Json index = ReadContentFile(stem + ".json");
+    const std::string image = stem + "." + index.value("format", "png");
     std::vector<AtlasRegion> regions;
     for (const auto& [name, entry] : index.at("pictures").items()) {
         regions.push_back(ReadRegion(sheet + "/" + name, entry));
     }
     const auto atlas = std::make_shared<Atlas>(index.at("width"), index.at("height"), std::move(regions),
-                                               [stem] { return Bitmap::Load(stem + ".png"); });
+                                               [image] { return Bitmap::Load(image); });
     for (const AtlasRegion& region : atlas->regions()) library.pictures[region.name] = HandleTo(region, atlas);
 }
 

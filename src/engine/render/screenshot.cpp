@@ -4,7 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/run_state.h"
-#include "engine/render/device.h"
+#include "engine/render/render_device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_queue.h"
 
@@ -22,7 +22,7 @@ struct OffscreenVideo {
 
 struct Offscreen {
     OffscreenVideo video;
-    Device device{"", 1, 1, SDL_WINDOW_HIDDEN, false};
+    RenderDevice device{"", 1, 1, SDL_WINDOW_HIDDEN, false};
 };
 
 }  // namespace

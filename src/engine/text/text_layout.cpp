@@ -136,7 +136,7 @@ void DrawPiece(DrawList& list, const Affine& toScreen, Paragraph& piece, const T
     if (paint.visibleCharacters < 0 || paint.visibleCharacters >= piece.metrics().characters) {
         return draw(texture.area());
     }
-    for (const Rect part : piece.Revealed(paint.visibleCharacters)) {
+    for (const Rect& part : piece.Revealed(paint.visibleCharacters)) {
         draw(part.Grown({outline ? paint.outline : 0, 0}).Intersection(texture.area()));
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/render/device.h"
+#include "engine/render/render_device.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/screen.h"
 
@@ -59,7 +59,7 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const char* title) {
     const SDL_Point size = FirstSize();
-    device = std::make_unique<Device>(title, size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true);
+    device = std::make_unique<RenderDevice>(title, size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true);
     SDL_SetWindowMinimumSize(device->window(), kMinWidth, kMinHeight);
     MeasureOutput();
 }

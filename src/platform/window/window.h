@@ -8,7 +8,7 @@ union SDL_Event;
 
 namespace qm {
 
-class Device;
+class RenderDevice;
 class Engine;
 
 // The game's window: resizable, letterboxed and drawn at its full resolution. Its first size suits
@@ -41,7 +41,7 @@ private:
     void MeasureOutput();
 
     Video video;
-    std::unique_ptr<Device> device;
+    std::unique_ptr<RenderDevice> device;
     DrawList list;
     Vec2 pixelsPerPoint{1, 1};  // above 1 on a high-density display
 };

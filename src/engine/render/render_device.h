@@ -16,13 +16,13 @@ class DrawList;
 class Texture;
 
 // Turns draw lists into pixels, and keeps the textures they need within a memory budget.
-class Device {
+class RenderDevice {
 public:
     // Opens a window of its own. Raises, in one line, if the machine cannot.
-    Device(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync);
-    ~Device();
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
+    RenderDevice(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
 
     SDL_Window* window() const { return sdlWindow.get(); }
 

@@ -1,4 +1,4 @@
-#include "engine/render/device.h"
+#include "engine/render/render_device.h"
 
 #include <SDL.h>
 
@@ -30,7 +30,7 @@ SDL_Rect ToPixels(Rect clip) {
 
 }  // namespace
 
-Device::Device(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync)
+RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync)
     : sdlWindow(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  windowFlags | SDL_WINDOW_OPENGL),
                 SDL_DestroyWindow),
@@ -43,13 +43,13 @@ Device::Device(const char* title, int width, int height, std::uint32_t windowFla
     }
 }
 
-Device::~Device() = default;
+RenderDevice::~RenderDevice() = default;
 
-void Device::Present() {
+void RenderDevice::Present() {
     SDL_RenderPresent(renderer.get());
 }
 
-Bitmap Device::Capture(const DrawList& list) {
+Bitmap RenderDevice::Capture(const DrawList& list) {
     Bitmap image(static_cast<int>(Screen::outputSize().x), static_cast<int>(Screen::outputSize().y));
     const Handle<SDL_Texture> target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                                        SDL_TEXTUREACCESS_TARGET, image.width, image.height),
@@ -65,9 +65,9 @@ Bitmap Device::Capture(const DrawList& list) {
     return image;  // destroying the target points the renderer at its window again
 }
 
-void Device::ForgetTextures() { residents.clear(); }
+void RenderDevice::ForgetTextures() { residents.clear(); }
 
-void Device::Render(const DrawList& list) {
+void RenderDevice::Render(const DrawList& list) {
     ++frame;
     for (const auto& texture : TakePreloads()) Fetch(texture);
 
@@ -88,7 +88,7 @@ void Device::Render(const DrawList& list) {
     Trim();
 }
 
-SDL_Texture* Device::Fetch(const std::shared_ptr<const Texture>& source) {
+SDL_Texture* RenderDevice::Fetch(const std::shared_ptr<const Texture>& source) {
     Resident& resident = residents[source.get()];
     // An expired entry belongs to an earlier texture at the same address.
     if (resident.source.expired()) {
@@ -111,7 +111,7 @@ SDL_Texture* Device::Fetch(const std::shared_ptr<const Texture>& source) {
 }
 
 // Drops the textures of what no longer exists, then the longest unused ones while over budget.
-void Device::Trim() {
+void RenderDevice::Trim() {
     std::erase_if(residents, [](const auto& entry) { return entry.second.source.expired(); });
     std::size_t bytes = 0;
     for (const auto& [source, resident] : residents) bytes += resident.bytes;

@@ -1,0 +1,179 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/camera.h"
+#include "engine/render/lines.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite.h"
+#include "support/engine_test.h"
+
+namespace qm {
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    void SetUp() override { camera = Spawn<Camera>(R"({"Camera": {"background": "#404040"}})"); }
+
+    // As 0xRRGGBB.
+    uint32_t ColorAt(const Bitmap& shot, Vec2 world) const {
+        const Vec2 pixel = Screen::ToPixels(camera->WorldToScreen(world));
+        return shot.at(ToInt(pixel.x), ToInt(pixel.y)) & 0xffffff;
+    }
+    // A plain square, one unit wide.
+    Ref<LineRenderer> Square(std::string_view fields, Ref<Node> parent = nullptr) {
+        return Spawn<LineRenderer>(
+            fmt::format(R"({{"LineRenderer": {{"points": [[-0.5, 0], [0.5, 0]], "width": 1, {}}}}})", fields), parent);
+    }
+
+    Ref<Camera> camera;
+};
+
+// Stands in for a canvas: draws the nodes below it in screen space, within a clip.
+struct Host : Renderer {
+    bool DrawsDescendants() const override { return true; }
+    void Draw(DrawList& list, const Affine&) override {
+        list.PushClip({{0, 0}, {540, 1920}});
+        DrawSubtree(*node->Child(0), list);
+        list.PopClip();
+    }
+};
+
+TEST_F(DrawingTest, TheScreenGrowsTallerAndIsLetterboxedBeyondThat) {
+    const struct {
+        Vec2 output, size, bottomLeftPixel;
+    } kCases[] = {
+        {{540, 960}, {1080, 1920}, {0, 960}},
+        {{540, 1100}, {1080, 2200}, {0, 1100}},
+        {{540, 1400}, {1080, 2400}, {0, 1300}},
+        {{1540, 960}, {1080, 1920}, {500, 960}},
+    };
+    for (const auto& [output, size, bottomLeftPixel] : kCases) {
+        Screen::SetOutputSize(output);
+        EXPECT_EQ(Screen::size(), size);
+        EXPECT_EQ(Screen::ToPixels({0, 0}), bottomLeftPixel);
+        EXPECT_EQ(Screen::FromPixels(Screen::ToPixels({100, 300})), Vec2(100, 300));
+    }
+}
+
+TEST_F(DrawingTest, ACameraDrawsWhereItsConversionsSayAndOnlyInItsViewport) {
+    EXPECT_EQ(camera->ViewportToWorld({1, 1}), Vec2(2.8125f, 5));
+    EXPECT_FALSE(camera->IsVisible({0, 5}));
+    camera->viewport = {{0.5f, 0}, {1, 0.5f}};
+    camera->node->SetPosition({2.7f, 3});
+    Square(R"("color": "#ff0000")");
+    const Bitmap shot = CaptureScreen();
+    EXPECT_EQ(ColorAt(shot, {0.4f, 0.4f}), 0xff0000);
+    EXPECT_EQ(ColorAt(shot, {0.6f, 0.4f}), 0x404040);
+    EXPECT_EQ(ColorAt(shot, {-0.4f, 0}), 0x000000);
+}
+
+TEST_F(DrawingTest, LayerThenOrderThenEnablingDecideWhatIsOnTop) {
+    const auto red = Square(R"("color": "#ff0000")"), green = Square(R"("color": "#00ff00")");
+    const auto top = [&] { return ColorAt(CaptureScreen(), {0, 0}); };
+    EXPECT_EQ(top(), 0x00ff00);
+    red->node->SetActive(false);
+    red->node->SetActive(true);
+    EXPECT_EQ(top(), 0xff0000);
+    green->SetSortingOrder(1);
+    EXPECT_EQ(top(), 0x00ff00);
+    red->SetSortingLayer(SortingLayer::Bullet);
+    EXPECT_EQ(top(), 0xff0000);
+    red->additive = true;
+    EXPECT_EQ(top(), 0xffff00);
+    Destroy(red->node);
+    green->SetVisible(false);
+    RunFrames();
+    EXPECT_EQ(top(), 0x404040);
+}
+
+TEST_F(DrawingTest, RenderersBelowACanvasAreDrawnOnlyByIt) {
+    const Ref<Node> stage = Spawn(R"({"position": [540, 960], "scale": 192})", Make<Host>()->node);
+    Square(R"("color": "#ff0000")", stage);
+    const Bitmap shot = CaptureScreen();
+    EXPECT_EQ(ColorAt(shot, {-0.4f, 0.4f}), 0xff0000);
+    EXPECT_EQ(ColorAt(shot, {0.4f, 0.4f}), 0x404040);
+
+    stage->SetPosition({0, 0});  // where the camera would see it fill the screen
+    EXPECT_EQ(ColorAt(CaptureScreen(), {0, 0}), 0x404040);
+}
+
+TEST_F(DrawingTest, ASpriteFlashesAndCastsAShadowWithoutBreakingTheBatch) {
+    const auto sprite = Spawn<Sprite>(R"({"Sprite": {"picture": "engine/fx/dot", "color": "#ff0000", "size": 1, "shadow": 3}})");
+    Spawn(R"({"position": [2, 2], "scale": 0.1, "Sprite": {"picture": "engine/fx/glow", "additive": true}})");
+    sprite->Flash();
+    DrawList list;
+    DrawFrame(list);
+    EXPECT_EQ(list.batches().size(), 2) << "the background, and everything else";
+    EXPECT_GT(ColorAt(CaptureScreen(), {0, 0}), 0xffb0b0);
+
+    RunFor(0.2);
+    const Bitmap shot = CaptureScreen();
+    EXPECT_EQ(ColorAt(shot, {0, 0}), 0xff0000);
+    EXPECT_LT(ColorAt(shot, {0.45f, -0.69f}), 0x383838);
+    for (float x = 0; x > -0.6f; x -= 0.01f) EXPECT_GE(ColorAt(shot, {x, 0}) >> 16, 0x40) << "a dark fringe";
+}
+
+TEST_F(DrawingTest, DownloadedImagesAreCheckedBeforeTheyAreDecoded) {
+    const std::filesystem::path file = testing::TempDir() + fmt::format("picture{}.png", getpid());
+    Bitmap image(5, 3);
+    std::fill(image.pixels.begin(), image.pixels.end(), 0xff0000ff);
+    image.SavePng(file);
+    const std::string png = (std::stringstream() << std::ifstream(file).rdbuf()).str();
+    std::filesystem::remove(file);
+
+    const auto sprite = Spawn<Sprite>(R"({"Sprite": {"size": 1}})");
+    sprite->SetPicture(Picture::FromImageBytes(png));
+    EXPECT_EQ(sprite->picture().size(), Vec2(5, 3));
+    EXPECT_EQ(ColorAt(CaptureScreen(), {0.48f, 0.48f}), 0x0000ff);
+
+    std::string huge = png;
+    huge[17] = 1;
+    for (const std::string& bad : {huge, png.substr(0, 40), std::string("<svg/>"), std::string("\xff\xd8\xff\xe0"), {}}) {
+        EXPECT_FALSE(Picture::FromImageBytes(bad));
+    }
+}
+
+TEST_F(DrawingTest, AMissingPictureIsALoadError) {
+    EXPECT_THROW(Spawn(R"({"Sprite": {"picture": "engine/fx/absent"}})"), ContentError);
+    EXPECT_FALSE(Picture::Find("no/such/sheet"));
+}
+
+TEST_F(DrawingTest, ABurstStartsWhereTheEffectIsPutAndLeavesTheGamesDiceAlone) {
+    const auto effect = Spawn<ParticleSystem>(R"({"ParticleSystem": {"burst": 5, "size": [0.5, 1], "lifetime": 0.5}})");
+    int stops = 0;
+    effect->onStopped.Connect(effect, [&] { ++stops; });
+    effect->node->SetPosition({2, 2});
+    RandomSource untouched = Random::Shared();
+    RunFrames();
+    EXPECT_EQ(Random::Float(), untouched.Float(0, 1));
+    const Bitmap shot = CaptureScreen();
+    EXPECT_EQ(ColorAt(shot, {2, 2}), 0xffffff);
+    EXPECT_EQ(ColorAt(shot, {0, 0}), 0x404040);
+
+    Time::SetScale(0);
+    RunFor(1);
+    EXPECT_EQ(effect->particleCount(), 5);
+    Time::SetScale(1);
+    RunFor(1);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(DrawingTest, AReusedTrailDoesNotReachBackToItsLastPlace) {
+    const auto trail = Spawn<TrailRenderer>(R"({"TrailRenderer": {"width": 1}})");
+    RunFrames();
+    trail->node->SetPosition({2, 0});
+    RunFrames();
+    EXPECT_NE(ColorAt(CaptureScreen(), {1, 0}), 0x404040);
+    trail->node->SetActive(false);
+    trail->node->SetPosition({0, 0});
+    trail->node->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(ColorAt(CaptureScreen(), {1, 0}), 0x404040);
+}
+
+}  // namespace
+}  // namespace qm
