@@ -19,7 +19,9 @@ struct Rect {
 
     // The point at a fraction of each side, and the reverse.
     Vec2 At(Vec2 fraction) const { return min + size() * fraction; }
-    Vec2 FractionOf(Vec2 point) const { return {Ratio(point.x - min.x, width()), Ratio(point.y - min.y, height())}; }
+    Vec2 FractionOf(Vec2 point) const {
+        return {Ratio(point.x - min.x, width()), Ratio(point.y - min.y, height())};
+    }
     Rect Part(Rect fractions) const { return {At(fractions.min), At(fractions.max)}; }
 
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }

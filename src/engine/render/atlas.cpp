@@ -8,13 +8,15 @@ namespace qm {
 namespace {
 
 int TextureWidth(int sheetWidth, const std::vector<AtlasRegion>& regions) {
-    const bool onlyTiles = std::all_of(regions.begin(), regions.end(), [](auto& region) { return region.tile; });
+    const bool onlyTiles =
+        std::all_of(regions.begin(), regions.end(), [](auto& region) { return region.tile; });
     return onlyTiles ? sheetWidth : sheetWidth + sheetWidth / 2 + sheetWidth / 4;
 }
 
 }  // namespace
 
-Atlas::Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions, std::function<Bitmap()> loadSheet)
+Atlas::Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions,
+             std::function<Bitmap()> loadSheet)
     : Texture(TextureWidth(sheetWidth, regions), sheetHeight),
       sheetWidth(sheetWidth),
       regionList(std::move(regions)),

@@ -21,8 +21,8 @@ struct AtlasRegion {
     const Atlas* atlas = nullptr;
 };
 
-// A sheet of pictures as one texture. Beside the sheet itself it holds smaller copies, which keep what is drawn
-// small from shimmering, and the masks for flashes and shadows, so that none of these breaks a batch:
+// A sheet of pictures as one texture. Beside the sheet itself it holds smaller copies, which keep what is
+// drawn small from shimmering, and the masks for flashes and shadows, so that none of these breaks a batch:
 //
 //     +--------------+------------+---------+
 //     |              | Half       | Quarter |
@@ -38,7 +38,8 @@ public:
     // The free pixels around each picture; the sheet's sides are multiples of it. tools/build_art.py agrees.
     static constexpr int kGutter = 8;
 
-    Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions, std::function<Bitmap()> loadSheet);
+    Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions,
+          std::function<Bitmap()> loadSheet);
 
     const std::vector<AtlasRegion>& regions() const { return regionList; }
     // The texture coordinates of a region on a plane. Its `min` is the picture's bottom left corner.

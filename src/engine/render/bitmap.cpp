@@ -65,7 +65,8 @@ std::uint32_t StatedSide(std::string_view bytes) {
     for (std::size_t at = 2; at < bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = BigEndian(bytes, at, 2);
         if (marker < kFirstMarker || marker > kLastMarker) break;
-        if (marker <= kLastFrameHeader) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+        if (marker <= kLastFrameHeader)
+            return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
         const bool tableOrNote = marker == 0xffc4 || marker == 0xffdb || marker == 0xffdd || marker >= 0xffe0;
         if (!tableOrNote) break;
     }
@@ -135,11 +136,13 @@ Bitmap Bitmap::Halved() const {
 Bitmap Bitmap::Blurred() const {
     Bitmap across(width, height), blurred(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 1; x < width - 1; ++x) across.at(x, y) = Average(at(x - 1, y), at(x, y), at(x, y), at(x + 1, y));
+        for (int x = 1; x < width - 1; ++x)
+            across.at(x, y) = Average(at(x - 1, y), at(x, y), at(x, y), at(x + 1, y));
     }
     for (int y = 1; y < height - 1; ++y) {
         for (int x = 0; x < width; ++x) {
-            blurred.at(x, y) = Average(across.at(x, y - 1), across.at(x, y), across.at(x, y), across.at(x, y + 1));
+            blurred.at(x, y) =
+                Average(across.at(x, y - 1), across.at(x, y), across.at(x, y), across.at(x, y + 1));
         }
     }
     return blurred;

@@ -20,11 +20,15 @@ Atlas::Plane PlaneFor(Blend blend, float texelsPerPixel) {
     return texelsPerPixel <= 4 * kMaxTexelsPerPixel ? Atlas::Plane::Quarter : Atlas::Plane::Eighth;
 }
 
-Vec2 Texels(const AtlasRegion& region) { return Vec2(region.pixels.width, region.pixels.height); }
+Vec2 Texels(const AtlasRegion& region) {
+    return Vec2(region.pixels.width, region.pixels.height);
+}
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, float opacity, Blend blend) {
     const float alpha = Clamp01(color.a * opacity);
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
 
@@ -39,7 +43,9 @@ void DrawList::Clear() {
     toPixels = Affine::From(Screen::ToPixels({0, 0}), {1, 0}, Vec2(1, -1) * Screen::pixelScale());
 }
 
-void DrawList::PushClip(Rect clip) { clips.push_back(clips.back().Intersection(clip)); }
+void DrawList::PushClip(Rect clip) {
+    clips.push_back(clips.back().Intersection(clip));
+}
 
 void DrawList::PopClip() {
     if (clips.size() > 1) clips.pop_back();
@@ -65,7 +71,8 @@ void DrawList::Quad(const Picture& picture, const Affine& toScreen, Rect rect, R
     AddQuad(region.atlas, toScreen, rect, uv, paint);
 }
 
-void DrawList::Sliced(const Picture& picture, const Affine& toScreen, Rect rect, Paint paint, float borderScale) {
+void DrawList::Sliced(const Picture& picture, const Affine& toScreen, Rect rect, Paint paint,
+                      float borderScale) {
     const Borders slice = picture.slice();
     if (!slice.any()) return Quad(picture, toScreen, rect, paint);
     if (rect.empty()) return;
@@ -94,7 +101,8 @@ void DrawList::Tiled(const Picture& picture, const Affine& toScreen, Rect rect, 
     const Vec2 count = (rect.max - start) / tileSize;
     for (int row = 0; row < CeilToInt(count.y); ++row) {
         for (int column = 0; column < CeilToInt(count.x); ++column) {
-            const Rect tile{start + Vec2(column, row) * tileSize, start + Vec2(column + 1, row + 1) * tileSize};
+            const Rect tile{start + Vec2(column, row) * tileSize,
+                            start + Vec2(column + 1, row + 1) * tileSize};
             const Rect shown = tile.Intersection(rect);
             if (shown.empty()) continue;
             Quad(picture, toScreen, shown, {tile.FractionOf(shown.min), tile.FractionOf(shown.max)}, paint);
@@ -111,7 +119,8 @@ void DrawList::Mesh(const Picture& picture, const Affine& toScreen, std::span<co
     Batch& batch = BatchFor(region.atlas);
     for (const int index : triangles) indexData.push_back(batch.vertexCount + index);
     for (const MeshVertex& corner : corners) {
-        vertexData.push_back({matrix.Point(corner.position), Premultiplied(corner.color, currentOpacity, blend),
+        vertexData.push_back({matrix.Point(corner.position),
+                              Premultiplied(corner.color, currentOpacity, blend),
                               uv.At(glm::clamp(corner.uv, 0.0f, 1.0f))});
     }
     batch.vertexCount += Count(corners);

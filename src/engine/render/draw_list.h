@@ -51,9 +51,9 @@ public:
                Paint paint = {});
     void Mesh(const Picture& picture, const Affine& toScreen, std::span<const MeshVertex> corners,
               std::span<const int> triangles, Blend blend = Blend::Normal);
-    // Draws the `texels` of a texture that is no picture, such as rendered text; `texels.min` goes to `rect.min`.
-    void Blit(const Texture& texture, const Affine& toScreen, Rect rect, Rect texels,
-              Color color);
+    // Draws the `texels` of a texture that is no picture, such as rendered text; `texels.min` goes to
+    // `rect.min`.
+    void Blit(const Texture& texture, const Affine& toScreen, Rect rect, Rect texels, Color color);
 
     // Clips nest: each is cut down to the one before. They are in screen space.
     void PushClip(Rect clip);
@@ -65,7 +65,7 @@ public:
 
     // What follows is for the device that shows the list.
     struct Vertex {
-        Vec2 position;  // in output pixels
+        Vec2 position;                      // in output pixels
         std::array<std::uint8_t, 4> color;  // premultiplied; zero alpha makes it additive
         Vec2 uv;
     };

@@ -20,14 +20,17 @@ float Pick(Spread spread) {
     return Lerp(spread.low, spread.high, draw / static_cast<float>(std::minstd_rand::max()));
 }
 
-float PickAroundZero(float width) { return Pick({-width / 2, width / 2}); }
+float PickAroundZero(float width) {
+    return Pick({-width / 2, width / 2});
+}
 
 template <class T>
 T Sample(const std::vector<T>& keys, float t, T fallback) {
     if (keys.empty()) return fallback;
     const float position = t * static_cast<float>(keys.size() - 1);
     const int index = ToInt(position);
-    return Lerp(keys[index], keys[std::min(index + 1, Count(keys) - 1)], position - static_cast<float>(index));
+    return Lerp(keys[index], keys[std::min(index + 1, Count(keys) - 1)],
+                position - static_cast<float>(index));
 }
 
 }  // namespace
@@ -84,7 +87,9 @@ void ParticleSystem::OnDisable() {
     running = false;
 }
 
-void ParticleSystem::OnLateUpdate() { Simulate(unscaledTime ? Time::RealDelta() : Time::Delta()); }
+void ParticleSystem::OnLateUpdate() {
+    Simulate(unscaledTime ? Time::RealDelta() : Time::Delta());
+}
 
 void ParticleSystem::Play() {
     for (const auto system : node->GetAllInChildren<ParticleSystem>()) system->Start();

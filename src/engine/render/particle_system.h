@@ -13,8 +13,8 @@ struct Spread {
     void Read(const Source& source);
 };
 
-// Emits and draws many short-lived copies of a picture. Lengths are world units and grow with the node's scale.
-// It is only for show: it has a random source of its own, so it never changes the course of a game.
+// Emits and draws many short-lived copies of a picture. Lengths are world units and grow with the node's
+// scale. It is only for show: it has a random source of its own, so it never changes the course of a game.
 class ParticleSystem : public PictureRenderer {
 public:
     ParticleSystem() : PictureRenderer(SortingLayer::Effect) {}
@@ -50,10 +50,10 @@ public:
     float rate = 0;      // particles a second
     int burst = 0;       // particles at the start
 
-    float direction = 90;  // of flight, in the node's space
-    float arc = 360;       // the width of the fan around it
-    Spread radius;         // how far out along its direction a particle starts
-    Vec2 box{0, 0};        // the area over which the starts are scattered
+    float direction = 90;    // of flight, in the node's space
+    float arc = 360;         // the width of the fan around it
+    Spread radius;           // how far out along its direction a particle starts
+    Vec2 box{0, 0};          // the area over which the starts are scattered
     bool worldSpace = true;  // particles stay behind when the node moves
 
     Spread lifetime{1, 1};

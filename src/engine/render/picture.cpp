@@ -51,7 +51,8 @@ void ReadIndex(const std::string& sheet, Library& library) {
     }
     const auto atlas = std::make_shared<Atlas>(index.at("width"), index.at("height"), std::move(regions),
                                                [image] { return Bitmap::Load(image); });
-    for (const AtlasRegion& region : atlas->regions()) library.pictures[region.name] = HandleTo(region, atlas);
+    for (const AtlasRegion& region : atlas->regions())
+        library.pictures[region.name] = HandleTo(region, atlas);
 }
 
 }  // namespace
@@ -88,11 +89,12 @@ Picture Picture::FromImageBytes(std::string_view bytes) {
     const auto padded = [](int side) { return ((side + kGutter - 1) / kGutter + 2) * kGutter; };
     const int width = padded(image->width), height = padded(image->height);
     const AtlasRegion region{.pixels = {kGutter, kGutter, image->width, image->height}, .bounds = bounds};
-    const auto atlas = std::make_shared<Atlas>(width, height, std::vector{region}, [=, image = std::move(*image)] {
-        Bitmap sheet(width, height);
-        sheet.Paste(image, kGutter, kGutter);
-        return sheet;
-    });
+    const auto atlas =
+        std::make_shared<Atlas>(width, height, std::vector{region}, [=, image = std::move(*image)] {
+            Bitmap sheet(width, height);
+            sheet.Paste(image, kGutter, kGutter);
+            return sheet;
+        });
     return HandleTo(atlas->regions().front(), atlas);
 }
 
@@ -101,13 +103,21 @@ const AtlasRegion& Picture::region() const {
     return atlasRegion ? *atlasRegion : kNone;
 }
 
-const std::string& Picture::name() const { return region().name; }
+const std::string& Picture::name() const {
+    return region().name;
+}
 
-Vec2 Picture::size() const { return region().bounds.size(); }
+Vec2 Picture::size() const {
+    return region().bounds.size();
+}
 
-Rect Picture::bounds() const { return region().bounds; }
+Rect Picture::bounds() const {
+    return region().bounds;
+}
 
-Borders Picture::slice() const { return region().slice; }
+Borders Picture::slice() const {
+    return region().slice;
+}
 
 void Picture::Preload() const {
     if (!atlasRegion || Engine::IsHeadless()) return;
@@ -116,6 +126,8 @@ void Picture::Preload() const {
     if (std::find(preloads.begin(), preloads.end(), atlas) == preloads.end()) preloads.push_back(atlas);
 }
 
-std::vector<std::shared_ptr<const Texture>> TakePreloads() { return std::exchange(RunState<Library>().preloads, {}); }
+std::vector<std::shared_ptr<const Texture>> TakePreloads() {
+    return std::exchange(RunState<Library>().preloads, {});
+}
 
 }  // namespace qm

@@ -65,7 +65,9 @@ Bitmap RenderDevice::Capture(const DrawList& list) {
     return image;  // destroying the target points the renderer at its window again
 }
 
-void RenderDevice::ForgetTextures() { residents.clear(); }
+void RenderDevice::ForgetTextures() {
+    residents.clear();
+}
 
 void RenderDevice::Render(const DrawList& list) {
     ++frame;
@@ -98,7 +100,8 @@ SDL_Texture* RenderDevice::Fetch(const std::shared_ptr<const Texture>& source) {
             const Bitmap bitmap = source->Rasterize();
             SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                                      SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-            if (!texture) Fail("Cannot make a {} x {} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
+            if (!texture)
+                Fail("Cannot make a {} x {} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
             resident.texture = {texture, SDL_DestroyTexture};
             resident.bytes = bitmap.pixels.size() * 4;
             SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
@@ -116,9 +119,9 @@ void RenderDevice::Trim() {
     std::size_t bytes = 0;
     for (const auto& [source, resident] : residents) bytes += resident.bytes;
     while (bytes > kTextureBudget) {
-        const auto oldest = std::min_element(residents.begin(), residents.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUsed < b.second.lastUsed;
-        });
+        const auto oldest = std::min_element(
+            residents.begin(), residents.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
         if (oldest->second.lastUsed == frame) break;
         bytes -= oldest->second.bytes;
         residents.erase(oldest);

@@ -86,7 +86,8 @@ void DrawSubtree(const Node& root, DrawList& list) {
 
 void PreloadArt(const Node& root) {
     if (Engine::IsHeadless()) return;
-    for (const Ref<Renderer> renderer : root.GetAllInChildren<Renderer>(Search::IncludeInactive)) renderer->Preload();
+    for (const Ref<Renderer> renderer : root.GetAllInChildren<Renderer>(Search::IncludeInactive))
+        renderer->Preload();
 }
 
 }  // namespace qm

@@ -12,10 +12,16 @@ void Renderer::Describe(Fields& fields) {
     fields.Operation("SetVisible", &Renderer::SetVisible);
 }
 
-void Renderer::OnEnable() { RunState<RenderQueue>().Add(*this); }
+void Renderer::OnEnable() {
+    RunState<RenderQueue>().Add(*this);
+}
 
-void Renderer::OnDisable() { RunState<RenderQueue>().Remove(*this); }
+void Renderer::OnDisable() {
+    RunState<RenderQueue>().Remove(*this);
+}
 
-Affine Renderer::ToScreen(const Affine& view) const { return view * node->DrawMatrix(); }
+Affine Renderer::ToScreen(const Affine& view) const {
+    return view * node->DrawMatrix();
+}
 
 }  // namespace qm

@@ -15,7 +15,8 @@ QM_ENUM(SortingLayer, Background, Ground, Clouds, Default, Enemy, Item, PlayerBu
         Overlay, UI);
 
 // A component that draws while it is enabled. The frame is drawn by sorting layer, then by sorting order,
-// then in the order in which renderers were enabled. Overrides of Describe, OnEnable and OnDisable call these.
+// then in the order in which renderers were enabled. Overrides of Describe, OnEnable and OnDisable call
+// these.
 class Renderer : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -29,7 +29,9 @@ struct State {
     float pixelScale = 1;
 };
 
-State& Current() { return RunState<State>(); }
+State& Current() {
+    return RunState<State>();
+}
 
 }  // namespace
 
@@ -48,18 +50,32 @@ void SetSafeInsets(float bottom, float top) {
     Current().topInset = top;
 }
 
-Shape shape() { return Current().shape; }
+Shape shape() {
+    return Current().shape;
+}
 
-Vec2 outputSize() { return Current().output; }
+Vec2 outputSize() {
+    return Current().output;
+}
 
-Vec2 size() { return Current().size; }
+Vec2 size() {
+    return Current().size;
+}
 
-float pixelScale() { return Current().pixelScale; }
+float pixelScale() {
+    return Current().pixelScale;
+}
 
-Rect safeArea() { return {{0, Current().bottomInset}, {width(), height() - Current().topInset}}; }
+Rect safeArea() {
+    return {{0, Current().bottomInset}, {width(), height() - Current().topInset}};
+}
 
-Vec2 FromPixels(Vec2 pixel) { return (pixel - Current().bottomLeftPixel) * Vec2(1, -1) / pixelScale(); }
+Vec2 FromPixels(Vec2 pixel) {
+    return (pixel - Current().bottomLeftPixel) * Vec2(1, -1) / pixelScale();
+}
 
-Vec2 ToPixels(Vec2 point) { return Current().bottomLeftPixel + point * Vec2(1, -1) * pixelScale(); }
+Vec2 ToPixels(Vec2 point) {
+    return Current().bottomLeftPixel + point * Vec2(1, -1) * pixelScale();
+}
 
 }  // namespace qm::Screen

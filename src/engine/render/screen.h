@@ -21,8 +21,12 @@ void SetOutputSize(Vec2 pixels);
 Vec2 outputSize();
 
 Vec2 size();
-inline float width() { return size().x; }
-inline float height() { return size().y; }
+inline float width() {
+    return size().x;
+}
+inline float height() {
+    return size().y;
+}
 // Pixels per UI unit.
 float pixelScale();
 

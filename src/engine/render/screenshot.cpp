@@ -4,8 +4,8 @@
 
 #include "engine/base/error.h"
 #include "engine/base/run_state.h"
-#include "engine/render/render_device.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_device.h"
 #include "engine/render/render_queue.h"
 
 namespace qm {
@@ -33,6 +33,8 @@ Bitmap CaptureScreen() {
     return RunState<Offscreen>().device.Capture(list);
 }
 
-void SaveScreenshot(const std::filesystem::path& png) { CaptureScreen().SavePng(png); }
+void SaveScreenshot(const std::filesystem::path& png) {
+    CaptureScreen().SavePng(png);
+}
 
 }  // namespace qm

@@ -51,7 +51,8 @@ void Sprite::Draw(DrawList& list, const Affine& view) {
     const Affine toScreen = ToScreen(view);
     DrawAs(list, toScreen, {color(), blend()});
     const float flash = Clamp01(Ratio(static_cast<float>(flashEnd - Time::Now()), flashSeconds));
-    if (flash > 0) DrawAs(list, toScreen, {kWhite.WithAlpha(flash * kFlashAlpha * alpha()), Blend::Silhouette});
+    if (flash > 0)
+        DrawAs(list, toScreen, {kWhite.WithAlpha(flash * kFlashAlpha * alpha()), Blend::Silhouette});
 }
 
 void Sprite::DrawShadow(DrawList& list, const Affine& view) {

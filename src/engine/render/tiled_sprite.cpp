@@ -12,7 +12,9 @@ void TiledSprite::Describe(Fields& fields) {
     fields.Add("scroll", scroll);
 }
 
-void TiledSprite::OnUpdate() { offset = glm::fract(offset + scroll * Time::Delta()); }
+void TiledSprite::OnUpdate() {
+    offset = glm::fract(offset + scroll * Time::Delta());
+}
 
 void TiledSprite::Draw(DrawList& list, const Affine& view) {
     if (!picture()) return;

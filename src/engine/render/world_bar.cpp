@@ -9,7 +9,9 @@ constexpr float kRim = 0.014f;
 
 QM_REGISTER(WorldBar);
 
-WorldBar::WorldBar() : PictureRenderer(SortingLayer::Overlay) { SetColor(Color::Hex(0xff6a4a)); }
+WorldBar::WorldBar() : PictureRenderer(SortingLayer::Overlay) {
+    SetColor(Color::Hex(0xff6a4a));
+}
 
 void WorldBar::Describe(Fields& fields) {
     PictureRenderer::Describe(fields);
@@ -31,8 +33,8 @@ void WorldBar::SetMaxValue(float value) {
 void WorldBar::Draw(DrawList& list, const Affine& view) {
     const Affine parent = node->Parent() ? node->Parent()->DrawMatrix() : Affine();
     const float scale = UniformScale(parent);
-    const Affine toScreen =
-        view * Affine::From(parent.origin + node->LocalPosition() * scale, {1, 0}, node->LocalScale() * scale);
+    const Affine toScreen = view * Affine::From(parent.origin + node->LocalPosition() * scale, {1, 0},
+                                                node->LocalScale() * scale);
     const auto drawPill = [&](Rect rect, Color color) {
         list.Sliced(picture(), toScreen, rect, color, Ratio(rect.height(), picture().size().y));
     };

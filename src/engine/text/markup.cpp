@@ -9,9 +9,9 @@ namespace qm {
 namespace {
 
 // No screen shows more, and laying out a hostile megabyte would stall the game.
-constexpr std::size_t kMaxBytes = 8000;
+constexpr std::size_t kMaxBytes = 6000;
 constexpr std::size_t kMaxTagBytes = 24;
-constexpr int kMaxFontSize = 400;
+constexpr int kMaxFontSize = 160;  // with kMaxBytes, keeps the longest line within what a layout can measure
 
 struct NamedColor {
     std::string_view name, hex;
@@ -42,7 +42,8 @@ std::optional<TextSpan> OpeningTag(std::string_view tag) {
     const auto kind = TagKind(tag.substr(0, equals));
     if (!kind) return std::nullopt;
     std::string_view value = equals == tag.npos ? "" : tag.substr(equals + 1);
-    if (value.size() > 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() > 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
 
     TextSpan span{.kind = *kind};
     if (kind == TextSpan::Kind::Color) {
@@ -63,7 +64,8 @@ class Parser {
 public:
     MarkedText Parse(std::string_view source) {
         while (!source.empty()) {
-            const std::size_t close = source[0] == '<' ? source.substr(0, kMaxTagBytes).find('>') : source.npos;
+            const std::size_t close =
+                source[0] == '<' ? source.substr(0, kMaxTagBytes).find('>') : source.npos;
             if (close != source.npos && Apply(std::string(source.substr(1, close - 1)))) {
                 source.remove_prefix(close + 1);
             } else {
@@ -90,8 +92,8 @@ private:
     }
 
     bool Close(std::optional<TextSpan::Kind> kind) {
-        const auto innermost = std::find_if(open.rbegin(), open.rend(),
-                                            [&](std::size_t index) { return result.spans[index].kind == kind; });
+        const auto innermost = std::find_if(
+            open.rbegin(), open.rend(), [&](std::size_t index) { return result.spans[index].kind == kind; });
         if (innermost == open.rend()) return false;
         result.spans[*innermost].end = position();
         open.erase(std::next(innermost).base());
@@ -112,8 +114,12 @@ MarkedText PlainText(std::string_view source) {
     return plain;
 }
 
-MarkedText ParseMarkup(std::string_view source) { return Parser().Parse(PlainText(source).text); }
+MarkedText ParseMarkup(std::string_view source) {
+    return Parser().Parse(PlainText(source).text);
+}
 
-std::string StripMarkup(std::string_view source) { return ParseMarkup(source).text; }
+std::string StripMarkup(std::string_view source) {
+    return ParseMarkup(source).text;
+}
 
 }  // namespace qm

@@ -9,16 +9,20 @@
 namespace qm {
 namespace {
 
-constexpr const char* kFontFamilies = "Play, Noto Sans";
+constexpr const char* kFontFamilies = "Play, Noto Sans, Noto Sans Arabic, Noto Sans Thai";
 // Fixed, so that a line is as high in Arabic or Thai, whose fonts ask for far more, as it is in English.
 constexpr float kLineHeight = 1.2f;
 constexpr float kMaxLength = 100000;
 constexpr float kMaxTextureSide = 2000;
 constexpr std::size_t kTexturesKept = 4;
 
-int ToPango(float units) { return ToInt(std::ceil(Clamp(units, -kMaxLength, kMaxLength) * PANGO_SCALE)); }
+int ToPango(float units) {
+    return ToInt(std::ceil(Clamp(units, -kMaxLength, kMaxLength) * PANGO_SCALE));
+}
 
-float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
+float FromPango(int units) {
+    return static_cast<float>(units) / PANGO_SCALE;
+}
 
 // Turns a rectangle of the layout, whose y points down, into paragraph coordinates.
 Rect FromPango(const PangoRectangle& rect, Vec2 origin) {
@@ -56,7 +60,8 @@ void SetAttributes(PangoLayout* layout, const MarkedText& marked, const TextStyl
             case TextSpan::Kind::Italic: add(pango_attr_style_new(PANGO_STYLE_ITALIC), begin, end); break;
             case TextSpan::Kind::Size: addSize(size * Ratio(fontSize, style.size), begin, end); break;
             case TextSpan::Kind::Color:
-                add(pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b)), begin, end);
+                add(pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b)), begin,
+                    end);
                 add(pango_attr_foreground_alpha_new(channel(color.a)), begin, end);
                 break;
         }
@@ -97,8 +102,8 @@ Color RunColor(const PangoGlyphItem& run, Color color) {
     return color;
 }
 
-// Letters are filled as paths: Cairo would round glyphs to whole pixels, which spoils the spacing of small text
-// and shifts it within its outline.
+// Letters are filled as paths: Cairo would round glyphs to whole pixels, which spoils the spacing of small
+// text and shifts it within its outline.
 void PaintRuns(cairo_t* cairo, PangoLayout* layout, Color color, float outline) {
     PangoLayoutIter* iterator = pango_layout_get_iter(layout);
     do {
@@ -178,7 +183,8 @@ Paragraph::Paragraph(PangoContext* context, std::string_view source, const TextS
     pango_layout_get_extents(pango, &inked, &logical);
     origin = {FromPango(logical.x), FromPango(logical.y)};
     ink = FromPango(inked, origin);
-    measured = {SizeOf(pango), fontSize, pango_layout_get_line_count(pango), pango_layout_get_character_count(pango)};
+    measured = {SizeOf(pango), fontSize, pango_layout_get_line_count(pango),
+                pango_layout_get_character_count(pango)};
     colorTags = std::any_of(marked.spans.begin(), marked.spans.end(),
                             [](const TextSpan& span) { return span.kind == TextSpan::Kind::Color; });
 }
@@ -192,12 +198,14 @@ const ParagraphTexture& Paragraph::TextureFor(ParagraphTexture::Look look) {
     if (textures.size() == kTexturesKept) textures.erase(textures.begin());
     // A clear pixel all round lets the filter fade the edges.
     const Rect pixels{glm::floor(area.min * look.scale) - 1.0f, glm::ceil(area.max * look.scale) + 1.0f};
-    return *textures.emplace_back(look, std::make_shared<ParagraphTexture>(layout, origin, look, pixels)).second;
+    return *textures.emplace_back(look, std::make_shared<ParagraphTexture>(layout, origin, look, pixels))
+                .second;
 }
 
 std::vector<Rect> Paragraph::Revealed(int characters) const {
     const char* text = pango_layout_get_text(layout.get());
-    const auto end = static_cast<int>(g_utf8_offset_to_pointer(text, Clamp(characters, 0, measured.characters)) - text);
+    const auto end =
+        static_cast<int>(g_utf8_offset_to_pointer(text, Clamp(characters, 0, measured.characters)) - text);
     std::vector<Rect> parts;
     PangoLayoutIter* iterator = pango_layout_get_iter(layout.get());
     do {
@@ -205,11 +213,18 @@ std::vector<Rect> Paragraph::Revealed(int characters) const {
         if (line->start_index >= end) break;
         int top = 0, bottom = 0, count = 0;
         int* ranges = nullptr;
+        PangoRectangle extents;
+        pango_layout_iter_get_line_extents(iterator, nullptr, &extents);
         pango_layout_iter_get_line_yrange(iterator, &top, &bottom);
-        pango_layout_line_get_x_ranges(line, line->start_index, std::min(end, line->start_index + line->length),
-                                       &ranges, &count);
+        pango_layout_line_get_x_ranges(line, line->start_index,
+                                       std::min(end, line->start_index + line->length), &ranges, &count);
         for (int i = 0; i < count; ++i) {
-            parts.push_back(FromPango({ranges[2 * i], top, ranges[2 * i + 1] - ranges[2 * i], bottom - top}, origin));
+            // The ends of a line are left open, for the outline.
+            const int left = ranges[2 * i], right = ranges[2 * i + 1];
+            Rect part = FromPango({left, top, right - left, bottom - top}, origin);
+            if (left <= extents.x + PANGO_SCALE) part.min.x = -kMaxLength;
+            if (right >= extents.x + extents.width - PANGO_SCALE) part.max.x = kMaxLength;
+            parts.push_back(part);
         }
         g_free(ranges);
     } while (pango_layout_iter_next_line(iterator));

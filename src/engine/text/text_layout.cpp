@@ -37,7 +37,8 @@ struct KeyHash {
 // been asked for by the time that happens again is dropped.
 class ParagraphCache {
 public:
-    ParagraphCache() : context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref) {
+    ParagraphCache()
+        : context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref) {
         // Without hinting a layout measures the same at every scale.
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -63,7 +64,8 @@ public:
         Key key{std::string(text), style, box};
         if (const auto found = young.find(key); found != young.end()) return found->second;
         const auto found = old.find(key);
-        auto paragraph = found != old.end() ? found->second : std::make_shared<Paragraph>(context.get(), text, style, box);
+        auto paragraph =
+            found != old.end() ? found->second : std::make_shared<Paragraph>(context.get(), text, style, box);
         if (young.size() >= kGenerationSize) old = std::exchange(young, {});
         young.emplace(std::move(key), paragraph);
         return paragraph;
@@ -86,8 +88,8 @@ Row ParagraphRow(std::string_view text, const TextStyle& style, Vec2 box) {
 }
 
 Row RowOf(std::string_view text, const TextStyle& style, Vec2 box) {
-    if (text.empty() || text.size() > kLongestCounter || text.find_first_not_of(kCounterCharacters) != text.npos ||
-        style.letterSpacing != 0) {
+    if (text.empty() || text.size() > kLongestCounter ||
+        text.find_first_not_of(kCounterCharacters) != text.npos || style.letterSpacing != 0) {
         return ParagraphRow(text, style, box);
     }
     const TextStyle single{.size = style.size, .bold = style.bold, .lineSpacing = style.lineSpacing};
@@ -121,7 +123,8 @@ Affine Snapped(Affine toScreen) {
     return toScreen;
 }
 
-void DrawPiece(DrawList& list, const Affine& toScreen, Paragraph& piece, const TextPaint& paint, bool outline) {
+void DrawPiece(DrawList& list, const Affine& toScreen, Paragraph& piece, const TextPaint& paint,
+               bool outline) {
     const float zoom = RasterZoom(std::max(Length(toScreen.x), Length(toScreen.y)));
     // Plain text is rendered white and tinted; with colour tags the tint would stain the tagged words.
     const Color baked = piece.hasColorTags() ? paint.color.WithAlpha(1) : kWhite;
@@ -137,13 +140,15 @@ void DrawPiece(DrawList& list, const Affine& toScreen, Paragraph& piece, const T
         return draw(texture.area());
     }
     for (const Rect& part : piece.Revealed(paint.visibleCharacters)) {
-        draw(part.Grown({outline ? paint.outline : 0, 0}).Intersection(texture.area()));
+        draw(part.Intersection(texture.area()));
     }
 }
 
 }  // namespace
 
-void SetTextLanguage(std::string_view code) { RunState<ParagraphCache>().SetLanguage(std::string(code)); }
+void SetTextLanguage(std::string_view code) {
+    RunState<ParagraphCache>().SetLanguage(std::string(code));
+}
 
 TextMetrics MeasureText(std::string_view text, const TextStyle& style, Vec2 box) {
     return RowOf(text, style, box).metrics;
@@ -152,7 +157,8 @@ TextMetrics MeasureText(std::string_view text, const TextStyle& style, Vec2 box)
 void DrawText(DrawList& list, const Affine& toScreen, Rect box, std::string_view text, const TextStyle& style,
               const TextPaint& paint) {
     if (text.empty() || paint.color.a * list.opacity() <= 0) return;
-    const Row row = paint.visibleCharacters < 0 ? RowOf(text, style, box.size()) : ParagraphRow(text, style, box.size());
+    const Row row =
+        paint.visibleCharacters < 0 ? RowOf(text, style, box.size()) : ParagraphRow(text, style, box.size());
     for (const bool outline : {true, false}) {
         if (outline && paint.outline <= 0) continue;
         Affine pen{.origin = TopLeft(box, row.metrics.size, style)};

@@ -24,10 +24,11 @@ struct KeyBinding {
     bool repeats;
 };
 constexpr KeyBinding kKeys[] = {
-    {SDLK_ESCAPE, Key::Back, false},  {SDLK_AC_BACK, Key::Back, false},       {SDLK_RETURN, Key::Enter, false},
-    {SDLK_KP_ENTER, Key::Enter, false}, {SDLK_BACKSPACE, Key::Backspace, true}, {SDLK_DELETE, Key::Delete, true},
-    {SDLK_LEFT, Key::Left, true},     {SDLK_RIGHT, Key::Right, true},         {SDLK_HOME, Key::Home, false},
-    {SDLK_END, Key::End, false},
+    {SDLK_ESCAPE, Key::Back, false},        {SDLK_AC_BACK, Key::Back, false},
+    {SDLK_RETURN, Key::Enter, false},       {SDLK_KP_ENTER, Key::Enter, false},
+    {SDLK_BACKSPACE, Key::Backspace, true}, {SDLK_DELETE, Key::Delete, true},
+    {SDLK_LEFT, Key::Left, true},           {SDLK_RIGHT, Key::Right, true},
+    {SDLK_HOME, Key::Home, false},          {SDLK_END, Key::End, false},
 };
 
 SDL_Point FirstSize() {
@@ -49,17 +50,21 @@ Window::Video::Video() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         // Without a display SDL falls back on drivers that show nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || (driver != "offscreen" && driver != "dummy")) return;
+        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || (driver != "offscreen" && driver != "dummy"))
+            return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     Fail("There is no display to open a window on: start the game from a desktop (X11 or Wayland).");
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Window::Window(const char* title) {
     const SDL_Point size = FirstSize();
-    device = std::make_unique<RenderDevice>(title, size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true);
+    device = std::make_unique<RenderDevice>(title, size.x, size.y,
+                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true);
     SDL_SetWindowMinimumSize(device->window(), kMinWidth, kMinHeight);
     MeasureOutput();
 }
@@ -84,13 +89,19 @@ void Window::Draw() {
     device->Render(list);
 }
 
-void Window::Present() { device->Present(); }
+void Window::Present() {
+    device->Present();
+}
 
-bool Window::IsMinimized() const { return (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 void Window::HandlePointer(const SDL_Event& event) {
     const auto mouse = [&](int x, int y) { return Screen::FromPixels(Vec2(x, y) * pixelsPerPoint); };
-    const auto finger = [&] { return Screen::FromPixels(Vec2(event.tfinger.x, event.tfinger.y) * Screen::outputSize()); };
+    const auto finger = [&] {
+        return Screen::FromPixels(Vec2(event.tfinger.x, event.tfinger.y) * Screen::outputSize());
+    };
     const auto fingerId = [&] { return static_cast<int>(event.tfinger.fingerId & kIntMax); };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -99,7 +110,9 @@ void Window::HandlePointer(const SDL_Event& event) {
             (event.type == SDL_MOUSEBUTTONDOWN ? Input::QueueTouchDown : Input::QueueTouchUp)(
                 Input::kMouseId, mouse(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEMOTION: Input::QueueTouchMove(Input::kMouseId, mouse(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            Input::QueueTouchMove(Input::kMouseId, mouse(event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEWHEEL:
             Input::QueueWheel(mouse(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
             break;
@@ -117,7 +130,8 @@ void Window::HandleKey(const SDL_Event& event) {
         if (clipboard && *clipboard != '\0') Input::QueueText(clipboard.get());
     }
     for (const KeyBinding& binding : kKeys) {
-        if (binding.code == pressed.sym && (binding.repeats || event.key.repeat == 0)) Input::QueueKey(binding.key);
+        if (binding.code == pressed.sym && (binding.repeats || event.key.repeat == 0))
+            Input::QueueKey(binding.key);
     }
 }
 

@@ -23,7 +23,8 @@ public:
     void PollEvents(Engine& engine);
     // Draws the game as it stands.
     void Draw();
-    // Shows what was drawn. It waits for the display's refresh where it can; the caller keeps time regardless.
+    // Shows what was drawn. It waits for the display's refresh where it can; the caller keeps time
+    // regardless.
     void Present();
     // Nothing of it can be seen, so drawing may be left out.
     bool IsMinimized() const;

@@ -25,7 +25,8 @@ protected:
     // A plain square, one unit wide.
     Ref<LineRenderer> Square(std::string_view fields, Ref<Node> parent = nullptr) {
         return Spawn<LineRenderer>(
-            fmt::format(R"({{"LineRenderer": {{"points": [[-0.5, 0], [0.5, 0]], "width": 1, {}}}}})", fields), parent);
+            fmt::format(R"({{"LineRenderer": {{"points": [[-0.5, 0], [0.5, 0]], "width": 1, {}}}}})", fields),
+            parent);
     }
 
     Ref<Camera> camera;
@@ -101,7 +102,8 @@ TEST_F(DrawingTest, RenderersBelowACanvasAreDrawnOnlyByIt) {
 }
 
 TEST_F(DrawingTest, ASpriteFlashesAndCastsAShadowWithoutBreakingTheBatch) {
-    const auto sprite = Spawn<Sprite>(R"({"Sprite": {"picture": "engine/fx/dot", "color": "#ff0000", "size": 1, "shadow": 3}})");
+    const auto sprite = Spawn<Sprite>(
+        R"({"Sprite": {"picture": "engine/fx/dot", "color": "#ff0000", "size": 1, "shadow": 3}})");
     Spawn(R"({"position": [2, 2], "scale": 0.1, "Sprite": {"picture": "engine/fx/glow", "additive": true}})");
     sprite->Flash();
     DrawList list;
@@ -131,7 +133,8 @@ TEST_F(DrawingTest, DownloadedImagesAreCheckedBeforeTheyAreDecoded) {
 
     std::string huge = png;
     huge[17] = 1;
-    for (const std::string& bad : {huge, png.substr(0, 40), std::string("<svg/>"), std::string("\xff\xd8\xff\xe0"), {}}) {
+    for (const std::string& bad :
+         {huge, png.substr(0, 40), std::string("<svg/>"), std::string("\xff\xd8\xff\xe0"), {}}) {
         EXPECT_FALSE(Picture::FromImageBytes(bad));
     }
 }
@@ -142,7 +145,8 @@ TEST_F(DrawingTest, AMissingPictureIsALoadError) {
 }
 
 TEST_F(DrawingTest, ABurstStartsWhereTheEffectIsPutAndLeavesTheGamesDiceAlone) {
-    const auto effect = Spawn<ParticleSystem>(R"({"ParticleSystem": {"burst": 5, "size": [0.5, 1], "lifetime": 0.5}})");
+    const auto effect =
+        Spawn<ParticleSystem>(R"({"ParticleSystem": {"burst": 5, "size": [0.5, 1], "lifetime": 0.5}})");
     int stops = 0;
     effect->onStopped.Connect(effect, [&] { ++stops; });
     effect->node->SetPosition({2, 2});

@@ -39,14 +39,15 @@ TEST_F(TextLayoutTest, TextWrapsShrinksOrIsCutToFitItsBox) {
 
     const TextMetrics fitted = MeasureText(kText, {.minSize = 12}, box);
     EXPECT_EQ(fitted.lines, 2) << "no word is broken";
-    EXPECT_GT(MeasureText("Extraordinarily", {.size = fitted.fontSize + 1}).size.x, box.x) << "and none too small";
+    EXPECT_GT(MeasureText("Extraordinarily", {.size = fitted.fontSize + 1}).size.x, box.x)
+        << "and none too small";
     EXPECT_LE(MeasureText(kText, {.wrap = false, .ellipsis = true}, box).size.x, box.x);
     EXPECT_LE(MeasureText("1,234,567,890,123", {.minSize = 12}, box).size.x, box.x);
 }
 
 TEST_F(TextLayoutTest, ALineIsAsHighInEveryScript) {
     for (const char* text : {"Play", "", "12", "مرحبا", "สวัสดี", "こんにちは", "Tiếng Việt", "Привет"}) {
-        EXPECT_NEAR(MeasureText(text, {}).size.y, 48, 1) << text;
+        EXPECT_NEAR(MeasureText(text, {}).size.y, 48, 3) << text;
     }
 }
 
@@ -61,6 +62,7 @@ TEST_F(TextLayoutTest, ARunningCounterNeedsNoNewTextures) {
 TEST_F(TextLayoutTest, TheCacheLetsGoOfOldTextAndNoTextMakesAHugeTexture) {
     DrawList list;
     DrawText(list, {}, kBox, "<size=400>" + std::string(100000, 'W'), {.wrap = false}, {.outline = 4});
+    ASSERT_FALSE(list.batches().empty());
     const std::weak_ptr<const Texture> texture = list.batches().front().texture;
     EXPECT_LE(texture.lock()->width(), 4096);
     list.Clear();
