@@ -4,7 +4,7 @@
 
 namespace qm {
 
-void Playhead::Start(const Rig& rig, const Clip* clip, bool looping, float blendSeconds) {
+void Playhead::Start(Rig& rig, const Clip* clip, bool looping, float blendSeconds) {
     for (Fade& fade : fades) fade.from = rig.channel(fade.channel).Read();
     for (const Clip* involved : {playing, clip}) {
         if (involved == nullptr) continue;
@@ -25,7 +25,7 @@ void Playhead::Start(const Rig& rig, const Clip* clip, bool looping, float blend
 }
 
 // Switching a node runs its hooks, which may start another clip here: hence the indexes and the checks.
-void Playhead::Show(const Rig& rig, bool again) {
+void Playhead::Show(Rig& rig, bool again) {
     if (settled && !again) return;
     const Clip* const clip = playing;
     const std::span<const int> channels = clip ? rig.ChannelsOf(*clip) : std::span<const int>();
@@ -36,14 +36,14 @@ void Playhead::Show(const Rig& rig, bool again) {
     for (size_t i = 0; i < fades.size() && playing == clip; ++i) {
         const Fade fade = fades[i];
         if (std::find(channels.begin(), channels.end(), fade.channel) != channels.end()) continue;
-        const Channel& channel = rig.channel(fade.channel);
+        Channel& channel = rig.channel(fade.channel);
         channel.Write(channel.Between(fade.from, channel.rest, weight));
     }
     if (weight == 1 && playing == clip) fades.clear();
 
     for (size_t i = 0; i < channels.size() && playing == clip; ++i) {
         const Clip::Track& track = clip->tracks[i];
-        const Channel& channel = rig.channel(channels[i]);
+        Channel& channel = rig.channel(channels[i]);
         if (track.property == ClipProperty::picture) {
             const Clip::Key& key = track.KeyAt(at);
             if (std::exchange(shownKeys[i], &key) != &key) channel.ShowPicture(key.picture);

@@ -10,10 +10,10 @@ namespace qm {
 class Playhead {
 public:
     // The clip must be bound; none means the rest pose. The change of pose takes `blend` seconds.
-    void Start(const Rig& rig, const Clip* clip, bool loop, float blend = 0);
+    void Start(Rig& rig, const Clip* clip, bool loop, float blend = 0);
     void Advance(float seconds) { time += seconds; }
     // A pose that no longer changes is left alone, so that others may take over, unless `again` asks for it.
-    void Show(const Rig& rig, bool again);
+    void Show(Rig& rig, bool again);
 
     // These two hand out what the time has passed, each thing once.
     const WiredCall* NextEvent(const Rig& rig);

@@ -23,9 +23,9 @@ Channel::Channel(Ref<Node> node, ClipProperty property) : node(node), property(p
 ClipValue Channel::Read() const {
     if (!node || (visual && !drawn)) return rest;
     switch (property) {
-        case position: return {.xy = node->LocalPosition()};
-        case x: return {.z = node->LocalPosition().x};
-        case y: return {.z = node->LocalPosition().y};
+        case position: return {.xy = offset};
+        case x: return {.z = offset.x};
+        case y: return {.z = offset.y};
         case rotation: return {.z = node->LocalRotation()};
         case scale: return {.xy = node->LocalScale()};
         case alpha: return {.z = visual->alpha()};
@@ -36,12 +36,12 @@ ClipValue Channel::Read() const {
     return {};
 }
 
-void Channel::Write(ClipValue value) const {
+void Channel::Write(ClipValue value) {
     if (!node || (visual && !drawn)) return;
     switch (property) {
-        case position: return node->SetLocalPosition(value.xy);
-        case x: return node->SetLocalPosition({value.z, node->LocalPosition().y});
-        case y: return node->SetLocalPosition({node->LocalPosition().x, value.z});
+        case position: return Displace(value.xy);
+        case x: return Displace({value.z, 0});
+        case y: return Displace({0, value.z});
         case rotation: return node->SetLocalRotation(value.z);
         case scale: return node->SetLocalScale(value.xy);
         case alpha: return visual->SetAlpha(Clamp01(value.z));
@@ -51,13 +51,20 @@ void Channel::Write(ClipValue value) const {
     }
 }
 
+void Channel::Displace(Vec2 newOffset) {
+    const Vec2 now = node->LocalPosition();
+    for (const int axis : {0, 1}) {
+        // Working the origin out afresh every time would let rounding walk it away.
+        if (now[axis] != origin[axis] + offset[axis]) origin[axis] = now[axis] - offset[axis];
+    }
+    offset = newOffset;
+    node->SetLocalPosition(origin + offset);
+}
+
 ClipValue Channel::Posed(const Clip::Track& track, float time) const {
     const ClipValue keyed = track.ValueAt(time);
     switch (property) {
-        case position:
-        case x:
-        case y:
-        case rotation: return {rest.xy + keyed.xy, rest.z + keyed.z};
+        case rotation: return {.z = rest.z + keyed.z};
         case scale: return {.xy = rest.xy * keyed.xy};
         default: return keyed;
     }

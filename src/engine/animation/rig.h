@@ -18,7 +18,7 @@ public:
     bool Is(Ref<Node> otherNode, ClipProperty other) const { return node == otherNode && property == other; }
 
     ClipValue Read() const;
-    void Write(ClipValue value) const;
+    void Write(ClipValue value);
     // What a track asks for at a time, in the terms of `Read` and `Write`.
     ClipValue Posed(const Clip::Track& track, float time) const;
     ClipValue Between(ClipValue from, ClipValue to, float t) const;
@@ -27,10 +27,16 @@ public:
     ClipValue rest;
 
 private:
+    void Displace(Vec2 newOffset);
+
     Ref<Node> node;
     Ref<Object> drawn;  // Tells whether `visual` is still there.
     Visual* visual = nullptr;
     ClipProperty property;
+
+    // A position is an offset from wherever layout or code has put the node.
+    Vec2 offset{0, 0};
+    Vec2 origin{0, 0};
 };
 
 // The properties under one node that its clips animate, and the operations that they call.
@@ -41,7 +47,7 @@ public:
     // Indexes for `channel`, one for each track of a bound clip.
     std::span<const int> ChannelsOf(const Clip& clip) const { return bound.at(&clip).channels; }
     const WiredCall& CallOf(const Clip& clip, int event) const { return bound.at(&clip).calls[event]; }
-    const Channel& channel(int index) const { return channels[index]; }
+    Channel& channel(int index) { return channels[index]; }
 
 private:
     struct Binding {

@@ -63,10 +63,11 @@ TEST_F(AnimationTest, ATriggerWaitsForItsTransitionAndOverlaysDoNotDisturbIt) {
     EXPECT_EQ(wing->tint, Color::Hex(0xff0000));
     EXPECT_EQ(wing->picture, "shut");
 
+    wing->node->Move({10, 0});  // As a layout would.
     RunFor(1);
     EXPECT_EQ(boss->stateName(), "loop2");
     EXPECT_FALSE(boss->GetBool("switch"));
-    EXPECT_EQ(wing->node->LocalPosition().x, 3);
+    EXPECT_FLOAT_EQ(wing->node->LocalPosition().x, 13);
     EXPECT_EQ(wing->tint, kWhite);
     EXPECT_EQ(wing->picture, "open");
 }

@@ -1,6 +1,5 @@
 #include "battle/enemies/movement/base_move.h"
 
-
 namespace qm {
 
 void BaseMove::Describe(Fields& fields) {

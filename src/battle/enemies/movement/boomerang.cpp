@@ -1,6 +1,5 @@
 #include "battle/enemies/movement/boomerang.h"
 
-
 namespace qm {
 
 QM_REGISTER(Boomerang);

@@ -1,6 +1,5 @@
 #include "battle/enemies/movement/move_forward_with_angle.h"
 
-
 namespace qm {
 
 QM_REGISTER(MoveForwardWithAngle);

@@ -31,7 +31,8 @@ void MoveTowardZiczac::PickTarget() {
     const float spread = std::max(randomRange - kShortestLeg, 0.0f);
     const float aside = Random::Float(-spread, spread);
     const float down = Random::Float(0, spread);
-    target = {xPositon + aside + std::copysign(kShortestLeg, aside), node->Position().y - down - kShortestLeg};
+    target = {xPositon + aside + std::copysign(kShortestLeg, aside),
+              node->Position().y - down - kShortestLeg};
 }
 
 }  // namespace qm

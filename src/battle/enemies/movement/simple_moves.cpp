@@ -1,6 +1,5 @@
 #include "battle/enemies/movement/simple_moves.h"
 
-
 namespace qm {
 
 QM_REGISTER(MoveCircle);

@@ -1,6 +1,5 @@
 #include "battle/enemies/movement/speed_moves.h"
 
-
 namespace qm {
 
 QM_REGISTER(MoveFastForward);
