@@ -18,7 +18,7 @@ void AudioSource::Describe(Fields& fields) {
     fields.Add("streamed", streamed);
     fields.Add("mixer", mixer);
     fields.Add("mixerParameter", mixerParameter);
-    fields.Operation("Play", &AudioSource::Play);
+    fields.Operation("Play", [this] { Play(); });
     fields.Operation("Stop", &AudioSource::Stop);
     fields.Operation("SetVolume", &AudioSource::SetVolume);
 }
@@ -35,6 +35,11 @@ void AudioSource::Play() {
     Voices& voices = RunState<Voices>();
     voices.Stop(*this, /*oneShotsToo=*/false);
     if (IsLive() && clip) voices.Start({.source = this, .clip = clip, .looping = loop}, streamed);
+}
+
+void AudioSource::Play(SoundClip newClip) {
+    clip = std::move(newClip);
+    Play();
 }
 
 void AudioSource::PlayOneShot(SoundClip sound, float volumeScale) {

@@ -19,6 +19,7 @@ public:
 
     // Starts `clip` from its beginning.
     void Play();
+    void Play(SoundClip newClip);
     void PlayOneShot(SoundClip sound, float volumeScale = 1);
     void Stop();
     void Pause();
