@@ -29,6 +29,7 @@ struct Rect {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
     Rect Intersection(Rect other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Union(Rect other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
     Rect Moved(Vec2 offset) const { return {min + offset, max + offset}; }
     // The smallest upright rectangle around this one after a transform.

@@ -19,7 +19,7 @@ public:
     // Measured over the last fixed step, whatever moved the node.
     Vec2 velocity() const;
     // The box around the shape, in the world.
-    Bounds bounds() const { return shape.BoundsAt(node->WorldMatrix()); }
+    Rect bounds() const { return shape.BoundsAt(node->WorldMatrix()); }
 
 protected:
     // Builds `shape`, in the node's space, from the kind's fields.

@@ -14,12 +14,12 @@ namespace {
 constexpr float kLongestFlight = 4;
 constexpr size_t kUsualContacts = 1024;
 
-b2AABB ToAabb(const Bounds& bounds) {
+b2AABB ToAabb(const Rect& bounds) {
     return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
 }
 
 template <class Visit>
-void Query(const b2DynamicTree& tree, const Bounds& area, Visit visit) {
+void Query(const b2DynamicTree& tree, const Rect& area, Visit visit) {
     struct {
         bool QueryCallback(int proxy) {
             return visit(*static_cast<Collider*>(tree.GetUserData(proxy))), true;
@@ -77,7 +77,7 @@ void ContactWorld::Remove(Collider& collider) {
     }
 }
 
-void ContactWorld::ForEachIn(const Bounds& area, LayerMask mask,
+void ContactWorld::ForEachIn(const Rect& area, LayerMask mask,
                              FunctionRef<void(Collider&, const Shape&)> visit) const {
     for (const Body& body : bodies) {
         if ((mask & LayerBit(body.collider->node->layer)) && body.collider->bounds().Overlaps(area)) {
@@ -124,7 +124,7 @@ void ContactWorld::Refresh(Body& body) {
     } else {
         trees[layer].MoveProxy(body.proxy, ToAabb(body.bounds), {body.moved.x, body.moved.y});
     }
-    extents[layer] = occupied & LayerBit(layer) ? extents[layer].Around(body.bounds) : body.bounds;
+    extents[layer] = occupied & LayerBit(layer) ? extents[layer].Union(body.bounds) : body.bounds;
     occupied |= LayerBit(layer);
 }
 
@@ -138,7 +138,7 @@ void ContactWorld::Seek(const Body& seeker) {
     // A beam is carried by its gun; it does not fly.
     const bool flies = matrix->IsFast(seeker.layer) && !seeker.collider->shape.isLine();
     const Vec2 wayBack = flies ? -seeker.moved : Vec2(0);
-    const Bounds area = seeker.bounds.Swept(wayBack);
+    const Rect area = seeker.bounds.Union(seeker.bounds.Moved(wayBack));
 
     for (; layers != 0; layers &= layers - 1) {
         const int layer = std::countr_zero(layers);
@@ -160,7 +160,7 @@ void ContactWorld::Test(const Body& seeker, const Body& other, Vec2 wayBack) {
     if (!overlaps(wayBack)) return;
     touching.push_back({.seeker = {seeker.collider, seeker.serial},
                         .found = {other.collider, other.serial},
-                        .ahead = -glm::dot(wayBack, other.bounds.centre() - seeker.position),
+                        .ahead = -glm::dot(wayBack, other.bounds.center() - seeker.position),
                         .passedBy = wayBack != Vec2(0) && !overlaps(Vec2(0))});
 }
 

@@ -22,8 +22,7 @@ public:
 
     Vec2 LastMoveOf(const Collider& collider) const { return bodies[collider.slot].moved; }
     // Visits the colliders on the masked layers that now reach into a box.
-    void ForEachIn(const Bounds& area, LayerMask mask,
-                   FunctionRef<void(Collider&, const Shape&)> visit) const;
+    void ForEachIn(const Rect& area, LayerMask mask, FunctionRef<void(Collider&, const Shape&)> visit) const;
 
 private:
     // One stay of a collider in the world. Enabling it again makes another, with a later serial.
@@ -36,7 +35,7 @@ private:
         bool placed = false;  // `position` is known.
         Vec2 position{0, 0};
         Vec2 moved{0, 0};
-        Bounds bounds{};
+        Rect bounds{};
     };
 
     struct Side {
@@ -70,7 +69,7 @@ private:
     const Ref<LayerMatrix> matrix;
     std::vector<Body> bodies;
     std::array<b2DynamicTree, kLayerCount> trees;
-    std::array<Bounds, kLayerCount> extents;  // Around all that is in each tree.
+    std::array<Rect, kLayerCount> extents;  // Around all that is in each tree.
     LayerMask occupied = 0;
     uint64_t nextSerial = 0;
 

@@ -7,7 +7,7 @@ namespace qm::Physics {
 
 std::optional<RayHit> RayCast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
     const Vec2 ray = Normalized(direction) * length;
-    const Bounds area = Bounds{origin, origin}.Swept(ray);
+    const Rect area = {glm::min(origin, origin + ray), glm::max(origin, origin + ray)};
     std::optional<RayHit> nearest;
     RunState<ContactWorld>().ForEachIn(area, mask, [&](Collider& collider, const Shape& shape) {
         const std::optional<Crossing> crossing =

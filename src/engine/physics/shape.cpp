@@ -147,7 +147,7 @@ float Shape::RoundingAt(const Affine& place) const {
     return rounding * std::sqrt(std::max(glm::dot(place.x, place.x), glm::dot(place.y, place.y)));
 }
 
-Bounds Shape::BoundsAt(const Affine& place) const {
+Rect Shape::BoundsAt(const Affine& place) const {
     const Vec2 middle = place.Point(centre);
     const Vec2 reach = glm::abs(place.x) * extent.x + glm::abs(place.y) * extent.y + RoundingAt(place);
     return {middle - reach, middle + reach};

@@ -4,23 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/rect.h"
 
 namespace qm {
-
-// An upright box.
-struct Bounds {
-    Vec2 min{0, 0};
-    Vec2 max{0, 0};
-
-    Vec2 centre() const { return (min + max) * 0.5f; }
-    bool Overlaps(const Bounds& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
-    }
-    Bounds Around(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-    // All that the box covers while it moves by an offset.
-    Bounds Swept(Vec2 offset) const { return Around({min + offset, max + offset}); }
-};
 
 // Where a segment enters a shape.
 struct Crossing {
@@ -39,7 +25,7 @@ public:
     void SetLine(std::span<const Vec2> points, float radius);
 
     bool isLine() const { return cornersPerPiece == 2; }
-    Bounds BoundsAt(const Affine& place) const;
+    Rect BoundsAt(const Affine& place) const;
     // Whether this shape meets the other anywhere between its place and that place moved by `sweep`.
     bool Overlaps(const Affine& place, const Shape& other, const Affine& otherPlace,
                   Vec2 sweep = {0, 0}) const;

@@ -56,9 +56,9 @@ Vec2 BodyAvoidance::Steering(const std::vector<Ref<Collider>>& bodies) const {
     Vec2 escape(0);
     for (const Ref<Collider>& body : bodies) {
         if (!body || body->node == node) continue;
-        const Bounds bounds = body->bounds();
-        const Vec2 half = (bounds.max - bounds.min) * 0.5f;
-        const Vec2 apart = node->Position() - bounds.centre();
+        const Rect bounds = body->bounds();
+        const Vec2 half = bounds.size() / 2.0f;
+        const Vec2 apart = node->Position() - bounds.center();
         const Vec2 closing = self.velocity - body->velocity();
         const float whenNearest = std::max(0.0f, -Ratio(glm::dot(apart, closing), SquaredLength(closing)));
         const Vec2 miss = apart + closing * whenNearest;
