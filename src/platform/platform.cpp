@@ -4,11 +4,13 @@
 
 #include "engine/base/error.h"
 #include "engine/engine.h"
+#include "engine/ui/web_image.h"
 #include "platform/credential_store.h"
 #include "platform/data_folder.h"
 #include "platform/desktop_device.h"
 #include "platform/http_client.h"
 #include "platform/keyring.h"
+#include "platform/picture_download.h"
 #include "platform/preference_store.h"
 #include "platform/settings_table.h"
 #include "platform/wall_clock.h"
@@ -40,6 +42,7 @@ Platform::Platform(const PlatformOptions& options)
     Engine::On(Phase::Input).Connect(this, [this] { clock->CountFrame(); });
     Engine::On(Phase::Requests).Connect(this, [this] { http->Poll(); });
     Engine::On(Phase::Commit).Connect(this, [this] { prefs->CommitFrame(); });
+    WebPictures::SetFetcher(DownloadPicture);
 }
 
 Platform::~Platform() = default;

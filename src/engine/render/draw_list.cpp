@@ -132,6 +132,18 @@ void DrawList::Blit(const Texture& texture, const Affine& toScreen, Rect rect, R
     AddQuad(&texture, toScreen, rect, {texels.min / size, texels.max / size}, color);
 }
 
+void DrawList::Shade(int firstVertex, Color top, Color bottom) {
+    const std::span<Vertex> drawn = std::span(vertexData).subspan(firstVertex);
+    if (drawn.empty()) return;
+    const auto [highest, lowest] =
+        std::ranges::minmax(drawn, {}, [](const Vertex& v) { return v.position.y; });
+    for (Vertex& vertex : drawn) {
+        const float depth = InverseLerp(highest.position.y, lowest.position.y, vertex.position.y);
+        const auto tint = Premultiplied(Lerp(top, bottom, depth), 1, Blend::Normal);
+        for (size_t i = 0; i < tint.size(); ++i) vertex.color[i] = vertex.color[i] * tint[i] / 255;
+    }
+}
+
 DrawList::Batch& DrawList::BatchFor(const Texture* texture) {
     if (batchData.empty() || batchData.back().texture.get() != texture || batchData.back().clip != clip()) {
         batchData.push_back({.texture = texture ? texture->shared_from_this() : nullptr,

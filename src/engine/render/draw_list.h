@@ -55,6 +55,10 @@ public:
     // `rect.min`.
     void Blit(const Texture& texture, const Affine& toScreen, Rect rect, Rect texels, Color color);
 
+    // Tints what has been drawn since there were `firstVertex` vertices, from its highest point to its
+    // lowest.
+    void Shade(int firstVertex, Color top, Color bottom);
+
     // Clips nest: each is cut down to the one before. They are in screen space.
     void PushClip(Rect clip);
     void PopClip();

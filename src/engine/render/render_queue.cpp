@@ -76,12 +76,12 @@ void DrawFrame(DrawList& list) {
                camera ? camera->View() : Camera::DefaultView(), worldClip);
 }
 
-void DrawSubtree(const Node& root, DrawList& list) {
+void DrawSubtree(const Node& root, DrawList& list, const Affine& view) {
     std::vector<Renderer*> renderers;
     for (const Ref<Renderer> renderer : root.GetAllInChildren<Renderer>()) {
         if (renderer->IsLive()) renderers.push_back(renderer.get());
     }
-    DrawSorted(RenderQueue::Sorted(std::move(renderers)), list, {}, list.clip());
+    DrawSorted(RenderQueue::Sorted(std::move(renderers)), list, view, list.clip());
 }
 
 void PreloadArt(const Node& root) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/base/object.h"
 
 namespace qm {
@@ -14,7 +15,7 @@ class Renderer;
 // Starts the list afresh and draws every live renderer into it, as the main camera sees them.
 void DrawFrame(DrawList& list);
 // Draws the renderers in and below a node of a canvas, sorted among themselves.
-void DrawSubtree(const Node& root, DrawList& list);
+void DrawSubtree(const Node& root, DrawList& list, const Affine& view = {});
 // Loads the atlases that a template shows ahead of its first appearance.
 void PreloadArt(const Node& root);
 

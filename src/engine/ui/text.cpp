@@ -1,0 +1,135 @@
+#include "engine/ui/text.h"
+
+#include "engine/base/strings.h"
+#include "engine/text/localization.h"
+#include "engine/text/markup.h"
+
+namespace qm {
+
+QM_REGISTER(Text);
+
+namespace {
+
+// Best fit shrinks no further than this; what is still too long ends in an ellipsis.
+constexpr float kSmallestSize = 16;
+// A box of exactly the measured size might wrap or shrink its text through rounding.
+constexpr float kSlack = 1;
+constexpr Color kGreyedColor = Color::Hex(0xb4bdcf);
+
+}  // namespace
+
+void Term::Read(const Source& source) {
+    key = source.IsNull() ? "" : source.Text();
+    if (!key.empty() && !Localization::HasTerm(key)) source.Reject("there is no such term");
+}
+
+std::string Term::text() const {
+    return key.empty() ? "" : Localize(key);
+}
+
+void Text::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields.Add("text", literal);
+    fields.Add("term", term);
+    fields.Add("style", look);
+    fields.Add("fontSize", ownSize);
+    fields.Add("outline", ownOutline);
+    fields.Add("upper", ownUpper);
+    fields.Add("align", align);
+    fields.Add("vAlign", vAlign);
+    fields.Add("lineSpacing", lineSpacing);
+    fields.Add("markup", markup);
+    fields.Add("wrap", wrap);
+    fields.Add("bestFit", bestFit);
+    fields.Operation("SetText", &Text::SetText);
+    fields.Operation("SetTerm", &Text::SetTerm);
+}
+
+void Text::SetText(std::string_view text) {
+    typing.reset();
+    if (term.key.empty() && literal == text) return;
+    literal = text;
+    term = {};
+    ContentChanged();
+}
+
+void Text::SetTerm(std::string_view key) {
+    SetText("");
+    term.key = key;
+    ContentChanged();
+}
+
+void Text::SetStyle(std::string_view name) {
+    look = {Theme::Style(name)};
+    ContentChanged();
+}
+
+void Text::SetFontSize(float size) {
+    if (ChangeTo(ownSize, size)) ContentChanged();
+}
+
+void Text::SetMarkup(bool value) {
+    if (ChangeTo(markup, value)) ContentChanged();
+}
+
+void Text::Type(std::string_view text, float charactersPerSecond) {
+    SetText(text);
+    typing = {Time::RealNow(), charactersPerSecond, CharacterCount(PlainText())};
+}
+
+bool Text::IsTyping() const {
+    return typing && VisibleCharacters() < typing->length;
+}
+
+int Text::VisibleCharacters() const {
+    return typing ? ToInt((Time::RealNow() - typing->start) * typing->speed) : visibleCharacters;
+}
+
+std::string Text::PlainText() const {
+    return markup ? StripMarkup(text()) : text();
+}
+
+std::string Text::ShownText() const {
+    return ownUpper.value_or(look.upper) ? ToUpper(text()) : text();
+}
+
+TextStyle Text::NaturalStyle() const {
+    return {.size = fontSize(),
+            .bold = look.bold,
+            .markup = markup,
+            .wrap = wrap,
+            .align = align,
+            .vAlign = vAlign,
+            .lineSpacing = lineSpacing,
+            .letterSpacing = look.letterSpacing};
+}
+
+TextStyle Text::Style() const {
+    TextStyle style = NaturalStyle();
+    style.minSize = bestFit ? std::min(kSmallestSize, style.size) : 0;
+    style.ellipsis = bestFit;
+    return style;
+}
+
+float Text::PreferredWidth() {
+    const std::string shown = ShownText();
+    return shown.empty() ? 0 : std::ceil(MeasureText(shown, NaturalStyle()).size.x) + kSlack;
+}
+
+float Text::PreferredHeight(float width) {
+    const std::string shown = ShownText();
+    return shown.empty() ? 0
+                         : std::ceil(MeasureText(shown, NaturalStyle(), {width, kUnbounded}).size.y) + kSlack;
+}
+
+void Text::DrawMesh(DrawList& list, const DrawState& state, Color color) {
+    if (IsEmpty()) return;
+    TextPaint paint{color, ownOutline.value_or(look.outline), look.outlineColor, VisibleCharacters()};
+    if (state.greyed) {
+        paint.color = kGreyedColor.WithAlpha(color.a);
+        paint.outline = 0;
+    }
+    DrawText(list, ToScreen(state), rect().bounds(), ShownText(), Style(), paint);
+}
+
+}  // namespace qm
