@@ -19,5 +19,25 @@ foreach(sheet IN LISTS art_sheets)
     list(APPEND art_outputs ${outputs})
 endforeach()
 
+# The grounds under the battles are painted by a program, since they must tile and cast shadows.
+file(GLOB terrain_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/terrain/*.cpp)
+pkg_check_modules(IMAGES REQUIRED IMPORTED_TARGET SDL2_image)
+find_package(Threads REQUIRED)
+add_executable(paint_terrain ${terrain_sources})
+target_link_libraries(paint_terrain PRIVATE glm::glm nlohmann_json::nlohmann_json PkgConfig::IMAGES Threads::Threads)
+# Whatever the preset: unoptimised or sanitized, it would paint for many minutes.
+target_compile_options(paint_terrain PRIVATE -O2 -g0 -fno-sanitize=all)
+target_link_options(paint_terrain PRIVATE -fno-sanitize=all)
+
+set(terrain_stamp ${PROJECT_BINARY_DIR}/terrain.stamp)
+add_custom_command(
+    OUTPUT ${terrain_stamp}
+    COMMAND paint_terrain ${art_dir}/terrain.json ${PROJECT_BINARY_DIR}/assets
+    COMMAND ${CMAKE_COMMAND} -E touch ${terrain_stamp}
+    DEPENDS paint_terrain ${art_dir}/terrain.json
+    COMMENT "Painting the terrain"
+    VERBATIM)
+list(APPEND art_outputs ${terrain_stamp})
+
 add_custom_target(art DEPENDS ${art_outputs})
 add_dependencies(assets art)
