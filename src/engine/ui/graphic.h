@@ -19,6 +19,7 @@ public:
     void SetColor(Color color) override { ownColor = color; }
     // Colours the mesh by height, in place of the colour.
     void SetGradient(Color top, Color bottom) { gradient = {top, bottom}; }
+    void ClearGradient() { gradient.reset(); }
 
 protected:
     // `color` has everything above this node mixed in.

@@ -1,0 +1,46 @@
+#include "core/wiring/ui_binders.h"
+#include "core/wiring/text_functions.h"
+#include "engine/ui/pointer.h"
+#include "support/engine_test.h"
+
+namespace qm {
+namespace {
+
+using UiBindersTest = EngineTest;
+
+TEST_F(UiBindersTest, ACounterRestartsFromWhatItShows) {
+    const auto counter = Spawn<TextFunctions>(R"({"Text": {}, "TextFunctions": {"Template": "{0} pts",
+        "FormatString": "N0", "FormatInfo": {"NumberGroupSeparator": " "}, "TransitionSeconds": 1}})");
+    counter->TransitionToInt(10'000);
+    RunFor(0.5);
+    const int midway = counter->CurrentBoundInt;
+    EXPECT_NEAR(midway, 5'000, 300);
+
+    counter->TransitionToInt(1'234);
+    EXPECT_EQ(counter->CurrentBoundInt, midway);
+    RunFor(1.1);
+    EXPECT_EQ(counter->Get<Text>()->text(), "1 234 pts");
+}
+
+TEST_F(UiBindersTest, OnlyALongPressIsAHold) {
+    const Ref<Node> pad = Spawn(R"json({"OnPointerHeld": {"HoldSeconds": 1, "Events": "Lamp.SetActive(true)"},
+        "children": {"Lamp": {"active": false}}})json");
+    for (const double seconds : {0.8, 0.8, 1.2}) {
+        pad->Get<PointerHandler>()->OnPointerDown({});
+        RunFor(seconds);
+        pad->Get<PointerHandler>()->OnPointerUp({});
+        EXPECT_EQ(pad->Find("Lamp")->IsActiveSelf(), seconds > 1);
+    }
+}
+
+TEST_F(UiBindersTest, AForcedSelectionAlwaysRaisesOneEvent) {
+    const auto dropdown = Spawn<Dropdown>(R"({"base": "ui/Dropdown"})");
+    dropdown->SetOptions({"a", "b", "c"});
+    std::vector<int> raised;
+    dropdown->onValueChanged.Connect(WholeRun(), [&](int index) { raised.push_back(index); });
+    for (const int index : {0, 2, 2}) SetForceEvent(*dropdown, index);
+    EXPECT_THAT(raised, testing::ElementsAre(0, 2, 2));
+}
+
+}  // namespace
+}  // namespace qm
