@@ -106,8 +106,8 @@ Signal<>& Engine::OnQuit() {
     return State().onQuit;
 }
 
-void Engine::RequestQuit() {
-    State().quitRequested = true;
+void Engine::RequestQuit(bool wanted) {
+    State().quitRequested = wanted;
 }
 
 bool Engine::IsQuitRequested() {
@@ -116,6 +116,10 @@ bool Engine::IsQuitRequested() {
 
 bool Engine::IsShuttingDown() {
     return State().shuttingDown;
+}
+
+bool Engine::IsPaused() {
+    return State().paused;
 }
 
 const std::filesystem::path& Engine::ContentDir() {

@@ -56,9 +56,10 @@ public:
     static Signal<>& OnQuit();
 
     // Asks whoever drives the frames to end the run.
-    static void RequestQuit();
+    static void RequestQuit(bool wanted = true);
     static bool IsQuitRequested();
     static bool IsShuttingDown();
+    static bool IsPaused();
 
     static const std::filesystem::path& ContentDir();
     static const std::filesystem::path& AssetsDir();

@@ -1,0 +1,29 @@
+#include "app/connections.h"
+
+#include "core/popups/popup_quick_notification.h"
+#include "engine/prelude.h"
+#include "engine/text/localization.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
+#include "platform/settings.h"
+
+namespace qm {
+namespace {
+
+void ChooseLanguage() {
+    const std::string setting = Settings::GetString("language");
+    Localization::SetLanguage(setting.empty() ? Device::Facts().language.code : setting);
+}
+
+void ConnectStorageWarning() {
+    Prefs::WriteRefused().Connect(WholeRun(), [] { PopupQuickNotification::Open(Localize("cannot_save")); });
+}
+
+}  // namespace
+
+void ConnectLayers() {
+    ChooseLanguage();
+    ConnectStorageWarning();
+}
+
+}  // namespace qm

@@ -1,0 +1,5 @@
+#include "app/desktop.h"
+
+int main() {
+    return qm::RunOnDesktop(qm::Program::Editor);
+}

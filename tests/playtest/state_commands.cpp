@@ -1,0 +1,96 @@
+// The commands that work on time, the store and the run itself.
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/prelude.h"
+#include "platform/clock.h"
+#include "platform/prefs.h"
+#include "platform/settings.h"
+#include "playtest/driver.h"
+
+namespace qm {
+namespace {
+
+Json Stored(const std::string& key) {
+    switch (Prefs::KindOf(key)) {
+        case Prefs::Kind::Int: return Prefs::GetInt(key);
+        case Prefs::Kind::Float: return Prefs::GetFloat(key);
+        case Prefs::Kind::Text: return Prefs::GetString(key);
+        case Prefs::Kind::Absent: break;
+    }
+    return nullptr;
+}
+
+void Get(Driver&, const Words& words, Json& answer) {
+    answer["value"] = Stored(words[1]);
+}
+
+void Set(Driver&, const Words& words, Json&) {
+    const std::string& kind = words[2];
+    if (kind == "int") return Prefs::SetInt(words[1], ToInt(words.Number(3)));
+    if (kind == "float") return Prefs::SetFloat(words[1], static_cast<float>(words.Number(3)));
+    if (kind == "text") return Prefs::SetString(words[1], words[3]);
+    Fail("expected int, float or text, not \"{}\"", kind);
+}
+
+bool Meets(const Json& value, const Words& words) {
+    if (words.size() > 3) {
+        if (!value.is_number()) return false;
+        if (words[2] == ">") return value.get<double>() > words.Number(3);
+        if (words[2] == "<") return value.get<double>() < words.Number(3);
+        Fail("expected < or >, not \"{}\"", words[2]);
+    }
+    if (value.is_null() || words[2] == "null") return value.is_null() && words[2] == "null";
+    if (value.is_string()) return value == words[2];
+    if (value.is_number_float()) return value.get<float>() == static_cast<float>(words.Number(2));
+    return value.get<double>() == words.Number(2);
+}
+
+void Expect(Driver&, const Words& words, Json&) {
+    const Json value = Stored(words[1]);
+    if (!Meets(value, words)) Fail("\"{}\" is {}", words[1], DumpJson(value));
+}
+
+void Include(Driver& driver, const Words& words, Json&) {
+    const std::filesystem::path journeys = std::filesystem::canonical(Engine::ContentDir()).parent_path() / "tests/journeys";
+    std::ifstream file(journeys / words[1]);
+    if (!file) Fail("there is no script \"{}\"", words[1]);
+    std::ostringstream script;
+    script << file.rdbuf();
+    driver.Play(script.view());
+}
+
+void Call(Driver& driver, const Words& words, Json&) {
+    driver.host.Running();
+    const Json call = words[1];
+    Source(call, {.origin = "call", .scope = &Scenes::Top()}).As<WiredCall>()();
+    driver.RunFrames();
+}
+
+void LoadScene(Driver& driver, const Words& words, Json&) {
+    driver.host.Running();
+    Scenes::LoadNow(words[1]);
+    driver.RunFrames();
+}
+
+void Spawn(Driver& driver, const Words& words, Json&) {
+    driver.host.Running();
+    Instantiate(Resources::Require(words[1]));
+    driver.RunFrames();
+}
+
+const bool kRegistered = Driver::Register({
+    {"get", Get}, {"set", Set}, {"expect", Expect}, {"include", Include}, {"call", Call}, {"scene", LoadScene}, {"spawn", Spawn},
+    {"wait", [](Driver& driver, const Words& words, Json&) { driver.RunFor(words.Number(1)); }},
+    {"clock", [](Driver&, const Words& words, Json&) { Clock::Advance(words.Number(1)); }},
+    {"pause", [](Driver& driver, const Words&, Json&) { driver.host.Running().SetPaused(true); }},
+    {"resume", [](Driver& driver, const Words&, Json&) { driver.host.Running().SetPaused(false); }},
+    {"restart", [](Driver& driver, const Words&, Json&) { driver.host.Restart(); }},
+    {"settings", [](Driver&, const Words& words, Json&) { Settings::Override(words[1]); }},
+});
+
+}  // namespace
+}  // namespace qm
