@@ -23,7 +23,20 @@ function(add_program name)
     endif()
 endfunction()
 
-# What the tests share: fixtures, and the driver behind build/playtest.
+add_program(quillmere SOURCES src/app/game_main.cpp LIBRARIES app)
+add_program(quillmere-editor SOURCES src/app/editor_main.cpp LIBRARIES app editor)
+
+install(TARGETS quillmere quillmere-editor)
+install(DIRECTORY content ${CMAKE_BINARY_DIR}/assets DESTINATION share/quillmere)
+
+add_layer(driver ABOVE app)
+file(GLOB driver_sources CONFIGURE_DEPENDS tests/playtest/*.cpp)
+list(FILTER driver_sources EXCLUDE REGEX "main\\.cpp$")
+target_sources(driver PRIVATE ${driver_sources})
+target_include_directories(driver PUBLIC tests)
+add_program(playtest SOURCES tests/playtest/main.cpp LIBRARIES driver editor)
+
+# The fixtures that the tests share.
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests src)
@@ -35,12 +48,20 @@ add_program(engine_tests SOURCES tests/engine/*.cpp tests/platform/*.cpp
 add_program(game_tests
             SOURCES tests/core/*.cpp tests/data/*.cpp tests/services/*.cpp tests/battle/*.cpp tests/shell/*.cpp
                     tests/hangar/*.cpp tests/economy/*.cpp tests/live/*.cpp tests/tools/*.cpp tests/app/*.cpp
-            LIBRARIES app editor test_support GTest::gtest_main PkgConfig::HTTPLIB)
+            LIBRARIES driver editor test_support GTest::gtest_main PkgConfig::HTTPLIB)
 foreach(tests engine_tests game_tests)
     if(TARGET ${tests})
         target_precompile_headers(${tests} REUSE_FROM test_support)
         gtest_discover_tests(${tests} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
     endif()
 endforeach()
+
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
+foreach(journey IN LISTS journeys)
+    cmake_path(GET journey STEM name)
+    add_test(NAME journey.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/run $<TARGET_FILE:playtest> ${journey})
+endforeach()
+
+add_test(NAME terms_in_code COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_terms.py)
 
 add_program(bench SOURCES bench/*.cpp LIBRARIES app engine_libraries benchmark::benchmark_main)

@@ -1,9 +1,6 @@
 #include "app/application.h"
 
-#include <cstdlib>
-
 #include "app/connections.h"
-#include "data/constants.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
@@ -12,16 +9,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kEditorScene = "Test";
+
 EngineOptions EngineOptionsFor(const ApplicationOptions& options) {
     EngineOptions engine = LocateContent();
     engine.seed = options.seed;
     engine.headless = options.headless;
     return engine;
-}
-
-fs::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
 }
 
 }  // namespace
@@ -37,19 +31,13 @@ Application::~Application() {
 
 void Application::Start() {
     ConnectLayers();
-    Scenes::LoadNow(program == Program::Editor ? Constants::SCENE_TEST : Scenes::NameAt(0));
+    Scenes::LoadNow(program == Program::Editor ? kEditorScene : Scenes::NameAt(0));
 }
 
 EngineOptions LocateContent() {
     const fs::path beside = fs::canonical("/proc/self/exe").parent_path();
     const fs::path root = fs::exists(beside / "content") ? beside : beside.parent_path() / "share/quillmere";
     return {.contentDir = fs::weakly_canonical(root / "content"), .assetsDir = root / "assets"};
-}
-
-fs::path DefaultDataDir(Program program) {
-    fs::path base = FromEnvironment("XDG_DATA_HOME");
-    if (!base.is_absolute()) base = FromEnvironment("HOME") / ".local/share";
-    return program == Program::Editor ? base / "quillmere/editor" : base / "quillmere";
 }
 
 }  // namespace qm

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -36,7 +34,5 @@ private:
 
 // The content and the built assets, which lie beside the program or where `cmake --install` puts them.
 EngineOptions LocateContent();
-// $XDG_DATA_HOME/quillmere; the editor has a folder of its own inside it.
-std::filesystem::path DefaultDataDir(Program program);
 
 }  // namespace qm

@@ -1,6 +1,5 @@
 #include "app/connections.h"
 
-#include "core/popups/popup_quick_notification.h"
 #include "engine/prelude.h"
 #include "engine/text/localization.h"
 #include "platform/device.h"
@@ -15,15 +14,10 @@ void ChooseLanguage() {
     Localization::SetLanguage(setting.empty() ? Device::Facts().language.code : setting);
 }
 
-void ConnectStorageWarning() {
-    Prefs::WriteRefused().Connect(WholeRun(), [] { PopupQuickNotification::Open(Localize("cannot_save")); });
-}
-
 }  // namespace
 
 void ConnectLayers() {
     ChooseLanguage();
-    ConnectStorageWarning();
 }
 
 }  // namespace qm

@@ -39,12 +39,12 @@ void RunFrames(Engine& engine, Window& window) {
     FramePacer pacer;
     while (!Engine::IsQuitRequested() && !Errors::BrokenContent()) {
         const int due = pacer.WaitForFrames();
-        window.PollEvents(engine);
+        const bool windowChanged = window.PollEvents(engine);
         if (Engine::IsPaused()) {
             // Time stands still, but the window may be uncovered or resized.
             std::this_thread::sleep_for(kNapWhilePaused);
             pacer.Restart();
-            if (!window.WantsRedraw()) continue;
+            if (!windowChanged || window.IsMinimized()) continue;
             window.Draw();
         } else {
             for (int frame = 1; frame < due; ++frame) engine.RunFrame();
@@ -59,7 +59,8 @@ void RunFrames(Engine& engine, Window& window) {
 int RunOnDesktop(Program program) {
     try {
         ApplicationOptions options{.program = program, .seed = std::random_device()(), .headless = false};
-        options.platform.dataDir = DefaultDataDir(program);
+        options.platform = PlatformOptions::ForPlayer();
+        if (program == Program::Editor) options.platform.dataDir /= "editor";
         Application application(options);
         Window window(program == Program::Editor ? "Quillmere editor" : "Quillmere");
         application.Start();

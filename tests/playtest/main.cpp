@@ -40,8 +40,8 @@ Vec2 ParseSize(const std::string& text) {
 Arguments ParseArguments(const std::vector<std::string>& words) {
     Arguments arguments;
     ApplicationOptions& options = arguments.options;
-    options.platform.simulated = true;
-    options.platform.localStart = Clock::Parse("2026-03-02 12:00:00");
+    options.platform.locale = "en_US.UTF-8";
+    options.platform.startTime = Clock::Parse("2026-03-02 12:00:00");
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         const auto value = [&] { return OrUsage(++i < words.size() ? std::optional(words[i]) : std::nullopt); };
@@ -50,7 +50,7 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
         } else if (word == "--seed") {
             options.seed = OrUsage(ParseLong(value()));
         } else if (word == "--now") {
-            options.platform.localStart = OrUsage(Clock::Parse(value()));
+            options.platform.startTime = OrUsage(Clock::Parse(value()));
         } else if (word == "--size") {
             arguments.size = ParseSize(value());
         } else if (word == "--editor") {
@@ -87,7 +87,7 @@ public:
         return application->engine;
     }
     void Restart() override {
-        arguments.options.platform.localStart = Clock::LocalNow();
+        arguments.options.platform.startTime = Clock::LocalNow();
         ++arguments.options.seed;
         Close();
         Open();

@@ -71,8 +71,10 @@ Window::Window(const char* title) {
 
 Window::~Window() = default;
 
-void Window::PollEvents(Engine& engine) {
+bool Window::PollEvents(Engine& engine) {
+    bool changed = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        changed |= event.type == SDL_WINDOWEVENT;
         switch (event.type) {
             case SDL_QUIT: Engine::RequestQuit(); break;
             case SDL_WINDOWEVENT: HandleWindow(event, engine); break;
@@ -82,6 +84,7 @@ void Window::PollEvents(Engine& engine) {
             default: HandlePointer(event); break;
         }
     }
+    return changed;
 }
 
 void Window::Draw() {

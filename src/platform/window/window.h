@@ -20,7 +20,8 @@ public:
     ~Window();
 
     // Hands the player's input to the next frame. Losing focus pauses the engine; closing asks it to quit.
-    void PollEvents(Engine& engine);
+    // True when the window has changed and needs drawing even if the game has not.
+    bool PollEvents(Engine& engine);
     // Draws the game as it stands.
     void Draw();
     // Shows what was drawn. It waits for the display's refresh where it can; the caller keeps time
