@@ -49,7 +49,8 @@ public:
 
     explicit Driver(Host& host) : host(host) {}
 
-    // Carries out one line; its answer has "ok", and "error" when that is false. Null for a blank or a comment.
+    // Carries out one line; its answer has "ok", and "error" when that is false. Null for a blank or a
+    // comment.
     Json Execute(std::string_view line);
     // Carries out every line of a script, and raises at the first that fails.
     void Play(std::string_view script);

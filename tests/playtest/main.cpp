@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: playtest [--data-dir DIR] [--seed N] [--now \"2026-03-02 12:00:00\"] [--size 540x960] [--editor] [SCRIPT]";
+    "usage: playtest [--data-dir DIR] [--seed N] [--now \"2026-03-02 12:00:00\"] [--size 540x960] [--editor] "
+    "[SCRIPT]";
 
 struct Arguments {
     ApplicationOptions options;
@@ -44,7 +45,9 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
     options.platform.startTime = Clock::Parse("2026-03-02 12:00:00");
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        const auto value = [&] { return OrUsage(++i < words.size() ? std::optional(words[i]) : std::nullopt); };
+        const auto value = [&] {
+            return OrUsage(++i < words.size() ? std::optional(words[i]) : std::nullopt);
+        };
         if (word == "--data-dir") {
             options.platform.dataDir = value();
         } else if (word == "--seed") {
@@ -130,7 +133,8 @@ bool Play(const Arguments& arguments) {
         std::cout << DumpJson(answer) << std::endl;
         if (answer["ok"]) continue;
         allOk = false;
-        if (!arguments.script.empty()) fmt::print(stderr, "{}:{}: failed: {}\n", arguments.script, number, line);
+        if (!arguments.script.empty())
+            fmt::print(stderr, "{}:{}: failed: {}\n", arguments.script, number, line);
     }
     return playtest.Close() == 0 && allOk;
 }

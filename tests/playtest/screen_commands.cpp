@@ -50,11 +50,13 @@ bool Shows(std::string_view kind, const std::string& what) {
     if (kind == "node") return static_cast<bool>(Scenes::FindByName(what));
     if (kind == "button") return FindButton(what).has_value();
     if (kind != "text") Fail("expected scene, node, button or text, not \"{}\"", kind);
-    return std::ranges::any_of(Probe::Texts(), [&](const std::string& text) { return Contains(ToLower(text), ToLower(what)); });
+    return std::ranges::any_of(
+        Probe::Texts(), [&](const std::string& text) { return Contains(ToLower(text), ToLower(what)); });
 }
 
 std::string Surroundings() {
-    return fmt::format("the scene \"{}\" shows [{}] with the buttons [{}]", Scenes::ActiveName(), Join(Probe::Texts(), " | "),
+    return fmt::format("the scene \"{}\" shows [{}] with the buttons [{}]", Scenes::ActiveName(),
+                       Join(Probe::Texts(), " | "),
                        Join(Probe::Buttons(), ", ", [](const Probe::Target& button) { return button.name; }));
 }
 
@@ -67,7 +69,8 @@ void WaitUntil(Driver& driver, const Words& words, Json& answer) {
     const std::string& kind = words[1 + gone];
     const std::string& what = words[2 + gone];
     const double start = Time::RealNow();
-    if (!driver.RunUntil([&] { return Shows(kind, what) != gone; }, words.Number(3 + gone, kDefaultTimeout))) {
+    if (!driver.RunUntil([&] { return Shows(kind, what) != gone; },
+                         words.Number(3 + gone, kDefaultTimeout))) {
         Fail("the {} \"{}\" {}; {}", kind, what, gone ? "stayed" : "did not show", Surroundings());
     }
     answer["seconds"] = Time::RealNow() - start;
@@ -79,7 +82,10 @@ void DescribeScreen(Driver&, const Words&, Json& answer) {
     answer["buttons"] = Json::array();
     for (const Probe::Target& button : Probe::Buttons()) {
         const Vec2 pixel = Screen::ToPixels(button.point);
-        answer["buttons"].push_back({{"name", button.name}, {"text", button.text}, {"x", RoundToInt(pixel.x)}, {"y", RoundToInt(pixel.y)}});
+        answer["buttons"].push_back({{"name", button.name},
+                                     {"text", button.text},
+                                     {"x", RoundToInt(pixel.x)},
+                                     {"y", RoundToInt(pixel.y)}});
     }
 }
 
@@ -97,7 +103,8 @@ void Press(Driver& driver, const Words& words, Json&) {
     std::optional<Vec2> seenAt;
     const auto isAtRest = [&] {
         const std::optional<Probe::Target> button = FindButton(words[1]);
-        const std::optional<Vec2> before = std::exchange(seenAt, button ? std::optional(button->point) : std::nullopt);
+        const std::optional<Vec2> before =
+            std::exchange(seenAt, button ? std::optional(button->point) : std::nullopt);
         constexpr float kRestingDrift = 4;
         return before && seenAt && Distance(*before, *seenAt) < kRestingDrift;
     };
@@ -147,7 +154,9 @@ void CheckLegible(Driver&, const Words&, Json&) {
 
 // Mostly aims at buttons, or it would seldom get past the first screen.
 void MonkeyAct(Driver& driver, RandomSource& random) {
-    const auto anywhere = [&] { return Vec2(random.Float(0, Screen::width()), random.Float(0, Screen::height())); };
+    const auto anywhere = [&] {
+        return Vec2(random.Float(0, Screen::width()), random.Float(0, Screen::height()));
+    };
     std::vector<Probe::Target> buttons = Probe::Buttons();
     const int roll = random.Int(0, 100);
     if (roll < 65 && !buttons.empty()) {
@@ -176,8 +185,17 @@ void Monkey(Driver& driver, const Words& words, Json&) {
 }
 
 const bool kRegistered = Driver::Register({
-    {"until", WaitUntil}, {"ui", DescribeScreen}, {"tap", Tap}, {"press", Press}, {"drag", Drag}, {"back", Back},
-    {"key", NamedKey}, {"type", Type}, {"shot", Shot}, {"legible", CheckLegible}, {"monkey", Monkey},
+    {"until", WaitUntil},
+    {"ui", DescribeScreen},
+    {"tap", Tap},
+    {"press", Press},
+    {"drag", Drag},
+    {"back", Back},
+    {"key", NamedKey},
+    {"type", Type},
+    {"shot", Shot},
+    {"legible", CheckLegible},
+    {"monkey", Monkey},
 });
 
 }  // namespace

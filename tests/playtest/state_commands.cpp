@@ -55,7 +55,8 @@ void Expect(Driver&, const Words& words, Json&) {
 }
 
 void Include(Driver& driver, const Words& words, Json&) {
-    const std::filesystem::path journeys = std::filesystem::canonical(Engine::ContentDir()).parent_path() / "tests/journeys";
+    const std::filesystem::path journeys =
+        std::filesystem::canonical(Engine::ContentDir()).parent_path() / "tests/journeys";
     std::ifstream file(journeys / words[1]);
     if (!file) Fail("there is no script \"{}\"", words[1]);
     std::ostringstream script;
@@ -83,7 +84,13 @@ void Spawn(Driver& driver, const Words& words, Json&) {
 }
 
 const bool kRegistered = Driver::Register({
-    {"get", Get}, {"set", Set}, {"expect", Expect}, {"include", Include}, {"call", Call}, {"scene", LoadScene}, {"spawn", Spawn},
+    {"get", Get},
+    {"set", Set},
+    {"expect", Expect},
+    {"include", Include},
+    {"call", Call},
+    {"scene", LoadScene},
+    {"spawn", Spawn},
     {"wait", [](Driver& driver, const Words& words, Json&) { driver.RunFor(words.Number(1)); }},
     {"clock", [](Driver&, const Words& words, Json&) { Clock::Advance(words.Number(1)); }},
     {"pause", [](Driver& driver, const Words&, Json&) { driver.host.Running().SetPaused(true); }},
