@@ -1,0 +1,37 @@
+#include "data/campaign/star_rank_data.h"
+
+#include "data/data_signals.h"
+#include "data/player_prefs_manager.h"
+#include "data/rewards/giftable.h"
+
+namespace qm {
+
+void StarRankMedal::Describe(Fields& fields) {
+    fields.Require("nameRank", nameRank);
+    fields.Require("startStar", startStar);
+    fields.Add("sprite", sprite);
+    fields.Add("gift", gift);
+}
+
+void StarRankData::Describe(Fields& fields) {
+    fields.Add("starRank", starRank);
+}
+
+bool StarRankData::NewStarRank() const {
+    const int next = PlayerPrefsManager::starRank() + 1;
+    if (next >= Count(starRank) || PlayerPrefsManager::PlayerTotalStar() < starRank.at(next).startStar) return false;
+    DataSignals::Instance().starRankReached.Emit(next);
+    return true;
+}
+
+int StarRankData::CurrentStarRank() const {
+    if (NewStarRank()) {
+        const int stars = PlayerPrefsManager::PlayerTotalStar();
+        int rank = Count(starRank) - 1;
+        while (starRank[rank].startStar > stars) --rank;
+        PlayerPrefsManager::starRank.Set(rank);
+    }
+    return PlayerPrefsManager::starRank();
+}
+
+}  // namespace qm

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/devices/index_condition.h"
+
+namespace qm {
+
+// One owned piece of equipment or sub-weapon. It is shared: the inventory and the screens hold the same one.
+struct PlaneDeviceSpec {
+    int id = 0;  // Into the catalogue of its kind.
+    int level = 0;
+    DeviceGrade grade = DeviceGrade::Common;
+    OrderedMap<IndexType, float> subIndexes;  // Fractions, in the order they were rolled.
+
+    static std::shared_ptr<PlaneDeviceSpec> Make(int id, int level, DeviceGrade grade);
+
+    // 0 for a kind that the device lacks.
+    float SubIndex(IndexType type) const;
+    // Adds one kind that it lacks, drawn by weight, unless it already has as many as its grade's number.
+    void RollSubIndex(const WeightedDeviceSubIndex& table);
+};
+
+constexpr bool isMaxValue(DeviceGrade grade) {
+    return grade == DeviceGrade::Legendary;
+}
+
+using DeviceDictionary = OrderedMap<int, std::shared_ptr<PlaneDeviceSpec>>;
+
+// An inventory in its stored form.
+struct PlaneExtraChest {
+    DeviceDictionary devices;
+
+    std::string ToJson() const;
+    // Nothing when the text is not an inventory.
+    static std::optional<PlaneExtraChest> FromJson(std::string_view text);
+};
+
+}  // namespace qm

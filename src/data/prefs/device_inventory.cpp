@@ -1,0 +1,122 @@
+#include "data/prefs/device_inventory.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include "core/events/event_dispatcher.h"
+#include "data/player_prefs_manager.h"
+#include "data/prefs/store_cache.h"
+#include "engine/base/run_state.h"
+
+namespace qm {
+namespace {
+
+using namespace PlayerPrefsManager;
+
+constexpr DeviceInventory kSubWeapons{.type = DeviceType::SubWeapon,
+                                      .stored = TextKey("player_sub_weapon"),
+                                      .nextKey = playerSubWeaponMaxIndex,
+                                      .order = playerSubWeaponSort,
+                                      .unseen = subweaponNewList,
+                                      .viewed = viewedSubWeapon,
+                                      .slots = planeSubWeapons,
+                                      .changed = EventID::OnPlaneChangeSubWeapon};
+
+constexpr DeviceInventory kEquipment{.type = DeviceType::Equipment,
+                                     .stored = TextKey("player_equipment"),
+                                     .nextKey = playerEquipmentMaxIndex,
+                                     .order = playerEquipmentSort,
+                                     .unseen = equipmentNewList,
+                                     .viewed = viewedEquipment,
+                                     .slots = planeEquipment,
+                                     .changed = EventID::OnPlaneChangeEquip};
+
+using InventoryCaches = std::array<StoreCache<DeviceDictionary>, 2>;
+
+auto Rank(const PlaneDeviceSpec& device) {
+    return std::tuple(device.level, device.grade, device.id);
+}
+
+void CountObtained(DeviceGrade grade) {
+    AddIntValue("GotEquipment", 1);
+    AddIntValue(DailyQuestCounter::DailyGotEquipment, 1);
+    if (grade >= DeviceGrade::Rare) AddIntValue("Got" + ToString(grade) + "Equipment", 1);
+}
+
+}  // namespace
+
+const DeviceInventory& DeviceInventory::Of(DeviceType type) {
+    return type == DeviceType::Equipment ? kEquipment : kSubWeapons;
+}
+
+const DeviceDictionary& DeviceInventory::devices() const {
+    return Cache();
+}
+
+DeviceDictionary& DeviceInventory::Cache() const {
+    return RunState<InventoryCaches>()[static_cast<size_t>(type)].Get([this] {
+        return PlaneExtraChest::FromJson(stored().value_or("")).value_or(PlaneExtraChest()).devices;
+    });
+}
+
+void DeviceInventory::Add(const std::vector<std::shared_ptr<PlaneDeviceSpec>>& added) const {
+    std::vector<int> keys = nextKey() > 0 ? order() : std::vector<int>();
+    for (const auto& device : added) {
+        const int key = nextKey();
+        nextKey.Add(1);
+        Cache()[key] = device;
+        unseen.AddUnique(key);
+        InsertInOrder(keys, key);
+        CountObtained(device->grade);
+    }
+    order.Set(keys);
+    Store();
+}
+
+void DeviceInventory::Remove(const std::vector<int>& keys) const {
+    Discard(keys);
+    Store();
+    PostEvent(changed);
+}
+
+void DeviceInventory::Fuse(int key, std::shared_ptr<PlaneDeviceSpec> device, const std::vector<int>& consumed) const {
+    Discard(consumed);
+    Cache()[key] = std::move(device);
+    std::vector<int> keys = order();
+    std::erase(keys, key);
+    InsertInOrder(keys, key);
+    order.Set(keys);
+    Store();
+    PostEvent(changed);
+}
+
+void DeviceInventory::Use(int plane, const std::vector<int>& keys) const {
+    slots[plane].Set(keys);
+    PostEvent(changed);
+}
+
+void DeviceInventory::Discard(const std::vector<int>& keys) const {
+    for (const int key : keys) {
+        Cache().erase(key);
+        order.Remove(key);
+        unseen.Remove(key);
+    }
+}
+
+// Behind every device that ranks the same.
+void DeviceInventory::InsertInOrder(std::vector<int>& keys, int key) const {
+    const DeviceDictionary& owned = devices();
+    const auto rank = Rank(*owned.at(key));
+    const auto ranksHigher = [&](int other) {
+        const auto* device = owned.Find(other);
+        return device != nullptr && rank < Rank(**device);
+    };
+    keys.insert(std::ranges::find_if(keys, ranksHigher), key);
+}
+
+void DeviceInventory::Store() const {
+    stored.Set(PlaneExtraChest{devices()}.ToJson());
+}
+
+}  // namespace qm

@@ -1,0 +1,245 @@
+// Every fixed key of the saved state, with its kind and default. The texts are the save format, misspellings
+// and all: renaming one loses the players' data.
+#pragma once
+
+#include "data/enums.h"
+#include "data/prefs/pref_key.h"
+
+namespace qm::PlayerPrefsManager {
+
+// Settings and device.
+extern const RuledKey<bool> disableMusic;  // Also switches the music source.
+extern const RuledKey<bool> disableSound;  // Also switches the engine noise.
+inline constexpr BoolKey disableVibrate{"settings_disable_vibrate"};
+extern const RuledKey<float> mapSpeed;  // The pace of the battle; 1 is normal.
+inline constexpr FloatKey enemyBulletSpeed{"enemy_bullet_speed", 1};
+inline constexpr BoolKey LoginSelected{"login_method_selected"};
+inline constexpr TimeKey firstRun{"first_run"};
+extern const RuledKey<QuickViewScreen> quickViewScreen;  // Deleted when read.
+
+// Campaign.
+inline constexpr IntKey selectedLevel{"selected_level"};
+inline constexpr IntKey selectedLevelDifficulty{"selected_level_difficulty"};
+inline constexpr IntKey viewLevelIndex{"view_level_index"};
+inline constexpr IntKey previousLevel{"previous_level"};
+inline constexpr IntKey previousDifficulty{"previous_difficult"};
+inline constexpr IntKey playerMaxLevel{"player_max_level"};  // The highest open level.
+inline constexpr BoolKey unlockNewLevel{"unlock_new_level"};
+extern const RuledKey<int> viewedLevel;  // Deleted when read; `playerMaxLevel` when missing.
+inline constexpr IntKey loseContinuous{"lose_continuous"};
+inline constexpr IntKey winContinuous{"player_win_continuous"};
+inline constexpr IntKey playCount{"play_count"};
+inline constexpr IntKey campaignWinCount{"campaign_win_count"};
+inline constexpr IntKey winCount{"player_win_count"};
+inline constexpr IntKey loseCount{"player_lose_count"};
+inline constexpr IntKey receivedWinGift{"player_received_win_gift"};
+inline constexpr IntKey DieContinouslyCount{"player_die_continously_count"};
+inline constexpr IntKey dropItemEnemyCount{"drop_item_enemy_count"};  // Numbers the spawns.
+inline constexpr IntKey ScoreReported{"campaign_socore_reported"};
+inline constexpr IntKey bossEventEnableID{"active_event_id", -1};
+inline constexpr IntKey bossEventShowInDay{"boss_met_in_a_day"};
+inline constexpr IntKey canPlayWithoutEvent{"campaing_play_without_event"};
+
+// Currencies and energy.
+extern const RuledKey<int> gold;  // Change balances through AddMoney.
+extern const RuledKey<int> diamond;
+inline constexpr IntKey purpleMedal{"player_purple_medal"};
+inline constexpr IntKey orangeMedal{"player_orange_medal"};
+inline constexpr IntKey redMedal{"player_red_medal"};
+extern const RuledKey<int> sockPoint;
+inline constexpr FloatKey totalSockXmas{"total_sock_xmas"};
+extern const RuledKey<int> energy;  // Starts full, and may exceed the cap.
+inline constexpr TimeKey lastEnergyTime{"last_energy_time"};
+inline constexpr IntKey baseMaxEnergy{"player_max_energy"};  // Read it through maxEnergy().
+extern const RuledKey<int> playerEnergyRecharge;  // A bonus on the energy cap, never below 0.
+inline constexpr IntKey playerEnergyLimitBuyCount{"player_energy_limit_buy"};
+inline constexpr IntKey energyRechargeCount{"energy_recharge_count"};
+inline constexpr TimeKey lastTimeUnlimitedEnergy{"last_time_unlimited_nenergy"};
+inline constexpr BoolKey notifyUpgradePlane{"notify_upgrade_plane"};
+
+// Planes.
+inline constexpr IntKey selectedAirplane{"selected_airplane", 0, EventID::OnPlayerPlaneChanged};
+inline constexpr IntKey MultiCard{"player_multicard_"};  // Cards that suit any plane.
+inline constexpr IntListKey planeNewList{"plane_new_list"};
+inline constexpr IntKey viewedPlane{"viewed_plane", -1};
+
+// Pets.
+inline constexpr IntKey leftPet{"left_pet", -1};  // -1 is no pet.
+inline constexpr IntKey rightPet{"right_pet", -1};
+inline constexpr IntListKey petNewList{"pets_new_list"};
+
+// Equipment and sub-weapons.
+inline constexpr IntKey playerEquipmentMaxIndex{"player_equipment_max_index"};
+inline constexpr IntListKey playerEquipmentSort{"player_equipment_sort"};
+inline constexpr IntListKey equipmentNewList{"equipment_new_list"};
+inline constexpr IntKey viewedEquipment{"viewed_equip"};
+inline constexpr IntKey playerSubWeaponMaxIndex{"player_sub_weapon_max_index"};
+inline constexpr IntListKey playerSubWeaponSort{"player_sub_weapon_sort"};
+inline constexpr IntListKey subweaponNewList{"subweapon_new_list"};
+inline constexpr IntKey viewedSubWeapon{"viewed_sub_weapon"};
+inline constexpr BoolKey warningCombineItem{"warning_combine_item"};
+
+// Pre-battle items.
+inline constexpr IntKey playerPreItemAmmo{"player_preitem_ammo", 0, EventID::OnPlayerPreItemAmmoChanged};
+inline constexpr IntKey playerPreItemHealth{"player_preitem_health", 0, EventID::OnPlayerPreItemHealthChanged};
+inline constexpr IntKey playerPreItemSkill{"player_preitem_skill", 0, EventID::OnPlayerPreItemSkillChanged};
+inline constexpr IntKey playerPreItemGold{"player_preitem_gold", 0, EventID::OnPlayerPreItemGoldChanged};
+inline constexpr IntKey playerPreItemDrop{"player_preitem_drop", 0, EventID::OnPlayerPreItemDropChanged};
+inline constexpr IntKey appliedPreItemSupport{"applied_preitem_support"};
+inline constexpr IntKey appliedPreItemAmmo{"applied_preitem_ammo"};
+inline constexpr IntKey appliedPreItemHealth{"applied_preitem_health"};
+inline constexpr IntKey appliedPreItemSkill{"applied_preitem_skill"};
+inline constexpr IntKey appliedPreItemGold{"applied_preitem_gold"};
+inline constexpr IntKey appliedPreItemDrop{"applied_preitem_drop"};
+
+// Gacha, cards and star rank.
+extern const RuledKey<int> gachaRefresh;  // The refill starts at the first use of a full count.
+inline constexpr TimeKey lastGachaRefreshTime{"last_gacha_refresh_time"};
+inline constexpr BoolKey gachaDailyGift{"gacha_daily_gift"};
+inline constexpr IntKey ticket{"player_ticket"};
+inline constexpr IntKey luckyPointGachaRow{"lucky_point"};
+inline constexpr IntKey luckyPointMaxGachaRow{"lucky_point_max"};
+extern const RuledKey<int> gachaRowVideo;  // A gain restarts the refill.
+inline constexpr TimeKey lastGachaRowWatchTime{"last_gacha_row_video_time"};
+inline constexpr IntKey gachaRowOpenVideo{"gacha_row_open_video", 1};
+inline constexpr IntListKey gachaRowSuperPrizeItem{"gacha_row_super_prize_item", 6};
+inline constexpr IntListKey cardShopValue{"card_shop_daily", 6};
+inline constexpr TimeKey lastTimeBuyCardShop{"last_time_buy_card_shop"};
+inline constexpr BoolKey compensationCard{"compensation_card"};
+inline constexpr IntKey gemBonusCompensation{"gem_bonus_compensation_card"};
+inline constexpr IntKey goldBonusCompensation{"gold_bonus_compensation_card"};
+inline constexpr IntKey starBoxProgress{"star_box_progress"};
+inline constexpr IntKey starRank{"star_rank"};
+inline constexpr BoolKey starRankDailyGift{"star_rank_daily_gift", true};
+
+// Endless mode.
+inline constexpr BoolKey extraMember{"endless_extra_member"};
+extern const RuledKey<bool> startFromHighScore;  // Deleted when read.
+inline constexpr IntListKey selectedPlaneIndexes{"endless_selected_plane_indexes"};
+inline constexpr DoubleKey endlessScore{"endless_score"};
+inline constexpr DoubleKey endlessScoreHighestWave{"endless_score_highest_wave"};
+inline constexpr IntKey endlessHighestPhase{"endless_highest_wave", 1};
+inline constexpr IntKey endlessHighestWave{"endless_highest_small_wave"};
+inline constexpr IntListKey endlessSkill{"endless_skill", 3};
+inline constexpr IntKey endlessHighestPoint{"endless_highest_point"};
+inline constexpr IntKey endlessDone{"endless_done"};
+inline constexpr BoolKey endlessDoneFirst{"endless_done_first"};
+inline constexpr IntKey endlessRewardedItem{"endless_rewarded_item"};
+inline constexpr BoolKey notifyEndless{"notify_endless_open", true};
+
+// World boss.
+inline constexpr IntListKey worldBossSkill{"world_boss_skill", 3};
+inline constexpr IntKey ticketWorldBoss{"ticket_world_boss"};
+inline constexpr IntKey ticketWorldBossBonus{"ticket_world_boss_bonus"};
+extern const RuledKey<int> ticketBossVideo;  // A gain restarts the refill.
+inline constexpr TimeKey lastTicketBossVideoWatchTime{"last_time_ticket_boss_video"};
+inline constexpr DoubleKey worldBossScore{"world_boss_score"};
+inline constexpr IntKey WorldBossWinCount{"world_boss_win_count"};
+inline constexpr TimeKey timeEndWorldBoss{"time_end_world_boss"};
+inline constexpr BoolKey updateTimeWorldBoss{"update_time_world_boss"};
+inline constexpr BoolKey takeRewardWorldBoss{"take_reward_world_boss"};
+inline constexpr IntKey stoneWorldBoss{"stone_world_boss"};
+inline constexpr BoolKey checkAddStoneWorldBoss{"check_add_stone_world_boss"};
+inline constexpr BoolKey checkNoticeReward{"notice_reward_world_boss"};
+inline constexpr BoolKey notifyWorldBoss{"notify_world_boss_open", true};
+
+// Gifts, login, quests, rating and invites.
+inline constexpr DoubleKey onlineTime{"player_online_time"};
+extern const RuledKey<std::vector<int>> receivedOnlineReward;  // Padded to `maxOnlineReward`.
+inline constexpr IntKey maxOnlineReward{"player_max_online_reward"};
+inline constexpr IntKey loginDay{"login_day", 1};
+inline constexpr TimeKey lastLogin{"last_login"};
+inline constexpr IntKey receivedLoginReward{"revceived_login_reward", 0, EventID::OnPlayerDailyRewardReceived};
+inline constexpr BoolKey checkFirstShowDailyGift{"check_first_show_daily_gift"};
+inline constexpr IntListKey todayQuests{"today_quests"};
+inline constexpr IntKey dailyQuestStageRandom{"daily_quest_random_stage"};
+inline constexpr IntKey ratePoint{"rate_point", 6};
+inline constexpr IntKey rateViewDaily{"rate_dialog_view_daily"};
+inline constexpr IntKey receivedInviteReward{"player_received_invite_reward"};
+inline constexpr TextListKey inviteFriends{"player_invite_friends"};
+inline constexpr TextListKey dailyInviteFriends{"player_daily_invite_friends"};
+inline constexpr TextKey nextFriends{"player_invite_next_friends"};
+inline constexpr TextKey nextInvitableFriends{"player_invite_next_invitable_friends"};
+inline constexpr IntKey playerNameChangeCount{"player_name_change"};
+inline constexpr IntKey dailyWatchAd{"daily_watch_ad"};
+inline constexpr IntKey totalWatchAd{"total_watch_ad"};
+
+// Shop, packs, premium and rewarded videos.
+inline constexpr BoolKey hasBuyIAP{"has_buy_iap"};
+inline constexpr BoolKey hasBuyGold{"has_buy_gold", false, EventID::OnPurchaseGold};
+inline constexpr BoolKey hasBuyDiamond{"has_buy_diamond", false, EventID::OnPurchaseDiamond};
+inline constexpr BoolKey hasBuyEnergy{"has_buy_energy", false, EventID::OnPurchaseEnergy};
+inline constexpr BoolKey dailyBuyGold{"daily_buy_gold"};
+inline constexpr BoolKey dailyBuyDiamond{"daily_buy_diamond"};
+inline constexpr BoolKey dailyBuyEnergy{"daily_buy_energy"};
+inline constexpr BoolKey noAd{"no_ads"};
+inline constexpr BoolKey removeAds{"remove_ads_playerpref"};
+inline constexpr IntKey dailyInappPackIndex{"inapp_pack_index"};
+inline constexpr BoolKey starterPack{"starter_pack"};
+inline constexpr BoolKey aircraftPack{"aircraft_pack"};
+inline constexpr BoolKey vipPack{"vip_pack"};
+inline constexpr BoolKey airmanPackAlreadyBuy{"airman_pack_already_buy"};
+inline constexpr BoolKey airBornePackAlreadyBuy{"airborn_pack_already_buy"};
+inline constexpr BoolKey generalPackAlreadyBuy{"general_pack_already_buy"};
+inline constexpr BoolKey marshalPackAlreadyBuy{"marshal_pack_already_buy"};
+inline constexpr BoolKey xmasPack2Rare{"xmas_pack2_rare"};
+inline constexpr IntKey CurrentSpecialPackId{"current_special_pack_id", -1};
+extern const RuledKey<bool> isPremium;  // Lapses by itself; raises the energy cap while it lasts.
+inline constexpr TimeKey lastBuyPremiumTime{"vide_free_premium_last_time"};
+inline constexpr TimeKey lastBuyPremiumTimeServer{"player_premium_last_time_server"};
+inline constexpr BoolKey premiumRenew{"player_premium_renew"};
+inline constexpr BoolKey showPremiumPopup{"show_premium_popup"};
+inline constexpr IntKey showPremiumPopupCount{"show_premium_popup_count"};
+inline constexpr BoolKey checkPremiumTime{"check_premium_time"};
+inline constexpr IntKey freeRespawnPremium{"watch_video_respawn_premium"};
+inline constexpr IntKey videoAdsRespawn{"watch_video_respawn_mainplay"};
+inline constexpr IntKey videoAdsDailyReward{"watch_video_free_menu"};
+extern const RuledKey<int> freeGiftVideoRefresh;  // Running out starts the refill.
+inline constexpr TimeKey lastViewVideoGiftTime{"vide_free_menu_last_time"};
+inline constexpr DoubleKey videoAdsViewTime{"video_view_time"};
+inline constexpr IntKey boxVideoShopWatchsTimeAllTime{"box_video_shop_watch_all_time"};
+inline constexpr BoolKey checkRestore{"check_restore"};
+inline constexpr IntKey restoreCount{"restore_count"};
+inline constexpr IntKey numberAllSuggestInDay{"number_all_suggest_in_day"};
+
+// Tutorial.
+inline constexpr BoolKey isTutorial{"is_tutorial"};
+inline constexpr IntKey tutorialProgress{"tutorial_progress"};
+inline constexpr IntKey tutorialUpgradeCount{"tutorial_upgrade_count"};
+inline constexpr IntKey tutorialValue{"tutorial_value"};
+
+// Profile, cloud copy and gameplay bundle.
+inline constexpr BoolKey ProfileConnected{"profile_connected"};
+inline constexpr DateTimeKey ProfileLastSaved{"profiled_last_save_time"};
+inline constexpr DateTimeKey ProfileLastSavedSuccess{"profiled_last_save_success_time"};
+inline constexpr BoolKey DataMigrateV1{"data_migrate_v1"};
+inline constexpr TextKey LastGamePlayBundleUrl{"last_game_play_bundle_url"};
+inline constexpr IntKey LastGamePlayBundleVersion{"last_game_play_bundle_version"};
+inline constexpr TextKey dataGameHashs{"data_game_hash"};
+inline constexpr BoolKey playerScoreUpdated{"player_score_updated"};
+
+// Keys that carry the index of a plane, a pet, a level or a difficulty, or the name of an offer.
+inline constexpr IndexedKey<IntKey> planeLevel{"plane_level_"};
+inline constexpr IndexedKey<IntKey> planeState{"plane_state_"};
+inline constexpr IndexedKey<BoolKey> planeUnlockSkill{"plane_unlock_skill_"};
+inline constexpr IndexedKey<IntKey> planeUniqueCards{"plane_unique_"};
+inline constexpr IndexedKey<IntKey> planeEvolveTier{"plane_evolve_tier_", -1};
+inline constexpr IndexedKey<IntKey> planeSkillIndex{"skill_index"};
+inline constexpr IndexedKey<IntListKey> planeEquipment{"plane_equip_"};
+inline constexpr IndexedKey<IntListKey> planeSubWeapons{"plane_sub_weapon_"};
+inline constexpr IndexedKey<IntKey> petLevel{"pet_level_"};
+inline constexpr IndexedKey<IntKey> petState{"pet_state_"};
+inline constexpr IndexedKey<IntListKey> levelHighScores{"level_highscore_", kDifficultyCount};
+inline constexpr IndexedKey<IntKey> levelStars{"level_star_"};
+inline constexpr IndexedKey<TextKey> levelMissions{"level_mission_passed_"};
+inline constexpr IndexedKey<IntListKey> levelLoseCounts{"level_diff_lose_count_", kDifficultyCount};
+inline constexpr IndexedKey<IntKey> maxLevelOfDifficulty{"player_max_level_difficult"};
+inline constexpr IndexedKey<IntKey> failsOfLevel{"player_fail_level_difficult"};
+inline constexpr IndexedKey<IntKey> mapBossCleared{"clear_map_boss_"};
+inline constexpr IndexedKey<TimeKey> videoTime{"last_time_watch_video_"};
+inline constexpr IndexedKey<IntKey> videoCount{"watch_times_video_"};
+inline constexpr IndexedKey<TextKey> offerLastShown{"time_suggest_package_"};
+inline constexpr IndexedKey<IntKey> offerLevelMark{"level_repeat_suggest_"};
+inline constexpr IndexedKey<IntKey> offerShowsToday{"number_suggest_in_day_"};
+
+}  // namespace qm::PlayerPrefsManager

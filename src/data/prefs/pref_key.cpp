@@ -1,0 +1,180 @@
+#include "data/prefs/pref_key.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/events/event_dispatcher.h"
+#include "core/util/time_stamp.h"
+#include "engine/base/format.h"
+#include "engine/base/math.h"
+#include "engine/base/strings.h"
+#include "platform/clock.h"
+#include "platform/prefs.h"
+
+namespace qm {
+namespace {
+
+constexpr char kBar = '|';
+constexpr std::int64_t kTicksPerMillisecond = 10'000;
+constexpr std::int64_t kTicksMask = (std::int64_t{1} << 62) - 1;
+
+std::optional<std::vector<int>> ParseInts(const std::vector<std::string>& pieces) {
+    std::vector<int> values;
+    for (const std::string& piece : pieces) {
+        const std::optional<int> value = ParseInt(piece);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+}  // namespace
+
+std::string FormatBarList(const std::vector<int>& values) {
+    return Join(values, "", [](int value) { return std::to_string(value) + kBar; });
+}
+
+std::string FormatBarList(const std::vector<std::string>& values) {
+    return Join(values, "", [](const std::string& value) { return value + kBar; });
+}
+
+std::vector<std::string> SplitBarList(std::string_view text) {
+    std::vector<std::string> pieces = Split(text, kBar);
+    pieces.pop_back();
+    return pieces;
+}
+
+std::optional<std::vector<int>> ParseBarList(std::string_view text) {
+    if (!text.empty() && text.back() != kBar) return std::nullopt;
+    return ParseInts(SplitBarList(text));
+}
+
+std::optional<std::vector<int>> ParseCommaList(std::string_view text) {
+    return ParseInts(Split(text, ','));
+}
+
+bool PrefKey::Exists() const {
+    return Prefs::Has(keyName);
+}
+
+void PrefKey::Delete() const {
+    Prefs::Delete(keyName);
+}
+
+void PrefKey::Announce() const {
+    if (changed != EventID::None) PostEvent(changed);
+}
+
+int IntKey::operator()() const {
+    return Prefs::GetInt(name(), fallback);
+}
+
+int IntKey::GetOrStore(int initial) const {
+    if (!Exists()) Prefs::SetInt(name(), initial);
+    return Prefs::GetInt(name(), initial);
+}
+
+void IntKey::Set(int value) const {
+    Prefs::SetInt(name(), value);
+    Announce();
+}
+
+void IntKey::Add(int amount) const {
+    Set(SaturatingAdd((*this)(), amount));
+}
+
+bool BoolKey::operator()() const {
+    return Prefs::GetInt(name(), fallback ? 1 : 0) == 1;
+}
+
+void BoolKey::Set(bool value) const {
+    Prefs::SetInt(name(), value ? 1 : 0);
+    Announce();
+}
+
+float FloatKey::operator()() const {
+    return Prefs::GetFloat(name(), fallback);
+}
+
+void FloatKey::Set(float value) const {
+    Prefs::SetFloat(name(), value);
+}
+
+double DoubleKey::operator()() const {
+    return ParseDouble(Prefs::GetString(name())).value_or(fallback);
+}
+
+void DoubleKey::Set(double value) const {
+    Prefs::SetString(name(), ToText(value));
+}
+
+void TimeKey::SetToNow() const {
+    Set(Clock::LocalNow());
+}
+
+double TimeKey::SecondsSince() const {
+    return DeltaSecond(Clock::LocalNow(), (*this)());
+}
+
+double DateTimeKey::operator()() const {
+    const std::optional<std::int64_t> packed = ParseLong(Prefs::GetString(name()));
+    if (!packed) return fallback;
+    return static_cast<double>((*packed & kTicksMask) / kTicksPerMillisecond) + kEarliest;
+}
+
+void DateTimeKey::Set(double timeStamp) const {
+    Prefs::SetString(name(), std::to_string(std::llround(timeStamp - kEarliest) * kTicksPerMillisecond));
+}
+
+std::optional<std::string> TextKey::operator()() const {
+    if (Prefs::KindOf(name()) != Prefs::Kind::Text) return std::nullopt;
+    return Prefs::GetString(name());
+}
+
+void TextKey::Set(std::string_view value) const {
+    Prefs::SetString(name(), value);
+}
+
+std::vector<int> IntListKey::operator()() const {
+    const std::vector<int> fallback(zeros, 0);
+    const std::string fallbackText = FormatBarList(fallback);
+    if (!Exists()) Prefs::SetString(name(), fallbackText);
+    return ParseBarList(Prefs::GetString(name(), fallbackText)).value_or(fallback);
+}
+
+void IntListKey::Set(const std::vector<int>& values) const {
+    Prefs::SetString(name(), FormatBarList(values));
+    Announce();
+}
+
+bool IntListKey::Contains(int value) const {
+    const std::vector<int> values = (*this)();
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+void IntListKey::AddUnique(int value) const {
+    if (Contains(value)) return;
+    std::vector<int> values = (*this)();
+    values.push_back(value);
+    Set(values);
+}
+
+void IntListKey::Remove(int value) const {
+    std::vector<int> values = (*this)();
+    const auto found = std::find(values.begin(), values.end(), value);
+    if (found == values.end()) return;
+    values.erase(found);
+    Set(values);
+}
+
+std::vector<std::string> TextListKey::operator()() const {
+    if (!Exists()) Set({});
+    return SplitBarList(Prefs::GetString(name()));
+}
+
+void TextListKey::Set(const std::vector<std::string>& values) const {
+    Prefs::SetString(name(), FormatBarList(values));
+}
+
+}  // namespace qm

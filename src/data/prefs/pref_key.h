@@ -1,0 +1,213 @@
+// Typed handles to single values of the preference store: `key()` reads, `key.Set(value)` writes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/events/event_id.h"
+#include "engine/base/math.h"
+
+namespace qm {
+
+// What every key has: its text in the store, and the event that announces a write.
+class PrefKey {
+public:
+    constexpr explicit PrefKey(std::string_view name, EventID changed = EventID::None)
+        : keyName(name), changed(changed) {}
+
+    constexpr std::string_view name() const { return keyName; }
+    bool Exists() const;
+    void Delete() const;
+
+protected:
+    void Announce() const;
+
+private:
+    std::string_view keyName;
+    EventID changed;
+};
+
+class IntKey : public PrefKey {
+public:
+    constexpr explicit IntKey(std::string_view name, int fallback = 0, EventID changed = EventID::None)
+        : PrefKey(name, changed), fallback(fallback) {}
+
+    int operator()() const;
+    // Stores `initial` first if the key is missing.
+    int GetOrStore(int initial) const;
+    void Set(int value) const;
+    // Saturates instead of overflowing.
+    void Add(int amount) const;
+
+private:
+    int fallback;
+};
+
+// Stored as 1 or 0; only 1 reads as true.
+class BoolKey : public PrefKey {
+public:
+    constexpr explicit BoolKey(std::string_view name, bool fallback = false, EventID changed = EventID::None)
+        : PrefKey(name, changed), fallback(fallback) {}
+
+    bool operator()() const;
+    void Set(bool value) const;
+
+private:
+    bool fallback;
+};
+
+class FloatKey : public PrefKey {
+public:
+    constexpr explicit FloatKey(std::string_view name, float fallback = 0)
+        : PrefKey(name), fallback(fallback) {}
+
+    float operator()() const;
+    void Set(float value) const;
+
+private:
+    float fallback;
+};
+
+// Stored as decimal text, because the store's floats are too coarse for scores and time stamps.
+class DoubleKey : public PrefKey {
+public:
+    constexpr explicit DoubleKey(std::string_view name, double fallback = 0)
+        : PrefKey(name), fallback(fallback) {}
+
+    double operator()() const;
+    void Set(double value) const;
+
+private:
+    double fallback;
+};
+
+// A time stamp: local wall-clock milliseconds since 1970.
+class TimeKey : public DoubleKey {
+public:
+    static constexpr double kNever = -1;
+
+    constexpr explicit TimeKey(std::string_view name) : DoubleKey(name, kNever) {}
+
+    void SetToNow() const;
+    double SecondsSince() const;
+};
+
+// A time stamp stored as a packed date: ticks of 100 ns since the year 1, with two flag bits on top.
+class DateTimeKey : public PrefKey {
+public:
+    // The time stamp of 0001-01-01 00:00, which is what an unset key reads as.
+    static constexpr double kEarliest = -62'135'596'800'000.0;
+
+    constexpr explicit DateTimeKey(std::string_view name, double fallback = kEarliest)
+        : PrefKey(name), fallback(fallback) {}
+
+    double operator()() const;
+    void Set(double timeStamp) const;
+
+private:
+    double fallback;
+};
+
+// Text that may be absent, which differs from empty.
+class TextKey : public PrefKey {
+public:
+    constexpr explicit TextKey(std::string_view name) : PrefKey(name) {}
+
+    std::optional<std::string> operator()() const;
+    void Set(std::string_view value) const;
+};
+
+// Stored as "1|0|5|". Reading a missing key stores its default, `zeros` zeros.
+class IntListKey : public PrefKey {
+public:
+    constexpr explicit IntListKey(std::string_view name, int zeros = 0, EventID changed = EventID::None)
+        : PrefKey(name, changed), zeros(zeros) {}
+
+    std::vector<int> operator()() const;
+    void Set(const std::vector<int>& values) const;
+
+    bool Contains(int value) const;
+    void AddUnique(int value) const;
+    // Removes the first occurrence, if there is one.
+    void Remove(int value) const;
+
+private:
+    int zeros;
+};
+
+// Stored as "a|b|". Reading a missing key stores the empty list.
+class TextListKey : public PrefKey {
+public:
+    constexpr explicit TextListKey(std::string_view name) : PrefKey(name) {}
+
+    std::vector<std::string> operator()() const;
+    void Set(const std::vector<std::string>& values) const;
+};
+
+// A setting whose reads or writes follow a rule; used like any other key.
+template <class T>
+class RuledKey : public PrefKey {
+public:
+    constexpr RuledKey(PrefKey stored, T (*read)(), void (*write)(T))
+        : PrefKey(stored), read(read), write(write) {}
+
+    T operator()() const { return read(); }
+    void Set(T value) const { write(value); }
+    void Add(int amount) const
+        requires std::is_same_v<T, int>
+    {
+        write(SaturatingAdd(read(), amount));
+    }
+
+private:
+    T (*read)();
+    void (*write)(T);
+};
+
+// A key that owns its composed text. It lives no longer than the expression or scope that made it.
+template <class Key>
+class ComposedKey : private std::string, public Key {
+public:
+    template <class... Fallback>
+    explicit ComposedKey(std::string text, Fallback... fallback)
+        : std::string(std::move(text)), Key(static_cast<const std::string&>(*this), fallback...) {}
+    ComposedKey(const ComposedKey&) = delete;
+    ComposedKey& operator=(const ComposedKey&) = delete;
+};
+
+// A family of keys, a prefix followed by an index or a name: `planeLevel(3)` reads "plane_level_3", and
+// `planeLevel[3].Set(7)` writes it.
+template <class Key>
+class IndexedKey {
+public:
+    constexpr explicit IndexedKey(std::string_view prefix, int fallback = 0)
+        : prefix(prefix), fallback(fallback) {}
+
+    ComposedKey<Key> operator[](std::string_view suffix) const {
+        std::string text = std::string(prefix).append(suffix);
+        if constexpr (std::is_constructible_v<Key, std::string_view, int>) {
+            return ComposedKey<Key>(std::move(text), fallback);
+        } else {
+            return ComposedKey<Key>(std::move(text));
+        }
+    }
+    ComposedKey<Key> operator[](int index) const { return (*this)[std::to_string(index)]; }
+    auto operator()(std::string_view suffix) const { return (*this)[suffix](); }
+    auto operator()(int index) const { return (*this)[index](); }
+
+private:
+    std::string_view prefix;
+    int fallback;
+};
+
+// The stored forms of lists. A parser answers nothing when any element is malformed.
+std::string FormatBarList(const std::vector<int>& values);
+std::string FormatBarList(const std::vector<std::string>& values);
+std::vector<std::string> SplitBarList(std::string_view text);
+std::optional<std::vector<int>> ParseBarList(std::string_view text);
+std::optional<std::vector<int>> ParseCommaList(std::string_view text);
+
+}  // namespace qm
