@@ -57,12 +57,15 @@ void DeviceLevels::Read(const Source& source) {
 }
 
 void DeviceData::Describe(Fields& fields) {
-    fields.Add("name", name);
     fields.Require("subIndexTable", subIndexTable);
     fields.Require("deviceLevel", deviceLevel);
     fields.Add("deviceLevelSub", deviceLevelSub);
     fields.Add("thumbnail", thumbnail);
     fields.Add("skillIcon", skillIcon);
+}
+
+void DeviceData::OnEnable() {
+    if (!skillIcon) skillIcon = thumbnail;
 }
 
 std::string DeviceData::Description(int) const {

@@ -40,6 +40,7 @@ public:
     static constexpr char kTermFolder[] = "Equipment and Weapon/";
 
     void Describe(Fields& fields) override;
+    void OnEnable() override;
 
     std::string NameTerm() const { return kTermFolder + name; }
     virtual std::string Description(int level) const;
@@ -50,7 +51,7 @@ public:
     DeviceLevels deviceLevel;
     DeviceLevels deviceLevelSub;  // Extra attack that a sub-weapon has in battle; may be empty.
     Picture thumbnail;
-    Picture skillIcon;
+    Picture skillIcon;  // The thumbnail, unless content gives another.
 };
 
 class EquipmentData : public DeviceData {

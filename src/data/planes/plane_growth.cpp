@@ -19,6 +19,13 @@ void PlaneGrowth::Describe(Fields& fields) {
     fields.Require("capacityPerLevel", capacityPerLevel);
     fields.Require("price", price);
     fields.Require("tiers", tiers);
+    fields.Require("skills", skills);
+}
+
+Skill PlaneGrowth::SkillOf(TypeSkill type) const {
+    Skill skill = skills.at(type);
+    skill.typeSkill = type;
+    return skill;
 }
 
 std::vector<PlaneLevel> PlaneGrowth::Expand(const PlaneTuning& tuning) const {

@@ -8,12 +8,13 @@
 
 namespace qm {
 
-// How every plane grows with its level and tier, and what that costs.
+// How every plane grows with its level and tier, what that costs, and the skills that tiers can bring.
 class PlaneGrowth : public Asset {
 public:
     void Describe(Fields& fields) override;
 
     std::vector<PlaneLevel> Expand(const PlaneTuning& tuning) const;
+    Skill SkillOf(TypeSkill type) const;
 
 private:
     struct Tier {
@@ -36,6 +37,7 @@ private:
     float capacityPerLevel = 0;
     PriceCurve price;
     std::array<Tier, kMaxPlaneTier + 1> tiers;
+    OrderedMap<TypeSkill, Skill> skills;
 };
 
 }  // namespace qm

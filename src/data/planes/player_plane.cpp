@@ -13,7 +13,6 @@ int TierOfLevel(int level) {
 }
 
 void Skill::Describe(Fields& fields) {
-    fields.Require("typeSkill", typeSkill);
     fields.Add("skillTier", skillTier);
     fields.Add("valueSkill", valueSkill);
     fields.Require("nameSkill", nameSkill);
@@ -45,13 +44,13 @@ void PlaneTuning::Describe(Fields& fields) {
     fields.Require("capacity", capacity);
     fields.Add("attackSpeed", attackSpeed);
     fields.Add("priceFactor", priceFactor);
+    fields.Require("skills", skills);
 }
 
 void PlayerPlane::Describe(Fields& fields) {
     fields.Add("planePrefab", planePrefab);
     fields.Add("thumbArray", thumbArray);
     fields.Add("pilot", pilot);
-    fields.Add("skillArray", skillArray);
     fields.Add("planeActiveLevel", planeActiveLevel);
     fields.Require("growth", growth);
     fields.Require("tuning", tuning);
@@ -59,7 +58,9 @@ void PlayerPlane::Describe(Fields& fields) {
 }
 
 void PlayerPlane::OnEnable() {
-    if (growth) levels = growth->Expand(tuning);
+    if (!growth) return;
+    levels = growth->Expand(tuning);
+    for (const TypeSkill type : tuning.skills) skillArray.push_back(growth->SkillOf(type));
 }
 
 }  // namespace qm

@@ -79,13 +79,14 @@ struct UnLockPlane {
     void SetTypeUnlock(UnLockType byEvent, UnLockType byCard, UnLockType byGem);
 };
 
-// What sets one plane's level rows apart from another's.
+// What sets one plane's level rows and tier skills apart from another's.
 struct PlaneTuning {
     int attack = 0;
     int health = 0;
     int capacity = 0;
     int attackSpeed = 0;
     float priceFactor = 1;
+    std::array<TypeSkill, kMaxPlaneTier + 1> skills{};
 
     void Describe(Fields& fields);
 };

@@ -124,7 +124,7 @@ void SetNumberIapPakage(std::string_view product) {
 }
 
 std::string GetTimeSuggestPackage(std::string_view offer) {
-    return offerLastShown(offer).value_or(ToOfferTimeString(Clock::DeviceLocalNow()));
+    return offerLastShown(offer).value_or(ToDayFirstDateTimeString(Clock::DeviceLocalNow()));
 }
 
 void SetTimeSuggestPackage(std::string_view offer, std::string_view time) {
