@@ -105,4 +105,11 @@ std::string ToFullDateTimeString(double timestamp) {
                   date.minute, date.second, chrono::is_am(hour) ? "AM" : "PM");
 }
 
+std::string ToDayFirstDateTimeString(double timestamp) {
+    const DateTime date = JavaTimeStampToDateTime(timestamp);
+    const chrono::hours hour(date.hour);
+    return Format("{0:D2} {1} {2:D4} {3:D2}:{4:D2}:{5:D2} {6}", date.day, kMonthNames.at(date.month - 1), date.year,
+                  chrono::make12(hour).count(), date.minute, date.second, chrono::is_am(hour) ? "AM" : "PM");
+}
+
 }  // namespace qm

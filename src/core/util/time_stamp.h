@@ -48,5 +48,7 @@ int ToDayOfWeek(double timestamp);
 
 // "Monday, March 2, 2026 1:05:09 PM"
 std::string ToFullDateTimeString(double timestamp);
+// "02 March 2026 01:05:09 PM"
+std::string ToDayFirstDateTimeString(double timestamp);
 
 }  // namespace qm
