@@ -9,9 +9,9 @@
 
 namespace qm::Constants {
 
-inline constexpr std::array SUPPORTED_LANGUAGES{
-    "English",  "Vietnamese", "Arabic",     "Chinese", "French",  "German", "Indonesian", "Italian",
-    "Japanese", "Korean",     "Portuguese", "Russian", "Spanish", "Thai",   "Turkish"};
+inline constexpr std::array SUPPORTED_LANGUAGES{"English",    "Vietnamese", "Arabic",  "Chinese",  "French",
+                                                "German",     "Indonesian", "Italian", "Japanese", "Korean",
+                                                "Portuguese", "Russian",    "Spanish", "Thai",     "Turkish"};
 
 // Scenes.
 inline constexpr char SCENE_TEST[] = "Test";

@@ -12,7 +12,8 @@ namespace qm {
 void ListsBullet::Read(const Source& source) {
     source.IntoFields([&](Fields& fields) { fields.Add("bulletLists", bulletLists); });
     for (const std::string& name : bulletLists) {
-        if (std::ranges::count(bulletLists, name) > 1) source.Reject(fmt::format("\"{}\" is listed twice", name));
+        if (std::ranges::count(bulletLists, name) > 1)
+            source.Reject(fmt::format("\"{}\" is listed twice", name));
     }
 }
 

@@ -42,8 +42,8 @@ bool isEscape();
 
 // ---- Money and energy
 
-// Changes a balance by value x multiply; a multiply below 1 counts as spending. Nothing is checked: the caller
-// makes sure that the player can pay. Cards and stones have keys of their own, and are ignored.
+// Changes a balance by value x multiply; a multiply below 1 counts as spending. Nothing is checked: the
+// caller makes sure that the player can pay. Cards and stones have keys of their own, and are ignored.
 void AddMoney(GameCurrencyType type, int value, int multiply = 1);
 void AddMoney(GameCurrency delta, int multiply = 1);
 void SubtractMoney(GameCurrencyType type, int value);

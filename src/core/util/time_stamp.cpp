@@ -108,8 +108,9 @@ std::string ToFullDateTimeString(double timestamp) {
 std::string ToDayFirstDateTimeString(double timestamp) {
     const DateTime date = JavaTimeStampToDateTime(timestamp);
     const chrono::hours hour(date.hour);
-    return Format("{0:D2} {1} {2:D4} {3:D2}:{4:D2}:{5:D2} {6}", date.day, kMonthNames.at(date.month - 1), date.year,
-                  chrono::make12(hour).count(), date.minute, date.second, chrono::is_am(hour) ? "AM" : "PM");
+    return Format("{0:D2} {1} {2:D4} {3:D2}:{4:D2}:{5:D2} {6}", date.day, kMonthNames.at(date.month - 1),
+                  date.year, chrono::make12(hour).count(), date.minute, date.second,
+                  chrono::is_am(hour) ? "AM" : "PM");
 }
 
 }  // namespace qm

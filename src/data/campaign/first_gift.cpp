@@ -20,7 +20,8 @@ struct FirstClearPay {
 constexpr std::array<FirstClearPay, kDifficultyCount> kPay{{{100, 20, 3}, {150, 30, 4}, {300, 60, 6}}};
 
 // By level number; every other level has an Uncommon box.
-constexpr std::array kCommonBoxLevels{1, 3, 6, 8, 11, 13, 16, 18, 21, 23, 26, 28, 31, 33, 36, 38, 41, 43, 46, 48, 52};
+constexpr std::array kCommonBoxLevels{1,  3,  6,  8,  11, 13, 16, 18, 21, 23, 26,
+                                      28, 31, 33, 36, 38, 41, 43, 46, 48, 52};
 constexpr std::array kRareBoxLevels{5,  10, 15, 20, 25, 30, 35, 40, 45, 50, 54, 57, 59, 62, 64,
                                     67, 69, 72, 74, 77, 79, 82, 84, 87, 89, 92, 94, 97, 99};
 constexpr std::array kEpicBoxLevels{55, 60, 65, 70, 75, 80, 85, 90, 95, 100};
@@ -50,14 +51,16 @@ FirstGift PlayerPrefsManager::GetFirstGifts(int levelIndex, int difficultyIndex)
 
     FirstGift gift;
     gift.coinGift = MoneyGift::Make(GameCurrencyType::Gold, GetFirstGiftGoldNumber(levelIndex, difficulty));
-    if (isBossLevel) gift.gemGift = MoneyGift::Make(GameCurrencyType::Diamond, GetFirstGiftGemNumber(difficulty));
+    if (isBossLevel)
+        gift.gemGift = MoneyGift::Make(GameCurrencyType::Diamond, GetFirstGiftGemNumber(difficulty));
     if (difficulty != kHard) {
         gift.cardGift = TableCard(levelIndex, difficulty);
         return gift;
     }
     gift.boxGift = BoxGift::Make(GetFirstGiftBoxtype(levelIndex));
     if (isBossLevel) {
-        gift.cardGift = PlaneCardGift::Make(CardType::Mutil, GiftPlaneType::Multi, levelIndex / kLevelsPerExtraCard + 1);
+        gift.cardGift =
+            PlaneCardGift::Make(CardType::Mutil, GiftPlaneType::Multi, levelIndex / kLevelsPerExtraCard + 1);
     }
     return gift;
 }

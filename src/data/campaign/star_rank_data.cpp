@@ -19,7 +19,8 @@ void StarRankData::Describe(Fields& fields) {
 
 bool StarRankData::NewStarRank() const {
     const int next = PlayerPrefsManager::starRank() + 1;
-    if (next >= Count(starRank) || PlayerPrefsManager::PlayerTotalStar() < starRank.at(next).startStar) return false;
+    if (next >= Count(starRank) || PlayerPrefsManager::PlayerTotalStar() < starRank.at(next).startStar)
+        return false;
     DataSignals::Instance().starRankReached.Emit(next);
     return true;
 }

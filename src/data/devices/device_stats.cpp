@@ -20,7 +20,8 @@ std::string_view TitleForType(IndexType type) {
 }
 
 int GradedAttack(const DeviceLevel& row, DeviceGrade grade) {
-    return FloorToInt(DataManager::Instance().attackPointIndex.at(grade) * static_cast<float>(row.attackPoint));
+    return FloorToInt(DataManager::Instance().attackPointIndex.at(grade) *
+                      static_cast<float>(row.attackPoint));
 }
 
 std::vector<StatRow> MainStatRows(const DeviceLevel& row, DeviceGrade grade) {

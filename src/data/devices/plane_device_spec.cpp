@@ -26,7 +26,8 @@ struct StoredDevice {
         sink.Member("grade").SetText(ToString(device->grade));
         const Sink subIndexes = sink.Member("subIndexes");
         subIndexes.MakeObject();
-        for (const auto& [type, value] : device->subIndexes) subIndexes.Member(ToString(type)).SetDouble(value);
+        for (const auto& [type, value] : device->subIndexes)
+            subIndexes.Member(ToString(type)).SetDouble(value);
     }
 };
 
@@ -46,7 +47,8 @@ struct StoredDictionary {
 
     void Read(const Source& source) {
         if (source.IsList()) return source.Into(entries);
-        for (const auto& [key, value] : source.As<OrderedMap<int, StoredDevice>>()) entries.push_back({key, value});
+        for (const auto& [key, value] : source.As<OrderedMap<int, StoredDevice>>())
+            entries.push_back({key, value});
     }
     void Write(const Sink& sink) const { entries.empty() ? sink.MakeObject() : sink.From(entries); }
 };

@@ -14,7 +14,8 @@ OwnedDevice OwnedDevice::At(DeviceType type, int key) {
 }
 
 int OwnedDevice::EffectiveWeight() const {
-    const float relief = DataManager::Instance().Capped(IndexType::WeightDown, spec->SubIndex(IndexType::WeightDown));
+    const float relief =
+        DataManager::Instance().Capped(IndexType::WeightDown, spec->SubIndex(IndexType::WeightDown));
     return FloorToInt((1 - relief) * static_cast<float>(Row().weight));
 }
 

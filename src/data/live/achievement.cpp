@@ -48,7 +48,8 @@ Terms TermsOf(std::string_view counter) {
     return {};
 }
 
-std::string TextOf(const Achievement& step, std::string prefix, std::string_view ending, std::string_view language) {
+std::string TextOf(const Achievement& step, std::string prefix, std::string_view ending,
+                   std::string_view language) {
     if (ending.empty()) return {};
     const std::string term = prefix.append(ending);
     const NamedArgs parameters{{Constants::kLocalizeAchiveValue, step.activationValue},

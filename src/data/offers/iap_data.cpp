@@ -97,7 +97,8 @@ Gifts IAPData::DailyRewardGiftTable() const {
 
 void IAPData::SaveContent(std::string_view jsonData) {
     try {
-        detail::ReadText(jsonData, {.origin = "pack", .lenient = true}, [&](const Source& source) { source.Into(*this); });
+        detail::ReadText(jsonData, {.origin = "pack", .lenient = true},
+                         [&](const Source& source) { source.Into(*this); });
     } catch (const Error& error) {
         Log::Warning("{}", error.what());
     }

@@ -70,11 +70,13 @@ int SpecialIAPPack::secondValue() const {
 }
 
 bool SpecialIAPPack::isFirstRuleSatisfied() const {
-    return firstActivationRule == ActivationRule::none || Meets(firstValue(), firstActivationRule, firstActivationValue);
+    return firstActivationRule == ActivationRule::none ||
+           Meets(firstValue(), firstActivationRule, firstActivationValue);
 }
 
 bool SpecialIAPPack::isSecondRuleSatisfied() const {
-    return secondActivationRule == ActivationRule::none || Meets(secondValue(), secondActivationRule, secondActivationValue);
+    return secondActivationRule == ActivationRule::none ||
+           Meets(secondValue(), secondActivationRule, secondActivationValue);
 }
 
 bool SpecialIAPPack::CanShowGiftBox() const {

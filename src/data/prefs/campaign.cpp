@@ -105,12 +105,14 @@ void DeleteLevelData(int level) {
 
 double PlayerTotalScore() {
     double total = 0;
-    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) total += PlayerTotalScoreInDifficult(difficulty);
+    for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty)
+        total += PlayerTotalScoreInDifficult(difficulty);
     return total;
 }
 
 double PlayerTotalScoreInDifficult(int difficulty) {
-    return SumOverLevels([&](const PlayerLevelData& level) -> double { return level.highScore.at(difficulty); });
+    return SumOverLevels(
+        [&](const PlayerLevelData& level) -> double { return level.highScore.at(difficulty); });
 }
 
 int PlayerTotalStar() {

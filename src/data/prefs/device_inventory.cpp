@@ -80,7 +80,8 @@ void DeviceInventory::Remove(const std::vector<int>& keys) const {
     PostEvent(changed);
 }
 
-void DeviceInventory::Fuse(int key, std::shared_ptr<PlaneDeviceSpec> device, const std::vector<int>& consumed) const {
+void DeviceInventory::Fuse(int key, std::shared_ptr<PlaneDeviceSpec> device,
+                           const std::vector<int>& consumed) const {
     Discard(consumed);
     Cache()[key] = std::move(device);
     std::vector<int> keys = order();

@@ -8,7 +8,8 @@
 
 namespace qm {
 
-// The stored devices of one kind, under keys that are never reused, and the slots of the planes that carry them.
+// The stored devices of one kind, under keys that are never reused, and the slots of the planes that carry
+// them.
 class DeviceInventory {
 public:
     static constexpr int kEmptySlot = -1;

@@ -23,8 +23,8 @@ std::vector<PlaneSpec>& Planes() {
     return RunState<Caches>().planes.Get([] {
         std::vector<PlaneSpec> planes;
         for (int i = 0; i < Count(DataManager::Instance().playerPlanes); ++i) {
-            planes.push_back({static_cast<PlayerPlaneState>(planeState(i)), planeLevel(i), planeUnlockSkill(i),
-                              GetUniqueCard(i), GetLevelEvolve(i)});
+            planes.push_back({static_cast<PlayerPlaneState>(planeState(i)), planeLevel(i),
+                              planeUnlockSkill(i), GetUniqueCard(i), GetLevelEvolve(i)});
         }
         return planes;
     });

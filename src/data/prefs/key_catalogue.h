@@ -51,7 +51,7 @@ inline constexpr FloatKey totalSockXmas{"total_sock_xmas"};
 extern const RuledKey<int> energy;  // Starts full, and may exceed the cap.
 inline constexpr TimeKey lastEnergyTime{"last_energy_time"};
 inline constexpr IntKey baseMaxEnergy{"player_max_energy"};  // Read it through maxEnergy().
-extern const RuledKey<int> playerEnergyRecharge;  // A bonus on the energy cap, never below 0.
+extern const RuledKey<int> playerEnergyRecharge;             // A bonus on the energy cap, never below 0.
 inline constexpr IntKey playerEnergyLimitBuyCount{"player_energy_limit_buy"};
 inline constexpr IntKey energyRechargeCount{"energy_recharge_count"};
 inline constexpr TimeKey lastTimeUnlimitedEnergy{"last_time_unlimited_nenergy"};
@@ -81,7 +81,8 @@ inline constexpr BoolKey warningCombineItem{"warning_combine_item"};
 
 // Pre-battle items.
 inline constexpr IntKey playerPreItemAmmo{"player_preitem_ammo", 0, EventID::OnPlayerPreItemAmmoChanged};
-inline constexpr IntKey playerPreItemHealth{"player_preitem_health", 0, EventID::OnPlayerPreItemHealthChanged};
+inline constexpr IntKey playerPreItemHealth{"player_preitem_health", 0,
+                                            EventID::OnPlayerPreItemHealthChanged};
 inline constexpr IntKey playerPreItemSkill{"player_preitem_skill", 0, EventID::OnPlayerPreItemSkillChanged};
 inline constexpr IntKey playerPreItemGold{"player_preitem_gold", 0, EventID::OnPlayerPreItemGoldChanged};
 inline constexpr IntKey playerPreItemDrop{"player_preitem_drop", 0, EventID::OnPlayerPreItemDropChanged};
@@ -149,7 +150,8 @@ extern const RuledKey<std::vector<int>> receivedOnlineReward;  // Padded to `max
 inline constexpr IntKey maxOnlineReward{"player_max_online_reward"};
 inline constexpr IntKey loginDay{"login_day", 1};
 inline constexpr TimeKey lastLogin{"last_login"};
-inline constexpr IntKey receivedLoginReward{"revceived_login_reward", 0, EventID::OnPlayerDailyRewardReceived};
+inline constexpr IntKey receivedLoginReward{"revceived_login_reward", 0,
+                                            EventID::OnPlayerDailyRewardReceived};
 inline constexpr BoolKey checkFirstShowDailyGift{"check_first_show_daily_gift"};
 inline constexpr IntListKey todayQuests{"today_quests"};
 inline constexpr IntKey dailyQuestStageRandom{"daily_quest_random_stage"};

@@ -1,12 +1,12 @@
 // The balances, the energy cap, and the premium status that raises it.
 
+#include "core/events/event_dispatcher.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/time_stamp.h"
 #include "data/data_manager.h"
 #include "data/data_signals.h"
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
-#include "core/events/event_dispatcher.h"
 #include "platform/clock.h"
 
 namespace qm::PlayerPrefsManager {
@@ -60,7 +60,8 @@ void SetEnergy(int value) {
     const int cap = maxEnergy();
     if (value > Energy() || value < cap) lastEnergyTime.SetToNow();
     if (value < cap) {
-        const double secondsToFull = DataManager::Instance().energyDeltaSec * (static_cast<double>(cap) - value);
+        const double secondsToFull =
+            DataManager::Instance().energyDeltaSec * (static_cast<double>(cap) - value);
         DataSignals::Instance().notificationCancelled.Emit(NotificationType::FullEnergy);
         DataSignals::Instance().notificationScheduled.Emit(NotificationType::FullEnergy, secondsToFull);
     }
@@ -75,7 +76,8 @@ void EndPremium() {
 }
 
 bool IsPremium() {
-    if (kPremium() && lastBuyPremiumTime.SecondsSince() > DataManager::Instance().premiumDeltaSec) EndPremium();
+    if (kPremium() && lastBuyPremiumTime.SecondsSince() > DataManager::Instance().premiumDeltaSec)
+        EndPremium();
     return kPremium();
 }
 
@@ -184,7 +186,8 @@ void CheckNotiUpgrade() {
     const bool remind = !notifyUpgradePlane() && CanAffordNextLevel();
     notifyUpgradePlane.Set(remind);
     if (remind) {
-        DataSignals::Instance().notificationScheduled.Emit(NotificationType::UpgradePlane, SecondsToReminder());
+        DataSignals::Instance().notificationScheduled.Emit(NotificationType::UpgradePlane,
+                                                           SecondsToReminder());
     } else {
         DataSignals::Instance().notificationCancelled.Emit(NotificationType::UpgradePlane);
     }

@@ -156,11 +156,7 @@ public:
 
     T operator()() const { return read(); }
     void Set(T value) const { write(value); }
-    void Add(int amount) const
-        requires std::is_same_v<T, int>
-    {
-        write(SaturatingAdd(read(), amount));
-    }
+    void Add(int amount) const requires std::is_same_v<T, int> { write(SaturatingAdd(read(), amount)); }
 
 private:
     T (*read)();

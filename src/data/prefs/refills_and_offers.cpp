@@ -15,7 +15,8 @@ constexpr IntKey kGachaRefresh{"gacha_refresh"};
 constexpr IntKey kGachaRowVideo{"gacha_row_video"};
 constexpr IntKey kFreeGiftVideo{"vide_free_menu_refresh"};
 constexpr IntKey kTicketBossVideo{"ticket_boss_video"};
-constexpr IntListKey kOnlineRewards{"player_received_online_reward", 0, EventID::OnPlayerOnlineRewardReceived};
+constexpr IntListKey kOnlineRewards{"player_received_online_reward", 0,
+                                    EventID::OnPlayerOnlineRewardReceived};
 
 int GachaRefresh() {
     return kGachaRefresh.GetOrStore(DataManager::Instance().maxRefreshGacha);
@@ -70,11 +71,14 @@ bool PaysDaily(IAPPackName pack) {
 }  // namespace
 
 constexpr RuledKey<int> gachaRefresh{kGachaRefresh, GachaRefresh, SetGachaRefresh};
-constexpr RuledKey<int> gachaRowVideo{kGachaRowVideo, [] { return kGachaRowVideo.GetOrStore(1); }, SetGachaRowVideo};
-constexpr RuledKey<int> freeGiftVideoRefresh{kFreeGiftVideo, [] { return kFreeGiftVideo.GetOrStore(1); }, SetFreeGiftVideo};
-constexpr RuledKey<int> ticketBossVideo{kTicketBossVideo, [] { return kTicketBossVideo(); }, SetTicketBossVideo};
-constexpr RuledKey<std::vector<int>> receivedOnlineReward{kOnlineRewards, OnlineRewards,
-                                                          [](std::vector<int> received) { kOnlineRewards.Set(received); }};
+constexpr RuledKey<int> gachaRowVideo{kGachaRowVideo, [] { return kGachaRowVideo.GetOrStore(1); },
+                                      SetGachaRowVideo};
+constexpr RuledKey<int> freeGiftVideoRefresh{kFreeGiftVideo, [] { return kFreeGiftVideo.GetOrStore(1); },
+                                             SetFreeGiftVideo};
+constexpr RuledKey<int> ticketBossVideo{kTicketBossVideo, [] { return kTicketBossVideo(); },
+                                        SetTicketBossVideo};
+constexpr RuledKey<std::vector<int>> receivedOnlineReward{
+    kOnlineRewards, OnlineRewards, [](std::vector<int> received) { kOnlineRewards.Set(received); }};
 
 double GetLastTimeWatchVideoShop(ShopVideoType type) {
     const char* row = RowName(type);

@@ -17,7 +17,8 @@ constexpr BoolKey kStartFromHighScore{"endless_start_from_highscore"};
 
 void SetDisableMusic(bool disable) {
     kDisableMusic.Set(disable);
-    if (const Ref<SoundManager> sound = SoundManager::instance) sound->musicSource->SetEnabled(!disable);
+    const Ref<SoundManager> sound = SoundManager::instance;
+    if (sound && sound->musicSource) sound->musicSource->SetEnabled(!disable);
 }
 
 void SetDisableSound(bool disable) {

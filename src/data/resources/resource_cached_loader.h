@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/scene/component.h"
 
 namespace qm {
 

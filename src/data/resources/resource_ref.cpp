@@ -1,6 +1,7 @@
 #include "data/resources/resource_ref.h"
 
 #include "engine/assets/resources.h"
+#include "engine/scene/component.h"
 
 namespace qm {
 

@@ -42,10 +42,8 @@ public:
     T* operator->() const { return &*ref(); }
 
     template <class Base>
-        requires std::is_convertible_v<T*, Base*>
-    operator Ref<Base>() const {
-        return ref();
-    }
+    requires std::is_convertible_v<T*, Base*>
+    operator Ref<Base>() const { return ref(); }
 };
 
 }  // namespace qm

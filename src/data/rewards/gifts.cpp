@@ -293,7 +293,8 @@ void PreItemGift::Describe(Fields& fields) {
 }
 
 Picture PreItemGift::UsualThumbnail() const {
-    return reward ? DataManager::Instance().PreItemSprites.at(reward->type) : Picture::Named("icons/items/pre_all");
+    return reward ? DataManager::Instance().PreItemSprites.at(reward->type)
+                  : Picture::Named("icons/items/pre_all");
 }
 
 std::string PreItemGift::Total() const {

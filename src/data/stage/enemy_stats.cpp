@@ -37,7 +37,8 @@ const std::shared_ptr<EnemyStatSets>& SerializableDictionaryIntEnemyStatSets::op
     return sets;
 }
 
-void SerializableDictionaryIntEnemyStatSets::DeepCopyFrom(const SerializableDictionaryIntEnemyStatSets& source) {
+void SerializableDictionaryIntEnemyStatSets::DeepCopyFrom(
+    const SerializableDictionaryIntEnemyStatSets& source) {
     for (const auto& [id, sets] : source.entries()) (*table)[id] = sets->DeepClone();
 }
 

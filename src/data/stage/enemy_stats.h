@@ -12,7 +12,7 @@ class Fields;
 class Source;
 
 struct EnemyStatSet {
-    int dam = 0;      // Of contact and of guns.
+    int dam = 0;  // Of contact and of guns.
     int hp = 0;
     float speed = 0;  // Along the path, in units a second.
 
@@ -37,7 +37,8 @@ public:
     SerializableDictionaryIntEnemyStatSets() = default;
     // Declared so that a move copies, and no table is ever left without its entries.
     SerializableDictionaryIntEnemyStatSets(const SerializableDictionaryIntEnemyStatSets&) = default;
-    SerializableDictionaryIntEnemyStatSets& operator=(const SerializableDictionaryIntEnemyStatSets&) = default;
+    SerializableDictionaryIntEnemyStatSets& operator=(const SerializableDictionaryIntEnemyStatSets&) =
+        default;
 
     Table& entries() { return *table; }
     const Table& entries() const { return *table; }

@@ -69,7 +69,8 @@ void ApplyGun(BulletSpawnerData& gun, const Source& source, int depth) {
     source.IntoFields([&](Fields& fields) { gun.Describe(fields); }, {"preset", "bullet", "pause"});
     if (source.Has("bullet")) {
         const Source bullet = source.Member("bullet");
-        gun.bulletPrefabID = PositionOf(DataManager::Instance().listsBullet.bulletLists, bullet.Text(), bullet);
+        gun.bulletPrefabID =
+            PositionOf(DataManager::Instance().listsBullet.bulletLists, bullet.Text(), bullet);
     }
     if (source.Has("pause")) {
         const auto pause = source.Member("pause").As<Vec2>();
@@ -148,7 +149,8 @@ Vec2 Group::PlaceOf(int index) const {
         case Shape::Trail: break;
         case Shape::Row: return {fromMiddle * spacing.x, 0};
         case Shape::Vee: return Vec2(fromMiddle, std::abs(fromMiddle)) * spacing;
-        case Shape::Ring: return Direction(90 + 360 * static_cast<float>(index) / static_cast<float>(count)) * spacing;
+        case Shape::Ring:
+            return Direction(90 + 360 * static_cast<float>(index) / static_cast<float>(count)) * spacing;
     }
     return {0, 0};
 }
@@ -178,7 +180,8 @@ std::vector<StageEnemy> Group::Expand(SerializableDictionaryIntEnemyStatSets& st
         plane.coin = coin;
         plane.layer = layer;
         // Each gets records of its own, so that the editor changes one enemy at a time.
-        for (const Gun& each : gun) plane.bulletSpawnerDatas.push_back(std::make_shared<BulletSpawnerData>(each.data));
+        for (const Gun& each : gun)
+            plane.bulletSpawnerDatas.push_back(std::make_shared<BulletSpawnerData>(each.data));
         for (const float share : bossGunHP) plane.bossGunData.push_back({share});
     }
     if (!planes.empty()) planes.back().item = item;

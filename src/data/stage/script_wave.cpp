@@ -31,7 +31,8 @@ public:
             position[index] = Count(wave.planes);
             wave.planes.push_back(planes[index]);
         }
-        for (const auto& [from, to] : beams) wave.lasers.push_back(fmt::format("{},{}", position[from], position[to]));
+        for (const auto& [from, to] : beams)
+            wave.lasers.push_back(fmt::format("{},{}", position[from], position[to]));
     }
 
 private:

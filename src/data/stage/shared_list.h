@@ -9,7 +9,8 @@
 namespace qm {
 
 // A list whose copies are the same list. Stage records are cheap to copy because of it, and an edit made
-// through a copied record lands in the stage. Assigning a vector starts a new list; Clone makes a separate one.
+// through a copied record lands in the stage. Assigning a vector starts a new list; Clone makes a separate
+// one.
 template <class T>
 class SharedList {
 public:

@@ -131,7 +131,9 @@ private:
         Swap(&Group::enemy, &Enemy::id, table);
     }
 
-    void SwapGuns(const Source& swaps) { Swap(&Group::gun, &Gun::preset, swaps.As<OrderedMap<std::string, Gun>>()); }
+    void SwapGuns(const Source& swaps) {
+        Swap(&Group::gun, &Gun::preset, swaps.As<OrderedMap<std::string, Gun>>());
+    }
 
     std::vector<PowerUpRate> ItemRates() const {
         std::vector<PowerUpRate> rates;

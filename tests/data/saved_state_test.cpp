@@ -1,0 +1,302 @@
+#include "core/events/event_dispatcher.h"
+#include "core/util/time_stamp.h"
+#include "data/campaign/first_gift.h"
+#include "data/data_manager.h"
+#include "data/data_signals.h"
+#include "data/planes/player_plane.h"
+#include "data/player_prefs_manager.h"
+#include "support/platform_test.h"
+
+namespace qm {
+namespace {
+
+using namespace PlayerPrefsManager;
+using enum GameCurrencyType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kAvailable = PlayerPlaneState::Available;
+
+class SavedStateTest : public PlatformTest {
+protected:
+    // The delays of the notifications of one kind that are planned from now on.
+    const std::vector<double>& WatchNotifications(NotificationType kind) {
+        DataSignals::Instance().notificationScheduled.Connect(WholeRun(),
+                                                              [=, this](NotificationType type, double delay) {
+                                                                  if (type == kind) delays.push_back(delay);
+                                                              });
+        return delays;
+    }
+
+    std::vector<double> delays;
+};
+
+TEST_F(SavedStateTest, StoredFormsAreExactAndSurviveARestart) {
+    UseDataFolder();
+    todayQuests.Set({1, 0, -5});
+    inviteFriends.Set({"ann", "", "bo"});
+    lastLogin.Set(1772452800123.5);
+    worldBossScore.Set(2500000);
+    ProfileLastSaved.Set(1000);
+    UpdatePlayerLevelData(500, 2, 0, {1, 0, 1});
+    AddEquipment({PlaneDeviceSpec::Make(3, 1, DeviceGrade::Rare)});
+    auto rolled = PlaneDeviceSpec::Make(0, 0, DeviceGrade::None);
+    rolled->subIndexes = {{IndexType::GoldRate, 0.05f}, {IndexType::Attack, 1}};
+    AddEquipment({rolled});
+    RemoveSubWeapons({});
+    Restart();
+
+    const std::pair<const char*, const char*> kStored[] = {
+        {"today_quests", "1|0|-5|"},
+        {"player_invite_friends", "ann||bo|"},
+        {"last_login", "1772452800123.5"},
+        {"world_boss_score", "2500000"},
+        {"profiled_last_save_time", "621355968010000000"},
+        {"level_highscore_0", "500|0|0|"},
+        {"level_mission_passed_0", "1,0,1,0,0,0,0,0,0"},
+        {"player_sub_weapon", R"({"devices":{}})"},
+        {"player_equipment",
+         R"({"devices":[{"Key":0,"Value":{"id":3,"level":1,"grade":"Rare","subIndexes":{}}},)"
+         R"({"Key":1,"Value":{"id":0,"level":0,"grade":"None",)"
+         R"("subIndexes":{"GoldRate":0.05000000074505806,"Attack":1.0}}}]})"},
+    };
+    for (const auto& [key, text] : kStored) EXPECT_EQ(Prefs::GetString(key), text) << key;
+    EXPECT_THAT(inviteFriends(), ElementsAre("ann", "", "bo"));
+    EXPECT_EQ(lastLogin(), 1772452800123.5);
+    EXPECT_EQ(ProfileLastSaved(), 1000);
+    EXPECT_EQ(playerEquipmentDict().at(1)->subIndexes, rolled->subIndexes);
+}
+
+TEST_F(SavedStateTest, TextThatDoesNotParseReadsAsTheDefault) {
+    playerMaxLevel.Set(1);
+    for (const char* key : {"endless_skill", "last_login", "profiled_last_save_time", "player_equipment",
+                            "level_highscore_0", "level_mission_passed_0"}) {
+        Prefs::SetString(key, "7|seven|");
+    }
+    Prefs::SetInt("notify_endless_open", 2);
+
+    EXPECT_THAT(endlessSkill(), ElementsAre(0, 0, 0));
+    EXPECT_EQ(lastLogin(), -1);
+    EXPECT_EQ(ProfileLastSaved(), DateTimeKey::kEarliest);
+    EXPECT_TRUE(playerEquipmentDict().empty());
+    EXPECT_EQ(PlayerTotalScore(), 0);
+    EXPECT_TRUE(playerLevelDataList().at(0).IsFirstTime(0));
+    EXPECT_FALSE(notifyEndless());
+}
+
+TEST_F(SavedStateTest, AnInventoryMayAlsoBeAnObjectByKey) {
+    Prefs::SetString("player_sub_weapon", R"({"devices":{"7":{"grade":"Epic","id":2}}})");
+    EXPECT_EQ(playerSubWeaponDict().at(7)->grade, DeviceGrade::Epic);
+}
+
+TEST_F(SavedStateTest, SomeReadsStoreTheirDefaultAndSomeDeleteTheirKey) {
+    EXPECT_EQ(energy(), 20);
+    EXPECT_EQ(lastEnergyTime(), Clock::LocalNow());
+    cardShopValue();
+    gachaRefresh();
+    GetLevelEvolve(2);
+    EXPECT_EQ(Prefs::GetString("card_shop_daily"), "0|0|0|0|0|0|");
+    EXPECT_EQ(Prefs::GetInt("gacha_refresh"), 5);
+    EXPECT_EQ(Prefs::GetInt("plane_evolve_tier_2"), -1);
+
+    playerMaxLevel.Set(9);
+    viewedLevel.Set(0);
+    quickViewScreen.Set(QuickViewScreen::WorldBoss);
+    EXPECT_EQ(viewedLevel(), 0);
+    EXPECT_EQ(viewedLevel(), 9);
+    EXPECT_EQ(quickViewScreen(), QuickViewScreen::WorldBoss);
+    EXPECT_EQ(quickViewScreen(), QuickViewScreen::None);
+}
+
+TEST_F(SavedStateTest, AWipeDropsEveryCache) {
+    UpdatePlayerPlane(1, 5, kAvailable, false);
+    UpdatePet(1, 5, kAvailable);
+    UpdatePlayerLevelData(500, 1, 0, {1});
+    AddEquipment({PlaneDeviceSpec::Make(0, 0, DeviceGrade::Common)});
+    AddSubWeapon({PlaneDeviceSpec::Make(0, 0, DeviceGrade::Common)});
+
+    Prefs::DeleteAll();
+    Prefs::SetInt("plane_level_1", 30);
+
+    EXPECT_EQ(playerPlaneDataList().at(1).currentLevel, 30);
+    EXPECT_FALSE(petDataList().at(1).IsAvailable());
+    EXPECT_THAT(playerLevelDataList(), IsEmpty());
+    EXPECT_TRUE(playerEquipmentDict().empty());
+    EXPECT_TRUE(playerSubWeaponDict().empty());
+}
+
+TEST_F(SavedStateTest, MoneyKeepsItsCountersAndNeverOverflows) {
+    int changes = 0;
+    RegisterListener(EventID::OnPlayerGoldChanged, WholeRun(), [&] { ++changes; });
+    AddMoney(Gold, 100, 2);
+    SubtractMoney(Gold, 50);
+    AddMoney(Card, 5);
+
+    EXPECT_EQ(gold(), 150);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(GetIntValue("GotGold"), 100);
+    EXPECT_EQ(GetIntValue("SpentGold"), 50);
+    EXPECT_EQ(GetIntValue("DailySpentGold"), 50);
+    EXPECT_EQ(GetIntValue("GotGold_secondRule"), 150);
+
+    AddMoney(Gold, kIntMax, 2);
+    EXPECT_EQ(gold(), kIntMax);
+}
+
+TEST_F(SavedStateTest, EnergyRestartsItsIntervalUnlessItStaysOverTheCap) {
+    const auto& planned = WatchNotifications(NotificationType::FullEnergy);
+    AddMoney(Energy, 5);
+    const double filled = lastEnergyTime();
+
+    Clock::Advance(60);
+    SubtractMoney(Energy, 3);
+    EXPECT_EQ(lastEnergyTime(), filled);
+    EXPECT_THAT(planned, IsEmpty());
+
+    SubtractMoney(Energy, 7);
+    EXPECT_EQ(lastEnergyTime(), Clock::LocalNow());
+    EXPECT_THAT(planned, ElementsAre(5 * 180));
+}
+
+TEST_F(SavedStateTest, TheUpgradeReminderComesAtHalfPastThreeOnceGoldExceedsThePrice) {
+    const auto& planned = WatchNotifications(NotificationType::UpgradePlane);
+    AddMoney(Diamond, 1);
+    AddMoney(DataManager::Instance().playerPlanes[0]->levels[1].price);
+    EXPECT_THAT(planned, IsEmpty());
+
+    AddMoney(Gold, 1);  // At noon.
+    AddMoney(Gold, 1);  // Calls it off.
+    Clock::Advance(3 * kSecondsPerHour);
+    AddMoney(Gold, 1);
+    EXPECT_THAT(planned, ElementsAre(3.5 * kSecondsPerHour, 24.5 * kSecondsPerHour));
+}
+
+TEST_F(SavedStateTest, PremiumTakesItsEnergyBackWhenItLapses) {
+    RegisterListener(EventID::OnPlayerEnergyChanged, WholeRun(), [] { isPremium(); });
+    playerEnergyRecharge.Set(40);
+    for (int period = 0; period < 2; ++period) {
+        isPremium.Set(true);
+        lastBuyPremiumTime.SetToNow();
+        Clock::Advance(30 * kSecondsPerDay);
+        EXPECT_TRUE(isPremium());
+        EXPECT_EQ(maxEnergy(), 90);
+
+        Clock::Advance(1);
+        EXPECT_FALSE(isPremium());
+        isPremium.Set(false);
+        EXPECT_EQ(maxEnergy(), 60);
+    }
+}
+
+TEST_F(SavedStateTest, UnlockingAPlaneMarksItNewOnceAndWithdrawsItsOffers) {
+    CurrentSpecialPackId.Set(15);
+    for (const int plane : {3, 3, 4}) UpdatePlayerPlane(plane, 0, kAvailable, false);
+
+    EXPECT_THAT(planeNewList(), ElementsAre(3, 4));
+    EXPECT_EQ(CurrentSpecialPackId(), -1);
+    EXPECT_THAT(gachaRowSuperPrizeItem(), ElementsAre(1, 0, 0, 0, 0, 0));
+}
+
+TEST_F(SavedStateTest, TheSkillTierFollowsLevelAndEvolve) {
+    const std::array<int, 3> kLevelEvolvedAtTier[] = {
+        {19, -1, 0}, {19, 19, 1}, {20, 19, 1}, {20, 20, 2}, {150, 150, 4}};
+    for (const auto& [level, evolvedAt, tier] : kLevelEvolvedAtTier) {
+        SetLevelEvolve(0, evolvedAt);
+        UpdatedataIndexSkill(0, level);
+        SetIndexSkill(0, 5);
+        EXPECT_EQ(GetIndexSkill(0), tier) << level;
+    }
+}
+
+TEST_F(SavedStateTest, AnInventoryStaysSortedAndNeverReusesAKey) {
+    using enum DeviceGrade;
+    const auto make = PlaneDeviceSpec::Make;
+    AddSubWeapon(
+        {make(0, 1, Common), make(5, 0, Rare), make(2, 0, Rare), make(5, 0, Rare), make(9, 0, Uncommon)});
+    EXPECT_THAT(playerSubWeaponSort(), ElementsAre(4, 2, 1, 3, 0));
+    EXPECT_EQ(GetIntValue("GotRareEquipment"), 3);
+
+    FusionSubWeapon(2, make(2, 1, Rare), {-1, 3});
+    RemoveSubWeapons({-1, 4, 77});
+    AddSubWeapon({make(0, 0, Common)});
+    EXPECT_THAT(playerSubWeaponSort(), ElementsAre(5, 1, 0, 2));
+    EXPECT_THAT(subweaponNewList(), ElementsAre(0, 1, 2, 5));
+    EXPECT_EQ(playerSubWeaponDict().size(), 4u);
+    EXPECT_TRUE(playerEquipmentDict().empty());
+}
+
+TEST_F(SavedStateTest, ResultsOnlyGrow) {
+    selectedLevelDifficulty.Set(1);
+    EXPECT_TRUE(UpdatePlayerLevelData(500, 1, 0, {0, 0, 0, 1}));
+    EXPECT_FALSE(UpdatePlayerLevelData(400, 2, 0, {0, 0, 0, 1, 0, 1}));
+    EXPECT_TRUE(UpdatePlayerLevelData(600, 1, 0, {0, 0, 0, 1}));
+
+    const PlayerLevelData level = playerLevelDataList().at(0);
+    EXPECT_THAT(level.highScore, ElementsAre(0, 600, 0));
+    EXPECT_THAT(level.GetSelectedLevelPassedData(1), ElementsAre(1, 0, 1));
+    EXPECT_EQ(PlayerTotalStar(), 2);
+    EXPECT_EQ(PlayerTotalStarInDifficult(0), 0);
+}
+
+TEST_F(SavedStateTest, LossesOnTheNewestLevelAddUpAcrossRuns) {
+    UseDataFolder();
+    playerMaxLevel.Set(3);
+    IncreasePlayerLevelLoseCount(3, 0);
+    Restart();
+    IncreasePlayerLevelLoseCount(3, 0);
+    Restart();
+    UpdatePlayerLevelData(100, 1, 3, {1});
+
+    EXPECT_EQ(Prefs::GetString("level_diff_lose_count_3"), "2|0|0|");
+}
+
+TEST_F(SavedStateTest, TheNewestLevelOpensWithEnoughStars) {
+    Resources::Define("LevelData/Campaign/Gate", R"({"asset": "StageData", "diffs": [], "starRequired": 3})");
+    DataManager::Instance().gameLevels = {"Gate", "Gate", "Gate"};
+    UpdatePlayerLevelData(100, 1, 0, {1});
+    playerMaxLevel.Set(1);
+
+    int missing = 0;
+    EXPECT_FALSE(isLevelAvailable(1, missing));
+    EXPECT_EQ(missing, 2);
+    UpdatePlayerLevelData(100, 3, 0, {1, 1, 1});
+    EXPECT_TRUE(isLevelAvailable(1));
+    EXPECT_FALSE(isLevelAvailable(2));
+}
+
+TEST_F(SavedStateTest, FirstClearGiftsDependOnLevelAndDifficulty) {
+    const auto card = PlaneCardGift::Make(CardType::Unique, GiftPlaneType::Dazzle, 2);
+    DataManager::Instance().firstGiftCard.assign(10, {{LevelDifficult::easy, card}});
+
+    const FirstGift hard = GetFirstGifts(4, 2);
+    EXPECT_EQ(hard.coinGift->reward.value, 540);
+    EXPECT_EQ(hard.gemGift->reward.value, 6);
+    EXPECT_EQ(hard.boxGift->reward.type, RewardBoxType::Rare);
+    EXPECT_EQ(hard.cardGift->cardType, CardType::Mutil);
+
+    const FirstGift normal = GetFirstGifts(9, 1);
+    EXPECT_EQ(normal.coinGift->reward.value, 420);
+    EXPECT_EQ(normal.All().size(), 2u);
+    EXPECT_TRUE(GetFirstGifts(0).cardGift == card);
+}
+
+TEST_F(SavedStateTest, ARefillStartsAtTheFirstUseAndAThirtyDayPackEnds) {
+    gachaRefresh.Add(-1);
+    const double firstUse = Clock::LocalNow();
+    Clock::Advance(10);
+    gachaRefresh.Add(-1);
+    EXPECT_EQ(lastGachaRefreshTime(), firstUse);
+
+    EXPECT_EQ(GetTimesCountTakeReward(IAPPackName::AirBornePack), -1);
+    SetTimeBuyPack30(IAPPackName::AirBornePack);
+    EXPECT_EQ(lastTimeUnlimitedEnergy(), -1);
+    for (int day = 1; day < 30; ++day) {
+        EXPECT_EQ(GetTimesCountTakeReward(IAPPackName::AirBornePack), day);
+        AddTimesCountTakeReward(IAPPackName::AirBornePack);
+    }
+    EXPECT_EQ(GetTimesCountTakeReward(IAPPackName::AirBornePack), -1);
+    EXPECT_EQ(Prefs::GetInt("watch_times_video_AirBornePack"), 30);
+}
+
+}  // namespace
+}  // namespace qm
