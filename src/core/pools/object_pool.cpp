@@ -2,11 +2,14 @@
 
 #include <bit>
 
+#include "engine/render/render_queue.h"
+
 namespace qm {
 
 Ref<ObjectPool> ObjectPool::GetPool(Ref<PooledObject> prefab) {
     const Ref<ObjectPool> pool = Node::Create(prefab->node->name + " Pool")->Add<ObjectPool>();
     pool->prefab = prefab;
+    PreloadArt(*prefab->node);
     return pool;
 }
 

@@ -42,6 +42,7 @@ void DrawSorted(const std::vector<Renderer*>& renderers, DrawList& list, const A
 }  // namespace
 
 void RenderQueue::Add(Renderer& renderer) {
+    Remove(renderer);
     renderer.queueSlot = static_cast<std::uint32_t>(renderers.size());
     renderer.enableTicket = ++tickets;
     renderers.push_back(&renderer);
@@ -52,6 +53,7 @@ void RenderQueue::Remove(Renderer& renderer) {
     renderers.back()->queueSlot = renderer.queueSlot;
     renderers[renderer.queueSlot] = renderers.back();
     renderers.pop_back();
+    renderer.enableTicket = 0;
 }
 
 std::vector<Renderer*> RenderQueue::Sorted(std::vector<Renderer*> renderers) {

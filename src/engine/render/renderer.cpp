@@ -5,6 +5,11 @@
 
 namespace qm {
 
+// The queue must not keep a dangling pointer, even if an error cut the disable hook short.
+Renderer::~Renderer() {
+    if (enableTicket != 0) RunState<RenderQueue>().Remove(*this);
+}
+
 void Renderer::Describe(Fields& fields) {
     fields.Add("sortingLayer", layer);
     fields.Add("sortingOrder", order);

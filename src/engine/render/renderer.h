@@ -19,6 +19,8 @@ QM_ENUM(SortingLayer, Background, Ground, Clouds, Default, Enemy, Item, PlayerBu
 // these.
 class Renderer : public Component {
 public:
+    ~Renderer() override;
+
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -54,7 +56,7 @@ private:
     int order = 0;
     bool shown = true;
     std::uint32_t queueSlot = 0;
-    std::uint64_t enableTicket = 0;
+    std::uint64_t enableTicket = 0;  // zero while it is not in the queue
 };
 
 }  // namespace qm

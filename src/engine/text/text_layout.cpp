@@ -8,6 +8,7 @@
 #include "engine/base/run_state.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
 #include "engine/text/paragraph.h"
 
 namespace qm {
@@ -46,16 +47,10 @@ public:
         pango_cairo_context_set_font_options(context.get(), options);
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(context.get(), false);
-        SetLanguage("en");
-    }
-
-    void SetLanguage(const std::string& code) {
-        pango_context_set_language(context.get(), pango_language_from_string(code.c_str()));
-        young.clear();
-        old.clear();
     }
 
     std::shared_ptr<Paragraph> Get(std::string_view text, TextStyle style, Vec2 box) {
+        FollowLanguage();
         // What cannot change the layout stays out of the key.
         const bool fitted = style.minSize > 0 || style.ellipsis;
         if (!fitted) box = {style.wrap ? box.x : kUnbounded, kUnbounded};
@@ -72,6 +67,17 @@ public:
     }
 
 private:
+    // The language chooses among the regional forms of Chinese characters.
+    void FollowLanguage() {
+        const std::string_view code = Localization::CurrentLanguage().code;
+        if (std::exchange(language, code) == code) return;
+        const std::string tag(code == "zh" ? "zh-CN" : code);
+        pango_context_set_language(context.get(), pango_language_from_string(tag.c_str()));
+        young.clear();
+        old.clear();
+    }
+
+    std::string_view language;
     std::shared_ptr<PangoContext> context;
     std::unordered_map<Key, std::shared_ptr<Paragraph>, KeyHash> young, old;
 };
@@ -145,10 +151,6 @@ void DrawPiece(DrawList& list, const Affine& toScreen, Paragraph& piece, const T
 }
 
 }  // namespace
-
-void SetTextLanguage(std::string_view code) {
-    RunState<ParagraphCache>().SetLanguage(std::string(code));
-}
 
 TextMetrics MeasureText(std::string_view text, const TextStyle& style, Vec2 box) {
     return RowOf(text, style, box).metrics;

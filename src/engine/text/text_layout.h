@@ -47,9 +47,6 @@ struct TextMetrics {
     int characters = 0;  // without markup
 };
 
-// Chooses among the regional forms of Chinese characters: "ja", "ko", "zh-CN", "zh-TW".
-void SetTextLanguage(std::string_view code);
-
 // Layouts and their pixels are cached, so all of these may be called every frame.
 TextMetrics MeasureText(std::string_view text, const TextStyle& style, Vec2 box = {kUnbounded, kUnbounded});
 void DrawText(DrawList& list, const Affine& toScreen, Rect box, std::string_view text, const TextStyle& style,
