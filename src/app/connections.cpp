@@ -1,7 +1,10 @@
 #include "app/connections.h"
 
+#include "core/popups/popup_quick_notification.h"
+#include "core/sound/sound_manager.h"
 #include "engine/prelude.h"
 #include "engine/text/localization.h"
+#include "engine/ui/control.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
@@ -14,10 +17,22 @@ void ChooseLanguage() {
     Localization::SetLanguage(setting.empty() ? Device::Facts().language.code : setting);
 }
 
+void ConnectClickSound() {
+    Control::OnClickSound().Connect(WholeRun(), [] {
+        if (SoundManager::instance) SoundManager::instance->PlayDefaultSound(SoundType::Button);
+    });
+}
+
+void ConnectStorageWarning() {
+    Prefs::WriteRefused().Connect(WholeRun(), [] { PopupQuickNotification::Open(Localize("cannot_save")); });
+}
+
 }  // namespace
 
 void ConnectLayers() {
     ChooseLanguage();
+    ConnectClickSound();
+    ConnectStorageWarning();
 }
 
 }  // namespace qm

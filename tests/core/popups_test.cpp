@@ -1,0 +1,113 @@
+#include "core/popups/gift_popup.h"
+#include "core/popups/info_popup.h"
+#include "core/scenes/scene_controller.h"
+#include "data/player_prefs_manager.h"
+#include "data/rewards/gifts.h"
+#include "engine/ui/probe.h"
+#include "support/game_test.h"
+
+namespace qm {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct BackCounter : SceneController {
+    void OnPhysicalBackClicked() override { ++backs; }
+    int backs = 0;
+};
+
+class PopupsTest : public GameTest {
+protected:
+    void Back() { Play("back\n wait 0.5"); }
+
+    Ref<BackCounter> scene = Make<BackCounter>();
+};
+
+TEST_F(PopupsTest, TheBackKeyClosesTheNewestPopupAlsoWhileTimeStandsStill) {
+    Time::SetScale(0);
+    const Ref<Node> placed = Spawn(R"({"base": "ui/Popup"})");
+    placed->Get<UIController>()->Show();
+    const Ref<InfoPopup> older = InfoPopup::Open({});
+    Destroy(InfoPopup::Open({})->node);
+    const Ref<InfoPopup> newer = InfoPopup::Open({});
+    const Ref<InfoPopup> forced = InfoPopup::Open({.disableClose = true});
+    RunFor(0.5);
+
+    scene->disableBack = true;
+    Back();
+    EXPECT_TRUE(newer);
+    scene->disableBack = false;
+    Back();
+    EXPECT_TRUE(older && !newer);
+    Back();
+    EXPECT_TRUE(placed->IsActive() && !older);
+    Back();
+    EXPECT_FALSE(placed->IsActive());
+    EXPECT_EQ(scene->backs, 0);
+    Back();
+    EXPECT_EQ(scene->backs, 1);
+    EXPECT_TRUE(forced);
+}
+
+TEST_F(PopupsTest, InTheTutorialTheBackKeyOnlyShowsANoticeThatGoesAway) {
+    PlayerPrefsManager::isTutorial.Set(true);
+    const Ref<InfoPopup> popup = InfoPopup::Open({});
+    Play("back\n until text \"training\" 1\n until no text \"training\" 5");
+    EXPECT_TRUE(popup);
+}
+
+TEST_F(PopupsTest, AButtonThatHidesItsPopupActsOnceUnderADoubleTap) {
+    int acted = 0;
+    int hidden = 0;
+    InfoPopup::Open({.title = "",
+                     .customAction = {scene, [&] { ++acted; }},
+                     .customButtonCallHide = true,
+                     .onHideAction = {scene, [&] { ++hidden; }}});
+    Play("wait 0.5\n legible");
+    EXPECT_THAT(Probe::Texts(), Not(Contains("Congratulations!")));
+    const Vec2 point = Probe::Buttons().back().point;
+    for (int tap = 0; tap < 2; ++tap) driver.Tap(point);
+    Play("back\n back\n wait 1");
+    EXPECT_EQ(std::pair(acted, hidden), std::pair(1, 1));
+}
+
+TEST_F(PopupsTest, APanelIsDeactivatedBeforeItsHideEventAndCallbacksRunOnce) {
+    for (const char* json : {R"({"base": "ui/Screen"})", R"({"active": false, "UIController": {}})"}) {
+        const Ref<UIController> panel = Spawn<UIController>(json);
+        std::string events;
+        panel->onShow.Connect(scene, [&] { events += "shown "; });
+        panel->onHide.Connect(scene, [&] { events += panel->node->IsActive() ? "early " : "hidden "; });
+        panel->Show({scene, [&] { events += "a "; }});
+        panel->Show({scene, [&] { events += "b "; }});
+        RunFor(1);
+        panel->Hide();
+        panel->Hide();
+        RunFor(1);
+        const RoutineHandle again = scene->Run(panel->ShowAsync());
+        RunFor(1);
+        EXPECT_EQ(events, "shown a b hidden shown ") << json;
+        EXPECT_TRUE(panel->isShow() && !again.IsRunning());
+    }
+}
+
+TEST_F(PopupsTest, ASceneChangesOnceAndOnlyAfterItsLoadingPopup) {
+    Resources::Define("scenes/Menu", "{}");
+    scene->QuickGoToScreen(QuickViewScreen::PetShop);
+    scene->LoadScene("Elsewhere", false);
+    Play("wait 0.4\n until text Loading 0\n until scene Menu 1\n until no text Loading 0\n expect quick_view_screen 10");
+}
+
+TEST_F(PopupsTest, TheRewardPopupOpensEachBoxAndGrantsOnlyWhenAsked) {
+    const Gifts gifts = {MoneyGift::Make(GameCurrencyType::Gold, 500), MaxEnergyGift::Make(5), BoxGift::Make(RewardBoxType::Rare, 3)};
+    const Ref<GiftPopup> preview = GiftPopup::Open(gifts, {.applyReward = false});
+    EXPECT_EQ(preview->node->Find("Rewards/Content")->ChildCount(), 4);
+    Play("press OK\n expect player_gold null");
+
+    GiftPopup::Open(gifts);
+    Play("wait 3\n legible\n press Claim\n expect player_gold 500");
+    EXPECT_EQ(PlayerPrefsManager::equipments().devices.size() + PlayerPrefsManager::subWeapons().devices.size(), 3u);
+}
+
+}  // namespace
+}  // namespace qm
