@@ -106,7 +106,7 @@ TEST_F(PopupsTest, TheRewardPopupOpensEachBoxAndGrantsOnlyWhenAsked) {
 
     GiftPopup::Open(gifts);
     Play("wait 3\n legible\n press Claim\n expect player_gold 500");
-    EXPECT_EQ(PlayerPrefsManager::equipments().devices.size() + PlayerPrefsManager::subWeapons().devices.size(), 3u);
+    EXPECT_EQ(PlayerPrefsManager::playerEquipmentDict().size() + PlayerPrefsManager::playerSubWeaponDict().size(), 3u);
 }
 
 }  // namespace
