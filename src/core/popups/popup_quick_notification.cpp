@@ -36,9 +36,9 @@ void PopupQuickNotification::Init(std::string_view text) {
 }
 
 Routine PopupQuickNotification::Linger(float seconds) {
-    Tween::Fade(mainPanel, 1, kFadeSeconds).Unscaled();
+    Tween::Fade(node, 1, kFadeSeconds).Unscaled();
     co_await RealSeconds(seconds);
-    Tween::Fade(mainPanel, 0, kFadeSeconds).Unscaled().OnComplete({this, [this] { Destroy(node); }});
+    Tween::Fade(node, 0, kFadeSeconds).Unscaled().OnComplete({this, [this] { Destroy(node); }});
 }
 
 }  // namespace qm
