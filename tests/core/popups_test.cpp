@@ -95,18 +95,23 @@ TEST_F(PopupsTest, ASceneChangesOnceAndOnlyAfterItsLoadingPopup) {
     Resources::Define("scenes/Menu", "{}");
     scene->QuickGoToScreen(QuickViewScreen::PetShop);
     scene->LoadScene("Elsewhere", false);
-    Play("wait 0.4\n until text Loading 0\n until scene Menu 1\n until no text Loading 0\n expect quick_view_screen 10");
+    Play(
+        "wait 0.4\n until text Loading 0\n until scene Menu 1\n until no text Loading 0\n expect "
+        "quick_view_screen 10");
 }
 
 TEST_F(PopupsTest, TheRewardPopupOpensEachBoxAndGrantsOnlyWhenAsked) {
-    const Gifts gifts = {MoneyGift::Make(GameCurrencyType::Gold, 500), MaxEnergyGift::Make(5), BoxGift::Make(RewardBoxType::Rare, 3)};
+    const Gifts gifts = {MoneyGift::Make(GameCurrencyType::Gold, 500), MaxEnergyGift::Make(5),
+                         BoxGift::Make(RewardBoxType::Rare, 3)};
     const Ref<GiftPopup> preview = GiftPopup::Open(gifts, {.applyReward = false});
     EXPECT_EQ(preview->node->Find("Rewards/Content")->ChildCount(), 4);
     Play("press OK\n expect player_gold null");
 
     GiftPopup::Open(gifts);
     Play("wait 3\n legible\n press Claim\n expect player_gold 500");
-    EXPECT_EQ(PlayerPrefsManager::playerEquipmentDict().size() + PlayerPrefsManager::playerSubWeaponDict().size(), 3u);
+    EXPECT_EQ(
+        PlayerPrefsManager::playerEquipmentDict().size() + PlayerPrefsManager::playerSubWeaponDict().size(),
+        3u);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void GiftPopup::Show(const Gifts& gifts, GiftMessage message) {
     ShowLine(descriptionText, message.description.value_or(Localize("got_gift")));
 
     for (const Ref<Giftable> gift : OpenBoxes(gifts)) {
-        if (!gift.As<MaxEnergyGift>()) Instantiate(itemPrefab, giftContainer)->UpdateView(gift, /*openBox=*/true);
+        if (!gift.As<MaxEnergyGift>())
+            Instantiate(itemPrefab, giftContainer)->UpdateView(gift, /*openBox=*/true);
         if (message.applyReward) gift->Apply();
     }
 

@@ -17,7 +17,8 @@ constexpr float kFadeSeconds = 0.2f;
 QM_REGISTER(PopupQuickNotification);
 
 Ref<PopupQuickNotification> PopupQuickNotification::Open(std::string_view text) {
-    const auto notice = Instantiate(DataManager::Instance().popupQuickNotification.ref())->Get<PopupQuickNotification>();
+    const auto notice =
+        Instantiate(DataManager::Instance().popupQuickNotification.ref())->Get<PopupQuickNotification>();
     notice->Init(text);
     return notice;
 }

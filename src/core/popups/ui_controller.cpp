@@ -86,7 +86,8 @@ void UIController::Show() {
     }
     node->SetActive(true);
     SetIsShow(true);
-    if (MenuBackground::Instance && !UnhideMainMenu) MenuBackground::Instance->SetBackgroundPanelActive(false);
+    if (MenuBackground::Instance && !UnhideMainMenu)
+        MenuBackground::Instance->SetBackgroundPanelActive(false);
 }
 
 void UIController::Hide() {

@@ -60,7 +60,9 @@ void SceneController::LoadScene(std::string_view name, bool isShowLoading) {
 
 Routine SceneController::Loading(Ref<SceneLoad> load, Ref<LoadingPopup> loadingPopup) {
     loading = true;
-    co_await Until([&] { return load->progress >= SceneLoad::kReady && !pauseLoadScene && loadingPopup->loadingDone(); });
+    co_await Until([&] {
+        return load->progress >= SceneLoad::kReady && !pauseLoadScene && loadingPopup->loadingDone();
+    });
     loading = false;
     load->allowActivation = true;
 }
