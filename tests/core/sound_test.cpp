@@ -1,6 +1,9 @@
+#include <set>
+
 #include "core/sound/audio_mixer_fader.h"
 #include "core/sound/shared_sources.h"
 #include "core/sound/sound_manager.h"
+#include "engine/ui/control.h"
 #include "support/platform_test.h"
 
 namespace qm {
@@ -16,6 +19,17 @@ protected:
     const SoundClip theme{"music/menu_1"};
     const SoundClip effect{"battle/warning"};
 };
+
+TEST_F(SoundTest, EveryTypeHasASoundOfItsOwnAndControlsClick) {
+    std::set<std::string> names;
+    for (const SoundType type : EnumValues<SoundType>()) {
+        const SoundClip clip = SoundManager::DefaultClip(type);
+        EXPECT_GT(clip.length(), 0) << ToString(type);
+        EXPECT_TRUE(names.insert(clip.name()).second) << ToString(type);
+    }
+    Control::OnClickSound().Emit();
+    EXPECT_TRUE(sound->soundSource->IsPlaying());
+}
 
 TEST_F(SoundTest, TheSwitchesDropEffectsButRememberTheMusic) {
     Prefs::SetInt("settings_disable_music", 1);

@@ -1,7 +1,9 @@
 #include "core/sound/sound_manager.h"
 
+#include "data/data_manager.h"
+#include "data/prefs/key_catalogue.h"
 #include "engine/prelude.h"
-#include "platform/prefs.h"
+#include "engine/ui/control.h"
 
 namespace qm {
 namespace {
@@ -10,17 +12,13 @@ constexpr float kMusicVolume = 0.4f;
 constexpr float kRestoreStep = 0.1f;
 constexpr double kRestoreStepSeconds = 0.2;
 
-bool IsMusicOff() {
-    return Prefs::GetInt("settings_disable_music") == 1;
-}
-
-bool IsSoundOff() {
-    return Prefs::GetInt("settings_disable_sound") == 1;
-}
-
 }  // namespace
 
 QM_REGISTER(SoundManager);
+
+SoundClip SoundManager::DefaultClip(SoundType type) {
+    return DataManager::Instance().defaultSounds.at(type);
+}
 
 void SoundManager::Describe(Fields& fields) {
     fields.Add("musicSource", musicSource);
@@ -35,10 +33,11 @@ void SoundManager::OnCreate() {
     }
     instance = this;
     Scenes::KeepAcrossLoads(node);
+    Control::OnClickSound().Connect(this, [this] { PlayDefaultSound(SoundType::Button); });
 }
 
 void SoundManager::OnEnable() {
-    if (musicSource) musicSource->SetEnabled(!IsMusicOff());
+    if (musicSource) musicSource->SetEnabled(!PlayerPrefsManager::disableMusic());
 }
 
 void SoundManager::PlayMusic(SoundClip clip, bool looping) {
@@ -46,10 +45,14 @@ void SoundManager::PlayMusic(SoundClip clip, bool looping) {
     musicSource->clip = clip;
     musicSource->loop = looping;
     // A wipe or a restored profile changes the switch without telling anybody.
-    musicSource->SetEnabled(!IsMusicOff());
-    if (IsMusicOff()) return;
+    musicSource->SetEnabled(!PlayerPrefsManager::disableMusic());
+    if (PlayerPrefsManager::disableMusic()) return;
     musicSource->SetVolume(kMusicVolume);
     musicSource->Play();
+}
+
+void SoundManager::PlayDefaultSound(SoundType type) {
+    PlaySingle(DefaultClip(type));
 }
 
 void SoundManager::PlaySingle(SoundClip clip, float volume, bool pauseMusic) {
@@ -70,7 +73,7 @@ void SoundManager::PlayerSingleLazeDelay(SoundClip clip, float volume, float del
 }
 
 bool SoundManager::CanPlayEffects() const {
-    return soundSource && !IsSoundOff();
+    return soundSource && !PlayerPrefsManager::disableSound();
 }
 
 void SoundManager::PlayEffect(SoundClip clip, float volume, bool pauseMusic) {
