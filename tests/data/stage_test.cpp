@@ -54,6 +54,12 @@ TEST_F(StageTest, AGroupOverridesItsFormation) {
     EXPECT_NE(&gun, wave.planes[1].bulletSpawnerDatas[0].get());
 }
 
+TEST_F(StageTest, AFormationReplacesTheInheritedOne) {
+    const StageWave& wave =
+        LoadWave(R"("enemy": 0, "path": "Left", "formation": "zigzag", "groups": [{"formation": "pair"}])");
+    EXPECT_THAT(Each(wave, &StageEnemy::time), ElementsAre(0, 0));
+}
+
 TEST_F(StageTest, BeamsJoinTheRightEnemiesOnceTheyAreInOrderOfRelease) {
     const StageWave& wave = LoadWave(R"("enemy": "Scout", "path": "Left", "mirror": "Right", "count": 2,
         "interval": 1, "offset": [1, 0], "link": "Chain")");

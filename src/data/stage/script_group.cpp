@@ -1,6 +1,7 @@
 #include "data/stage/script_group.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/data_manager.h"
 #include "data/stage/stage_path.h"
@@ -133,6 +134,10 @@ void Group::Describe(Fields& fields) {
 
 void Group::TakeFormation(const Source& source) {
     if (!source.Has("formation")) return;
+    // Nothing of an earlier formation may show through.
+    const Group plain;
+    std::tie(count, shape, spacing, offsets, interval, link) =
+        std::tie(plain.count, plain.shape, plain.spacing, plain.offsets, plain.interval, plain.link);
     const Source name = source.Member("formation");
     PresetNamed(Presets().formations, name).IntoFields([&](Fields& fields) { Describe(fields); });
 }
