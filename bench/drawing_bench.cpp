@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "app/application.h"
 #include "engine/engine.h"
 #include "engine/prelude.h"
 #include "engine/render/render_queue.h"
@@ -10,11 +11,6 @@
 
 namespace qm {
 namespace {
-
-EngineOptions BesideTheProgram() {
-    const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    return {.contentDir = folder / "content", .assetsDir = folder / "assets"};
-}
 
 // Ground, clouds and a screenful of bullets.
 void FillTheSky(int bullets) {
@@ -32,7 +28,7 @@ void FillTheSky(int bullets) {
 }
 
 void ListSprites(benchmark::State& state) {
-    const Engine engine(BesideTheProgram());
+    const Engine engine(LocateContent());
     FillTheSky(2000);
     DrawList list;
     for (auto _ : state) DrawFrame(list);
@@ -41,7 +37,7 @@ BENCHMARK(ListSprites)->Unit(benchmark::kMillisecond);
 
 // The whole way to pixels, and back into memory.
 void RenderSprites(benchmark::State& state) {
-    const Engine engine(BesideTheProgram());
+    const Engine engine(LocateContent());
     FillTheSky(2000);
     CaptureScreen();
     for (auto _ : state) CaptureScreen();
@@ -49,7 +45,7 @@ void RenderSprites(benchmark::State& state) {
 BENCHMARK(RenderSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ListRunningScore(benchmark::State& state) {
-    const Engine engine(BesideTheProgram());
+    const Engine engine(LocateContent());
     DrawList list;
     int score = 0;
     for (auto _ : state) {
