@@ -1,0 +1,159 @@
+#include "battle/player/guns/bullet.h"
+
+#include "battle/enemies/movement/boomerang.h"
+#include "battle/enemies/movement/find_target.h"
+#include "battle/enemies/movement/move_forward.h"
+#include "battle/enemies/movement/move_slow_fast_forward.h"
+#include "battle/enemies/movement/move_toward_ziczac.h"
+#include "battle/player/units/airplane.h"
+#include "core/sound/sound_manager.h"
+#include "data/constants.h"
+#include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "battle/player/units/play_area.h"
+#include "engine/render/lines.h"
+#include "engine/scene/scenes.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kLayerItemHole = 22;
+constexpr Vec2 kMargin{1, 0};
+constexpr Vec2 kWideMargin{4, 4};
+constexpr float kQuietestShot = 0.3f;
+constexpr float kLoudestShot = 0.6f;
+
+template <class Mover>
+Ref<BaseMove> AddIdle(Node& node) {
+    const Ref<Mover> mover = node.Add<Mover>();
+    mover->SetEnabled(false);
+    return mover;
+}
+
+}  // namespace
+
+QM_REGISTER(Bullet);
+
+void Bullet::Describe(Fields& fields) {
+    PooledObject::Describe(fields);
+    fields.Add("hp", hp);
+    fields.Add("bulletDamage", bulletDamage);
+    fields.Add("canHit", canHit);
+    fields.Add("stickToGun", stickToGun);
+    fields.Add("destroyOnHit", destroyOnHit);
+    fields.Add("notCheckDestroy", notCheckDestroy);
+    fields.Add("componentMoveType", componentMoveType);
+    fields.Add("currentBaseMove", currentBaseMove);
+    fields.Add("host", host);
+    fields.Add("diedSound", diedSound);
+    fields.Add("AttackSound", attackSound);
+    fields.Add("diedEffect", diedEffect);
+}
+
+void Bullet::OnCreate() {
+    cachedHP = hp;
+    fieldMin = PlayArea().min - CullingMargin();
+    fieldMax = PlayArea().max + CullingMargin();
+    trail = node->GetInChildren<TrailRenderer>();
+    CheckMoveComponent();
+}
+
+void Bullet::CheckMoveComponent() {
+    if (!componentMoveType.empty()) return;
+    currentBaseMove = Get<BaseMove>();
+    if (currentBaseMove) currentBaseMove->SetEnabled(false);
+    componentMoveType = {AddIdle<MoveForward>(*node), AddIdle<FindTarget>(*node),
+                         AddIdle<MoveSlowFastForward>(*node), AddIdle<Boomerang>(*node),
+                         AddIdle<MoveTowardZiczac>(*node)};
+}
+
+void Bullet::OnEnable() {
+    if (trail) trail->Clear();
+    hp = cachedHP;
+    // The first enabling is only the pool making the instance.
+    if (std::exchange(soundPlay, true) && attackSound) {
+        PlaySound(attackSound, Random::Float(kQuietestShot, kLoudestShot));
+    }
+}
+
+Vec2 Bullet::CullingMargin() const {
+    return notCheckDestroy ? kWideMargin : kMargin;
+}
+
+void Bullet::OnUpdate() {
+    const Vec2 at = node->Position();
+    if (at.x > fieldMax.x || at.x < fieldMin.x || at.y > fieldMax.y || at.y < fieldMin.y) ReturnToPool();
+}
+
+Ref<BaseMove> Bullet::SelectMover(BulletMoveType type, float speed) {
+    CheckMoveComponent();
+    moveType = type;
+    const int entry = std::max(0, static_cast<int>(type) - 1);
+    const Ref<BaseMove> listed = entry < Count(componentMoveType) ? componentMoveType[entry] : nullptr;
+    if (listed) listed->speed = speed;
+    if (currentBaseMove) currentBaseMove->speed = speed;
+
+    shotMover = type == BulletMoveType::None ? currentBaseMove : type == BulletMoveType::Flame ? nullptr : listed;
+    if (shotMover) shotMover->SetEnabled(true);
+    return shotMover;
+}
+
+void Bullet::SetDataBeforeDestroy() {
+    if (shotMover) shotMover->SetEnabled(false);
+    shotMover = nullptr;
+}
+
+void Bullet::ReturnToPool() {
+    SetDataBeforeDestroy();
+    PooledObject::ReturnToPool();
+}
+
+void Bullet::OnContactEnter(Collider& other) {
+    if (IsSensor(other) || other.node->layer == kLayerItemHole) return;
+    HitObject(*other.node);
+    if (!destroyOnHit) return;
+    DisplayAttackEffect();
+    ReturnToPool();
+}
+
+bool Bullet::IsSensor(const Collider& collider) {
+    const int layer = collider.node->layer;
+    return layer == Constants::kLayerEnemySensor || layer == Constants::kLayerPlayerSensor;
+}
+
+void Bullet::HitObject(Node& target) {
+    const Ref<IHitable> victim = target.Get<IHitable>();
+    if (!victim) return;
+    if (const Ref<Airplane> unit = CreditedUnit()) Credit(*unit, victim->GetHP(), bulletDamage);
+    victim->Hit(bulletDamage);
+}
+
+Ref<Airplane> Bullet::CreditedUnit() const {
+    if (!host || host->airplaneType != AirplaneType::Pet) return host;
+    const Ref<Node> player = Scenes::FindWithTag(Constants::kTagPlayer);
+    return player ? player->Get<Airplane>() : nullptr;
+}
+
+void Bullet::Credit(Airplane& unit, int targetHealth, double damage) {
+    if (targetHealth < damage) {
+        unit.Score(std::max(targetHealth, 0));
+        ++unit.killCount;
+    } else {
+        unit.Score(FloorToInt(damage));
+    }
+}
+
+void Bullet::Hit(int damage) {
+    hp = SaturatingSubtract(hp, damage);
+    if (hp > 0) return;
+    DisplayAttackEffect();
+    if (destroyOnHit) ReturnToPool();
+}
+
+void Bullet::DisplayAttackEffect() {
+    PlaySound(diedSound);
+    if (diedEffect) diedEffect->GetPooledInstance(node->Position());
+}
+
+}  // namespace qm

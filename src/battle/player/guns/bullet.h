@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/player/units/hitable.h"
+#include "core/pools/pooled_object.h"
+#include "data/enums.h"
+#include "engine/audio/sound_clip.h"
+
+namespace qm {
+
+class Airplane;
+class BaseMove;
+class TrailRenderer;
+
+// The projectile of every gun. It flies by the one mover that its gun selects for the shot, damages what it
+// touches, credits its shooter, and returns to its pool off screen.
+class Bullet : public PooledObject, public IHitable {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnContactEnter(Collider& other) override;
+    void ReturnToPool() override;
+    // Returns to the pool at once, without a parting animation: what carries the bullet is going away.
+    virtual void Recall() { ReturnToPool(); }
+
+    void Hit(int damage) override;
+    int GetHP() const override { return hp; }
+    // Deals this bullet's damage to a node, if it can be hit.
+    virtual void HitObject(Node& target);
+    void DisplayAttackEffect();
+
+    // Switches on the mover of this shot and returns it, for its settings. Empty when there is none.
+    Ref<BaseMove> SelectMover(BulletMoveType type, float speed);
+
+    int hp = 5;  // Back to the template's whenever the bullet comes into play.
+    int bulletDamage = 2;
+    int waveIndex = -1;
+    bool canHit = false;  // It can be shot down.
+    bool stickToGun = false;
+    bool destroyOnHit = true;
+    BulletMoveType moveType = BulletMoveType::None;
+    Ref<Airplane> host;
+
+    // One mover for each move type from MoveFoward to Ziczac. Added at creation unless the template lists its own.
+    std::vector<Ref<BaseMove>> componentMoveType;
+    Ref<BaseMove> currentBaseMove;  // The template's own mover, for the move type None.
+
+protected:
+    // How far past the sides, and past the top and bottom, the bullet stays in play.
+    virtual Vec2 CullingMargin() const;
+    // Scores the damage for a unit, and a kill when it is more than the target has left.
+    static void Credit(Airplane& unit, int targetHealth, double damage);
+    static bool IsSensor(const Collider& collider);
+
+private:
+    void CheckMoveComponent();
+    void SetDataBeforeDestroy();
+    Ref<Airplane> CreditedUnit() const;
+
+    bool notCheckDestroy = false;
+    SoundClip diedSound;
+    SoundClip attackSound;
+    Ref<PooledObject> diedEffect;
+
+    Vec2 fieldMin{0, 0};
+    Vec2 fieldMax{0, 0};
+    Ref<BaseMove> shotMover;
+    Ref<TrailRenderer> trail;
+    int cachedHP = 0;
+    bool soundPlay = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,27 @@
+#include "battle/player/units/hit_flash.h"
+
+#include "battle/player/units/airplane.h"
+#include "engine/render/sprite.h"
+
+namespace qm {
+
+QM_REGISTER(HitFlash);
+
+void HitFlash::Describe(Fields& fields) {
+    fields.Require("body", body);
+}
+
+void HitFlash::OnCreate() {
+    sprites = body->GetAllInChildren<Sprite>(Search::IncludeInactive);
+    Get<Airplane>()->onUpdateHealthPoint.Connect(this, &HitFlash::OnHealth);
+}
+
+void HitFlash::OnHealth(float health) {
+    const bool hurt = health < std::exchange(lastHealth, health) && health < Get<Airplane>()->maxHealthPoint;
+    if (!hurt) return;
+    for (const Ref<Sprite> sprite : sprites) {
+        if (sprite) sprite->Flash();
+    }
+}
+
+}  // namespace qm
