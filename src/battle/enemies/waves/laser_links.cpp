@@ -10,8 +10,7 @@ namespace qm {
 void LaserLinks::Reset(std::span<const std::string> texts) {
     links.clear();
     for (const std::string& text : texts) {
-        auto parts = Split(text, ',');
-        std::erase(parts, "");
+        const std::vector<std::string> parts = Split(text, ',', EmptyParts::Drop);
         if (parts.size() != 2) continue;
         const std::optional<int> a = ParseInt(parts[0]);
         const std::optional<int> b = ParseInt(parts[1]);
