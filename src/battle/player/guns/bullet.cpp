@@ -49,6 +49,7 @@ void Bullet::Describe(Fields& fields) {
     fields.Add("diedSound", diedSound);
     fields.Add("AttackSound", attackSound);
     fields.Add("diedEffect", diedEffect);
+    fields.Operation("DisplayAttackEffect", &Bullet::DisplayAttackEffect);
 }
 
 void Bullet::OnCreate() {
