@@ -35,6 +35,7 @@ public:
     // Does nothing to an instance that has no pool, or is free already.
     virtual void ReturnToPool();
     bool HasPool() const { return static_cast<bool>(pool); }
+    bool IsInPool() const { return isQueued && !node->IsActiveSelf(); }
 
     void Describe(Fields& fields) override;
 

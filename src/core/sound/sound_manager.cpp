@@ -90,4 +90,8 @@ Routine SoundManager::PauseMusic(float delay) {
     }
 }
 
+void PlaySound(SoundClip clip, float volume) {
+    if (clip && SoundManager::instance) SoundManager::instance->PlaySingle(clip, volume);
+}
+
 }  // namespace qm

@@ -42,4 +42,7 @@ private:
     Routine PauseMusic(float delay);
 };
 
+// Plays an effect through the sound manager; silent in a run that has none.
+void PlaySound(SoundClip clip, float volume = 1);
+
 }  // namespace qm

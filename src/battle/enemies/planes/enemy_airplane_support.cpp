@@ -27,7 +27,7 @@ void EnemyAirplaneSupport::Hit(int damage) {
 }
 
 void EnemyAirplaneSupport::ThrowPowerUp() {
-    const Ref<Node>* prefab = DataManager::Instance().powerUps.Find(Random::Pick(kCargo));
+    const auto* prefab = DataManager::Instance().powerUps.Find(Random::Pick(kCargo));
     if (prefab && *prefab) (*prefab)->Get<PooledObject>()->GetPooledInstance(node->Position());
 }
 

@@ -5,7 +5,7 @@
 #include "battle/enemies/planes/enemy_airplane.h"
 #include "battle/player/guns/laser_bullet.h"
 #include "battle/player/guns/look_at_target.h"
-#include "core/effects/rotate_object.h"
+#include "core/effects/node_motion.h"
 #include "engine/animation/animator.h"
 #include "engine/render/lines.h"
 

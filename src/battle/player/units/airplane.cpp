@@ -108,7 +108,7 @@ void Airplane::StartSound(SoundClip clip) {
 }
 
 void Airplane::Hit(int damage) {
-    if (!isActiveAirplane || killed || isInPool()) return;
+    if (!isActiveAirplane || killed || IsInPool()) return;
     SetHealthPoint(SaturatingSubtract(health, damage));
     if (node->layer == Constants::kLayerEnemy && health <= 0) {
         int& tally = GameData::Current().takeDamgeEnemies;
@@ -166,7 +166,7 @@ void Airplane::OnKilledAirplane() {
 }
 
 void Airplane::ReturnToPool() {
-    if (isInPool()) return;
+    if (IsInPool()) return;
     if (renderer) renderer->SetSortingOrder(cachedRendererLayer);
     OnDeathAirplane();
     if (present) CeaseFire();
