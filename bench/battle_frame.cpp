@@ -58,8 +58,10 @@ class Battle {
 public:
     explicit Battle(int bullets) : bulletsPerSide(bullets / 2) {
         Instantiate(Resources::Require("Battle/Camera"));
-        Resources::Define("Shot", fmt::format(R"({{"Bullet": {{}}, "MoveForward": {{}}, "CircleCollider": {{"radius": {}}}}})",
-                                              kBulletRadius));
+        Resources::Define(
+            "Shot",
+            fmt::format(R"({{"Bullet": {{}}, "MoveForward": {{}}, "CircleCollider": {{"radius": {}}}}})",
+                        kBulletRadius));
         Resources::Require<Bullet>("Shot")->InitPool(bullets);
 
         playerGun = Arm(Unit(AirplaneType::Player, {0, -3}));
@@ -86,7 +88,10 @@ private:
             Resources::Define(name, fmt::format(R"({{"tag": "{0}", "layer": {1}, "position": [0.2, 0],
                 "Airplane": {{"airplaneType": "{0}", "maxHealthPoint": {2}}}, "MoveCircle": {{"speed": 180}},
                 "CircleCollider": {{"radius": {3}}}}})",
-                name, type == AirplaneType::Player ? Constants::kLayerPlayer : Constants::kLayerEnemy, kIntMax, kEnemyRadius));
+                                                name,
+                                                type == AirplaneType::Player ? Constants::kLayerPlayer
+                                                                             : Constants::kLayerEnemy,
+                                                kIntMax, kEnemyRadius));
         }
         const Ref<Node> pivot = Node::Create("Pivot");
         pivot->SetPosition(place);
@@ -159,8 +164,8 @@ void BareWorld(benchmark::State& state) {
     std::vector<b2Body*> bullets;
     for (int i = 0; i < state.range(0); ++i) {
         const bool rising = i % 2 == 0;
-        bullets.push_back(AddSensor(world, PlaceInView(random), kBulletRadius, rising ? kPlayerBullet : kEnemyBullet,
-                                    rising ? kEnemy : kPlayer));
+        bullets.push_back(AddSensor(world, PlaceInView(random), kBulletRadius,
+                                    rising ? kPlayerBullet : kEnemyBullet, rising ? kEnemy : kPlayer));
         bullets.back()->SetLinearVelocity({0, rising ? kBulletSpeed : -kBulletSpeed});
     }
 
@@ -168,7 +173,8 @@ void BareWorld(benchmark::State& state) {
         world.Step(Time::kFixedStep, 1, 1);
         for (b2Body* bullet : bullets) {
             const b2Vec2 at = bullet->GetPosition();
-            if (std::abs(at.y) > kHalfView.y) bullet->SetTransform({at.x, -std::copysign(kHalfView.y, at.y)}, 0);
+            if (std::abs(at.y) > kHalfView.y)
+                bullet->SetTransform({at.x, -std::copysign(kHalfView.y, at.y)}, 0);
         }
     }
 }

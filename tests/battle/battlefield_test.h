@@ -29,7 +29,8 @@ protected:
     static StageDiff Script(std::string_view difficulty) {
         const std::string path = fmt::format("Stage{}", std::hash<std::string_view>()(difficulty));
         if (!Resources::Exists(path)) {
-            Resources::Define(path, fmt::format(R"({{"asset": "StageData", "diffs": {{"Easy": {}}}}})", difficulty));
+            Resources::Define(
+                path, fmt::format(R"({{"asset": "StageData", "diffs": {{"Easy": {}}}}})", difficulty));
         }
         return Resources::Require<StageData>(path)->diffs.at(0);
     }

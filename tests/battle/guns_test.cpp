@@ -13,11 +13,13 @@ using testing::FloatNear;
 class GunTest : public BattlefieldTest {
 protected:
     // A gun that fires one burst at each order.
-    Ref<BulletSpawner> Arm(Ref<Airplane> owner, std::string_view bullet, std::string_view fields = "\"delay\": 0",
+    Ref<BulletSpawner> Arm(Ref<Airplane> owner, std::string_view bullet,
+                           std::string_view fields = "\"delay\": 0",
                            std::string_view kind = "BulletSpawner") {
         return Spawn<BulletSpawner>(
-            fmt::format(R"({{"{}": {{"active": true, "forceDirection": true, "bulletPrefab": "@{}{}", {}}}}})", kind,
-                        bullet.find('/') == bullet.npos ? "BulletInListBullet/" : "", bullet, fields),
+            fmt::format(
+                R"({{"{}": {{"active": true, "forceDirection": true, "bulletPrefab": "@{}{}", {}}}}})", kind,
+                bullet.find('/') == bullet.npos ? "BulletInListBullet/" : "", bullet, fields),
             owner->node);
     }
 
@@ -134,7 +136,8 @@ TEST_F(GunTest, LightningSharesItsDamageAmongTheTargets) {
 }
 
 TEST_F(GunTest, SpecialBulletsDealTheirOwnDamage) {
-    Resources::Define("Test/Scythe", R"({"BulletEndlessSkill": {}, "MoveForward": {}, "CircleCollider": {"radius": 0.1}})");
+    Resources::Define("Test/Scythe",
+                      R"({"BulletEndlessSkill": {}, "MoveForward": {}, "CircleCollider": {"radius": 0.1}})");
     Resources::Define("Test/Blast", R"({"MoveForward": {}, "CircleCollider": {"radius": 0.5},
         "BulletPlane4UpgradeGun": {"distanceTotakeDama": [0.1, 1], "ratioDama": [7, 3, 0.5]}})");
     const struct {

@@ -3,7 +3,6 @@
 #include "battlefield_test.h"
 #include "data/data_manager.h"
 #include "data/stage/stage_path.h"
-#include "engine/base/json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,7 +59,8 @@ TEST_F(RosterTest, EveryPathCrossesTheScreenAndLeadsOffIt) {
 TEST_F(RosterTest, EveryGunPresetFiresAndItsBulletsGo) {
     for (const auto& [name, gun] : Resources::Document("LevelData/Presets").at("guns").items()) {
         SCOPED_TRACE(name);
-        Send(fmt::format(R"("enemy": "BlimpRed", "path": "StopHigh", "speed": 9, "gun": ["off", "{}"])", name));
+        Send(fmt::format(R"("enemy": "BlimpRed", "path": "StopHigh", "speed": 9, "gun": ["off", "{}"])",
+                         name));
         EXPECT_EQ(RunUntil([] { return !Bullets().empty(); }, 1), name != "off");
         RunFor(1.2);
         Foes().at(0)->Hit(kIntMax);

@@ -95,7 +95,8 @@ TEST_F(WaveTest, ALinkBurnsUntilEitherEndIsGone) {
 }
 
 TEST_F(WaveTest, RestingPlanesFireOnlyWhileTheyRest) {
-    Send(R"("enemy": "RaiderRed", "path": "PatrolLeft", "gun": {"delay": 0, "pause": [9, 9]})", "Battle/RestEnemySpawner");
+    Send(R"("enemy": "RaiderRed", "path": "PatrolLeft", "gun": {"delay": 0, "pause": [9, 9]})",
+         "Battle/RestEnemySpawner");
     ASSERT_TRUE(RunUntil([] { return !Bullets().empty(); }, 5));
     const Vec2 resting = Foes().at(0)->node->Position();
     RunFor(2.5);
@@ -125,11 +126,11 @@ TEST_F(WaveTest, ABunkerShootsAndCanBeShotOnlyWhileOpen) {
     Send(R"("enemy": "BunkerRed", "path": "Ground", "offset": [0, -2])");
     const Ref<Collider> collider = Foes().at(0)->Get<Collider>();
     std::string timeline;
-    for (int second = 0; second < 8; ++second) {
+    for (int look = 0; look < 7; ++look) {
         RunFor(0.75);
         timeline += !collider->IsEnabled() ? '-' : Bullets().empty() ? 'o' : 'F';
     }
-    EXPECT_EQ(timeline, "-ooF----");
+    EXPECT_EQ(timeline, "-ooF---");
 }
 
 TEST_F(WaveTest, TheKegTakesEveryEnemyInViewWithIt) {

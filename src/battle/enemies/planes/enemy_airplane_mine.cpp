@@ -32,7 +32,7 @@ void EnemyAirplaneMine::Fire(bool /*aPresent*/) {
 void EnemyAirplaneMine::OnKilledAirplane() {
     if (bulletSpawnerPrefab) FireLastVolley();
     if (bonusEnemyOnDeath) {
-        for (const Vec2 offset : positionEnemyBonus) SpawnBonusPlane(node->Position() + offset);
+        for (const Vec2& offset : positionEnemyBonus) SpawnBonusPlane(node->Position() + offset);
     }
     EnemyAirplane::OnKilledAirplane();
 }
@@ -50,7 +50,8 @@ Routine EnemyAirplaneMine::WaitToLay() {
 }
 
 void EnemyAirplaneMine::FireLastVolley() {
-    const auto gun = bulletSpawnerPrefab->GetPooledInstance<BulletSpawner>(node->Position(), node->Rotation());
+    const auto gun =
+        bulletSpawnerPrefab->GetPooledInstance<BulletSpawner>(node->Position(), node->Rotation());
     gun->airplane = this;
     gun->bulletDamage = bulletDamage;
     if (cached) gun->UpdateData(*cached, -1, -1, nullptr);

@@ -25,7 +25,8 @@ const DDAWaveInfo* DDAController::AdjustmentFor(int waveIndex, int enemyIndex, c
 }
 
 bool DDAController::CanSetDDAScene() {
-    return Scenes::ActiveName() == Constants::SCENE_MAIN_PLAY || Scenes::ActiveName() == Constants::SCENE_TEST;
+    return Scenes::ActiveName() == Constants::SCENE_MAIN_PLAY ||
+           Scenes::ActiveName() == Constants::SCENE_TEST;
 }
 
 int DDAController::indexDDAInfo(int waveIndex, const DDAData& table) {

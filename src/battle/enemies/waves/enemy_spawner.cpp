@@ -46,7 +46,8 @@ bool Counts(const Airplane& plane) {
 }
 
 void SetColliders(Airplane& plane, bool enabled) {
-    for (const Ref<Collider> collider : plane.node->GetAllInChildren<Collider>()) collider->SetEnabled(enabled);
+    for (const Ref<Collider> collider : plane.node->GetAllInChildren<Collider>())
+        collider->SetEnabled(enabled);
 }
 
 // What scrolls with the ground, if anything does.
@@ -194,7 +195,7 @@ void EnemySpawner::FlyIn(Ref<Airplane> plane, int index) {
 }
 
 void EnemySpawner::JoinPath(Ref<Airplane> plane, int index) {
-    if (MoveAlongPath(plane, index).alive()) SetUpPlane(plane, index);
+    if (MoveAlongPath(plane, index).IsAlive()) SetUpPlane(plane, index);
 }
 
 Tween EnemySpawner::MoveAlongPath(Ref<Airplane> plane, int index) {
@@ -215,7 +216,8 @@ Tween EnemySpawner::MoveAlongPath(Ref<Airplane> plane, int index) {
     Pose(*plane, path);
 
     const float speed = StatsOf(enemy).speed * PlayerPrefsManager::mapSpeed();
-    const Tween flight = route.Send(plane->node, speed, enemy.offset, Scenes::FindWithTag(Constants::kTagPlayer));
+    const Tween flight =
+        route.Send(plane->node, speed, enemy.offset, Scenes::FindWithTag(Constants::kTagPlayer));
     if (path.destroyOnComplete) {
         flight.OnComplete({plane, &Airplane::ReturnToPool});
     } else if (!route.options.isLocal && plane->behavior) {
@@ -264,7 +266,8 @@ void EnemySpawner::OnSpawnerStop() {
 }
 
 const StagePath& EnemySpawner::PathOf(const StageEnemy& enemy) const {
-    const Ref<StagePath> path = pathsCachedLoader->Load<StagePath>(std::string(StagePath::kFolder) + enemy.path);
+    const Ref<StagePath> path =
+        pathsCachedLoader->Load<StagePath>(std::string(StagePath::kFolder) + enemy.path);
     if (!path) Fail("wave {} names the path '{}', which does not exist", waveIndex, enemy.path);
     return *path;
 }
@@ -279,7 +282,8 @@ const EnemyStatSet& EnemySpawner::StatsOf(const StageEnemy& enemy) const {
 
 const DDAData* EnemySpawner::Adjustments() const {
     const int userClass = GameData::UserClass();
-    return userClass >= 0 && userClass < Count(diffInfo.dDADatas) ? diffInfo.dDADatas[userClass].get() : nullptr;
+    return userClass >= 0 && userClass < Count(diffInfo.dDADatas) ? diffInfo.dDADatas[userClass].get()
+                                                                  : nullptr;
 }
 
 void RestEnemySpawner::Describe(Fields& fields) {

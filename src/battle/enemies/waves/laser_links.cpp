@@ -17,7 +17,8 @@ void LaserLinks::Reset(std::span<const std::string> texts) {
         if (!a || !b || *a == *b || *a < 0 || *b < 0) continue;
 
         const Link link{std::min(*a, *b), std::max(*a, *b), nullptr, nullptr};
-        std::erase_if(links, [&](const Link& l) { return l.earlier == link.earlier && l.later == link.later; });
+        std::erase_if(links,
+                      [&](const Link& l) { return l.earlier == link.earlier && l.later == link.later; });
         links.push_back(link);
     }
 }

@@ -19,7 +19,8 @@ struct WaveOrders {
     int enemyIndex;
     const DDAData* adjustments;  // Of the player's class; may be null.
 
-    // Pairs guns with the enemy's gun records, in order. Guns beyond those go back to their template's settings.
+    // Pairs guns with the enemy's gun records, in order. Guns beyond those go back to their template's
+    // settings.
     void ApplyTo(std::span<const Ref<BulletSpawner>> guns) const;
 };
 

@@ -6,11 +6,11 @@
 #include "battle/enemies/movement/move_slow_fast_forward.h"
 #include "battle/enemies/movement/move_toward_ziczac.h"
 #include "battle/player/units/airplane.h"
+#include "battle/player/units/play_area.h"
 #include "core/sound/sound_manager.h"
 #include "data/constants.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
-#include "battle/player/units/play_area.h"
 #include "engine/render/lines.h"
 #include "engine/scene/scenes.h"
 
@@ -95,7 +95,9 @@ Ref<BaseMove> Bullet::SelectMover(BulletMoveType type, float speed) {
     if (listed) listed->speed = speed;
     if (currentBaseMove) currentBaseMove->speed = speed;
 
-    shotMover = type == BulletMoveType::None ? currentBaseMove : type == BulletMoveType::Flame ? nullptr : listed;
+    shotMover = type == BulletMoveType::None    ? currentBaseMove
+                : type == BulletMoveType::Flame ? nullptr
+                                                : listed;
     if (shotMover) shotMover->SetEnabled(true);
     return shotMover;
 }

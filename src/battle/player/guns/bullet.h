@@ -44,7 +44,8 @@ public:
     BulletMoveType moveType = BulletMoveType::None;
     Ref<Airplane> host;
 
-    // One mover for each move type from MoveFoward to Ziczac. Added at creation unless the template lists its own.
+    // One mover for each move type from MoveFoward to Ziczac. Added at creation unless the template lists its
+    // own.
     std::vector<Ref<BaseMove>> componentMoveType;
     Ref<BaseMove> currentBaseMove;  // The template's own mover, for the move type None.
 

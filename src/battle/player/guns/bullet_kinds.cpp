@@ -111,7 +111,8 @@ void PreBullet::HitObject(Node& target) {
 }
 
 void PreBullet::Blast() {
-    const auto gun = bulletSpawnerPrefab->GetPooledInstance<BulletSpawner>(node->Position(), node->Rotation());
+    const auto gun =
+        bulletSpawnerPrefab->GetPooledInstance<BulletSpawner>(node->Position(), node->Rotation());
     gun->bulletDamage = ToInt(damaPercent * bulletDamage);
     gun->airplane = host;
     gun->waveIndex = waveIndex;

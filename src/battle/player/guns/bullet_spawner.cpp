@@ -11,6 +11,7 @@
 #include "battle/player/guns/look_at_target.h"
 #include "battle/player/units/airplane.h"
 #include "battle/player/units/airplane_animation.h"
+#include "battle/player/units/play_area.h"
 #include "core/effects/self_destroy.h"
 #include "core/sound/sound_manager.h"
 #include "data/constants.h"
@@ -18,7 +19,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/random.h"
-#include "battle/player/units/play_area.h"
 #include "engine/scene/scenes.h"
 
 namespace qm {
@@ -63,7 +63,8 @@ void BulletSpawner::Fire(bool present) {
     if (!airplane) airplane = node->GetInParents<Airplane>();
     bulletGenerateRoutine.Stop();
     node->SetActive(true);
-    if (airplane && airplane->IsEnabled()) bulletGenerateRoutine = Run(active ? Burst(present) : Repeat(present));
+    if (airplane && airplane->IsEnabled())
+        bulletGenerateRoutine = Run(active ? Burst(present) : Repeat(present));
     if (rotateAnim) rotateAnim->Play(kRotationClip);
 }
 
@@ -133,7 +134,8 @@ Ref<Bullet> BulletSpawner::BulletAtIndex(int indexLevel, int indexConcurrent, bo
     bullet.stickToGun = stickToGun;
     bullet.destroyOnHit = destroyOnhit;
 
-    const float speed = airplane->isEnemySide() ? bulletSpeed * PlayerPrefsManager::enemyBulletSpeed() : bulletSpeed;
+    const float speed =
+        airplane->isEnemySide() ? bulletSpeed * PlayerPrefsManager::enemyBulletSpeed() : bulletSpeed;
     const Ref<BaseMove> mover = bullet.SelectMover(typeMove, speed);
     if (mover) SetUpMover(*mover);
     SetUpSide(bullet, indexLevel);
@@ -215,8 +217,10 @@ void BulletSpawner::PlayFireSound(const Bullet& bullet) const {
 
 void BulletSpawner::Scatter(Bullet& bullet) const {
     bullet.node->Rotate(Random::Float(-rotationZDelta, rotationZDelta));
-    bullet.node->Move({Random::Float(-positionDelta.x, positionDelta.x), Random::Float(-positionDelta.y, positionDelta.y)});
-    if (const auto mover = bullet.Get<BaseMove>()) mover->speed = Random::Float(bulletMinSpeed, bulletMaxSpeed);
+    bullet.node->Move(
+        {Random::Float(-positionDelta.x, positionDelta.x), Random::Float(-positionDelta.y, positionDelta.y)});
+    if (const auto mover = bullet.Get<BaseMove>())
+        mover->speed = Random::Float(bulletMinSpeed, bulletMaxSpeed);
 }
 
 float BulletSpawner::BulletRotationAtIndex(int indexLevel, int indexConcurrent) const {
@@ -251,7 +255,8 @@ void BulletSpawner::FindNeareastTargets() {
     const Rect view = PlayArea();
     const Vec2 from = node->Position();
     const auto distanceTo = [from](Ref<Node> target) { return SquaredLength(target->Position() - from); };
-    for (Node* target : Scenes::WithTag(airplane->isEnemySide() ? Constants::kTagPlayer : Constants::kTagEnemy)) {
+    for (Node* target :
+         Scenes::WithTag(airplane->isEnemySide() ? Constants::kTagPlayer : Constants::kTagEnemy)) {
         if (!IsInside(view, target->Position())) continue;
         const auto farther = [&](Ref<Node> other) { return distanceTo(other) > distanceTo(target); };
         targets.insert(std::find_if(targets.begin(), targets.end(), farther), target);

@@ -104,7 +104,8 @@ Ref<Bullet> LightningBulletSpawner::BulletAtIndex(int indexLevel, int indexConcu
     if (indexLevel != 0 && indexLevel >= Count(targets)) return nullptr;
     const Ref<Bullet> bolt = BulletSpawner::BulletAtIndex(indexLevel, indexConcurrent, present);
     if (!bolt) return nullptr;
-    bolt->bulletDamage = SaturatingMultiply(bulletLevel, bulletDamage) / Clamp(Count(targets), 1, bulletLevel);
+    bolt->bulletDamage =
+        SaturatingMultiply(bulletLevel, bulletDamage) / Clamp(Count(targets), 1, bulletLevel);
 
     if (const Ref<LaserBullet> laser = bolt.As<LaserBullet>()) {
         if (!materials.empty()) laser->lineRenderer->SetPicture(materials[indexLevel % materials.size()]);

@@ -81,10 +81,12 @@ void BulletSpawner::Describe(Fields& fields) {
     fields.Add("fireSound", fireSound);
     fields.Add("InUse", inUse);
     const BulletSpawnerData unused;
-    ForEachSetting(*this, unused, [&](std::string_view name, auto& setting, auto) { fields.Add(name, setting); });
+    ForEachSetting(*this, unused,
+                   [&](std::string_view name, auto& setting, auto) { fields.Add(name, setting); });
 }
 
-void BulletSpawner::UpdateData(const BulletSpawnerData& data, int wave, int enemyIndex, const DDAData* dDAData) {
+void BulletSpawner::UpdateData(const BulletSpawnerData& data, int wave, int enemyIndex,
+                               const DDAData* dDAData) {
     KeepDefaults();
     waveIndex = wave;
     const Ref<Node> prefab = DataManager::Instance().getBulletById(data.bulletPrefabID);

@@ -1,10 +1,10 @@
 #include "battle/player/guns/laser_bullet.h"
 
 #include "battle/player/guns/bullet_spawner.h"
+#include "battle/player/units/play_area.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "battle/player/units/play_area.h"
 #include "engine/render/lines.h"
 
 namespace qm {
@@ -149,7 +149,8 @@ Vec2 LaserBullet::EndPoint(bool check) const {
     if (check && !passThrough) {
         LayerMask mask = castMask.empty() ? kAllLayers : 0;
         for (const int layer : castMask) mask |= LayerBit(layer);
-        if (const auto hit = Physics::RayCast(node->Position(), node->Right(), kRayLength, mask)) return hit->point;
+        if (const auto hit = Physics::RayCast(node->Position(), node->Right(), kRayLength, mask))
+            return hit->point;
     }
     return node->Right() * (present ? kPreviewReach : kReach);
 }
@@ -158,7 +159,8 @@ std::vector<Vec2> LaserBullet::RandomPositon() const {
     const float halfStep = Random::Float(posXmin, posXmax);
     if (halfStep <= 0) Fail("{}: a zigzag needs a positive step", node->name);
     std::vector<Vec2> zigzag{{0, 0}, {halfStep, Random::Float(posYmin, posYmax)}};
-    while (zigzag.back().x < kZigzagLength) zigzag.push_back({zigzag.back().x + 2 * halfStep, -zigzag.back().y});
+    while (zigzag.back().x < kZigzagLength)
+        zigzag.push_back({zigzag.back().x + 2 * halfStep, -zigzag.back().y});
     return zigzag;
 }
 

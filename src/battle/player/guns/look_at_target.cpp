@@ -1,7 +1,7 @@
 #include "battle/player/guns/look_at_target.h"
 
-#include "engine/animation/skeleton.h"
 #include "battle/player/units/play_area.h"
+#include "engine/animation/skeleton.h"
 #include "engine/scene/scenes.h"
 
 namespace qm {

@@ -2,6 +2,7 @@
 
 #include "battle/player/units/airplane_animation.h"
 #include "battle/player/units/airplane_behavior.h"
+#include "battle/player/units/play_area.h"
 #include "core/effects/perlin_shake.h"
 #include "core/sound/sound_manager.h"
 #include "data/constants.h"
@@ -9,7 +10,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/base/random.h"
-#include "battle/player/units/play_area.h"
 #include "engine/render/world_bar.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"

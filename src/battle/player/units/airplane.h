@@ -54,8 +54,12 @@ public:
     // Killed by damage and not given health since. A boss lingers in this state.
     bool isDead() const { return killed; }
     bool isVisible() const;
-    bool isEnemySide() const { return airplaneType == AirplaneType::Enemy || airplaneType == AirplaneType::Boss; }
-    bool isPlayerSide() const { return airplaneType == AirplaneType::Player || airplaneType == AirplaneType::Pet; }
+    bool isEnemySide() const {
+        return airplaneType == AirplaneType::Enemy || airplaneType == AirplaneType::Boss;
+    }
+    bool isPlayerSide() const {
+        return airplaneType == AirplaneType::Player || airplaneType == AirplaneType::Pet;
+    }
 
     // Banks the picture: negative is to the left.
     void Turn(float value);
