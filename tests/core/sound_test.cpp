@@ -3,7 +3,6 @@
 #include "core/sound/audio_mixer_fader.h"
 #include "core/sound/shared_sources.h"
 #include "core/sound/sound_manager.h"
-#include "engine/ui/control.h"
 #include "support/platform_test.h"
 
 namespace qm {
@@ -20,14 +19,14 @@ protected:
     const SoundClip effect{"battle/warning"};
 };
 
-TEST_F(SoundTest, EveryTypeHasASoundOfItsOwnAndControlsClick) {
+TEST_F(SoundTest, EveryTypeHasASoundOfItsOwn) {
     std::set<std::string> names;
     for (const SoundType type : EnumValues<SoundType>()) {
         const SoundClip clip = SoundManager::DefaultClip(type);
         EXPECT_GT(clip.length(), 0) << ToString(type);
         EXPECT_TRUE(names.insert(clip.name()).second) << ToString(type);
     }
-    Control::OnClickSound().Emit();
+    sound->PlayDefaultSound(SoundType::Button);
     EXPECT_TRUE(sound->soundSource->IsPlaying());
 }
 

@@ -3,7 +3,6 @@
 #include "data/data_manager.h"
 #include "data/prefs/key_catalogue.h"
 #include "engine/prelude.h"
-#include "engine/ui/control.h"
 
 namespace qm {
 namespace {
@@ -33,7 +32,6 @@ void SoundManager::OnCreate() {
     }
     instance = this;
     Scenes::KeepAcrossLoads(node);
-    Control::OnClickSound().Connect(this, [this] { PlayDefaultSound(SoundType::Button); });
 }
 
 void SoundManager::OnEnable() {
