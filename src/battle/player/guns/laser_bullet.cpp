@@ -1,5 +1,6 @@
 #include "battle/player/guns/laser_bullet.h"
 
+#include "battle/flow/background/full_width_scroller.h"
 #include "battle/player/guns/bullet_spawner.h"
 #include "battle/player/units/play_area.h"
 #include "engine/base/random.h"
@@ -23,9 +24,18 @@ constexpr float kReach = 6;
 constexpr float kPreviewReach = 4;
 constexpr float kRayLength = 10;
 constexpr float kZigzagLength = 7;
+constexpr float kDimmedGround = 0.5f;
 
 void Show(Ref<Node> part, bool shown) {
     if (part) part->SetActive(shown);
+}
+
+// The ground stays dark for as long as any beam asks for it.
+void CountDimmingBeam(int change) {
+    const Ref<FullWidthScroller> ground = FullWidthScroller::instance;
+    if (!ground) return;
+    ground->laserCount += change;
+    ground->BackGroundChangeColor(ground->laserCount > 0 ? kDimmedGround : 1);
 }
 
 }  // namespace
@@ -69,10 +79,12 @@ void LaserBullet::OnEnable() {
     lineRenderer->width = 0;
     HideParts();
     if (laserZicZac) points = RandomPositon();
+    if (changeColorBG) CountDimmingBeam(1);
     beam = Run(Beam());
 }
 
 void LaserBullet::OnDisable() {
+    if (changeColorBG) CountDimmingBeam(-1);
     lineRenderer->points.clear();
     StopAllRoutines();
 }
