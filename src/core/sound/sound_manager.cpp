@@ -88,7 +88,7 @@ Routine SoundManager::PauseMusic(float delay) {
     }
 }
 
-void PlaySound(SoundClip clip, float volume) {
+void PlayClip(SoundClip clip, float volume) {
     if (clip && SoundManager::instance) SoundManager::instance->PlaySingle(clip, volume);
 }
 

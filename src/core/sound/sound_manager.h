@@ -43,6 +43,6 @@ private:
 };
 
 // Plays an effect through the sound manager; silent in a run that has none.
-void PlaySound(SoundClip clip, float volume = 1);
+void PlayClip(SoundClip clip, float volume = 1);
 
 }  // namespace qm

@@ -29,7 +29,7 @@ void BombFire::OnDisable() {
 
 void BombFire::Fire() {
     fired = true;
-    PlaySound(bomb, Random::Float(0.2f, 0.4f));
+    PlayClip(bomb, Random::Float(0.2f, 0.4f));
     node->SetLocalScale(1);
     findTarget->Fire();
 }

@@ -74,7 +74,7 @@ void Bullet::OnEnable() {
     hp = cachedHP;
     // The first enabling is only the pool making the instance.
     if (std::exchange(soundPlay, true) && attackSound) {
-        PlaySound(attackSound, Random::Float(kQuietestShot, kLoudestShot));
+        PlayClip(attackSound, Random::Float(kQuietestShot, kLoudestShot));
     }
 }
 
@@ -155,7 +155,7 @@ void Bullet::Hit(int damage) {
 }
 
 void Bullet::DisplayAttackEffect() {
-    PlaySound(diedSound);
+    PlayClip(diedSound);
     if (diedEffect) diedEffect->GetPooledInstance(node->Position());
 }
 

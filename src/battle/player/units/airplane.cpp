@@ -104,7 +104,7 @@ void Airplane::Turn(float value) {
 }
 
 void Airplane::StartSound(SoundClip clip) {
-    PlaySound(clip);
+    PlayClip(clip);
 }
 
 void Airplane::Hit(int damage) {
@@ -152,7 +152,7 @@ void Airplane::ShowDeathEffect() {
 }
 
 void Airplane::PlayDeathSound() {
-    PlaySound(diedSound, airplaneType == AirplaneType::Boss ? 1 : Random::Float(kQuietestDeath, 1));
+    PlayClip(diedSound, airplaneType == AirplaneType::Boss ? 1 : Random::Float(kQuietestDeath, 1));
     const Ref<SoundManager> sound = SoundManager::instance;
     if (airplaneType == AirplaneType::Player && sound && sound->noise) sound->noise->Pause();
 }
