@@ -70,13 +70,17 @@ void SetAttributes(PangoLayout* layout, const MarkedText& marked, const TextStyl
     pango_attr_list_unref(attributes);
 }
 
+bool Fits(PangoLayout* layout, Vec2 box) {
+    constexpr float kTolerance = 0.5f;
+    const Vec2 excess = SizeOf(layout) - box;
+    return excess.x <= kTolerance && excess.y <= kTolerance;
+}
+
 // The largest whole font size at which the text fits without breaking a word.
 float FittingSize(PangoLayout* layout, const MarkedText& marked, const TextStyle& style, Vec2 box) {
     const auto fits = [&](float fontSize) {
-        constexpr float kTolerance = 0.5f;
         SetAttributes(layout, marked, style, fontSize);
-        const Vec2 excess = SizeOf(layout) - box;
-        return excess.x <= kTolerance && excess.y <= kTolerance;
+        return Fits(layout, box);
     };
     if (style.minSize <= 0 || style.minSize >= style.size || fits(style.size)) return style.size;
     float small = style.minSize, tooLarge = style.size;
@@ -173,7 +177,8 @@ Paragraph::Paragraph(PangoContext* context, std::string_view source, const TextS
     const float fontSize = std::max(FittingSize(pango, marked, style, box), 1.0f);
     SetAttributes(pango, marked, style, fontSize);
     pango_layout_set_wrap(pango, PANGO_WRAP_WORD_CHAR);
-    if (style.ellipsis) {
+    // Pango counts the spacing after the last letter, and would cut short a text that only just fits.
+    if (style.ellipsis && !Fits(pango, box)) {
         pango_layout_set_width(pango, width);
         pango_layout_set_height(pango, style.wrap ? ToPango(std::max(box.y, 0.0f)) : -1);
         pango_layout_set_ellipsize(pango, PANGO_ELLIPSIZE_END);

@@ -113,7 +113,9 @@ TextStyle Text::Style() const {
 
 float Text::PreferredWidth() {
     const std::string shown = ShownText();
-    return shown.empty() ? 0 : std::ceil(MeasureText(shown, NaturalStyle()).size.x) + kSlack;
+    if (shown.empty()) return 0;
+    // Line breaking counts the spacing after the last letter, which measuring leaves out.
+    return std::ceil(MeasureText(shown, NaturalStyle()).size.x + look.letterSpacing) + kSlack;
 }
 
 float Text::PreferredHeight(float width) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 namespace qm {
@@ -69,6 +70,17 @@ TEST_F(ShippedTextTest, EveryLanguageLoadsAndTranslatesOnlyEnglishTerms) {
             EXPECT_TRUE(Localization::HasTerm(term)) << language.name << ": " << term;
         }
     }
+}
+
+TEST_F(LocalizationTest, ATermOnScreenFollowsTheLanguageUntilATextIsSet) {
+    const Ref<Text> text = Spawn<Text>(R"({"Canvas": {}, "children": {"Label": {"Text": {"term": "hello"}}}})");
+    const float englishWidth = text->rect().width();
+    Localization::SetLanguage("ar");
+    EXPECT_EQ(text->text(), "مرحبا");
+    EXPECT_NE(text->rect().width(), englishWidth);
+    text->SetText("7");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(text->text(), "7");
 }
 
 }  // namespace

@@ -88,6 +88,15 @@ TEST_F(UiLayoutTest, AWindowGrowsWithItsTextWhileAButtonShrinksItsOwn) {
     EXPECT_THAT(Probe::TextProblems(), IsEmpty());
 }
 
+TEST_F(UiLayoutTest, ATextThatSizesItselfIsNeitherWrappedShrunkNorCutShort) {
+    for (const char* style : {"Huge", "Title", "Heading", "Body", "Number"}) {
+        Show(fmt::format(R"("Text": {{"base": "ui/{}", "text": "We won"}})", style));
+        const Ref<Text> text = The<Text>("Text");
+        const TextMetrics fitted = MeasureText(text->ShownText(), text->Style(), text->rect().size());
+        EXPECT_LT(Distance(fitted.size, MeasureText(text->ShownText(), text->Style()).size), 1) << style;
+    }
+}
+
 TEST_F(UiLayoutTest, TheProbeReportsTextsThatCannotBeRead) {
     Show(
         R"("Cramped": {"base": "ui/Label", "text": "Far too much for so small a box", "size": [60, 20], "offset": [0, 300]},
