@@ -55,5 +55,21 @@ void ListRunningScore(benchmark::State& state) {
 }
 BENCHMARK(ListRunningScore)->Unit(benchmark::kMicrosecond);
 
+// A whole frame without drawing, under a full screen on which nothing changes.
+void RunIdleScreen(benchmark::State& state) {
+    Engine engine(LocateContent());
+    Instantiate(Resources::Require("ui/Gallery"));
+    for (auto _ : state) engine.RunFrame();
+}
+BENCHMARK(RunIdleScreen)->Unit(benchmark::kMicrosecond);
+
+void ListScreen(benchmark::State& state) {
+    const Engine engine(LocateContent());
+    Instantiate(Resources::Require("ui/Gallery"));
+    DrawList list;
+    for (auto _ : state) DrawFrame(list);
+}
+BENCHMARK(ListScreen)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace qm

@@ -23,7 +23,7 @@ void FadeIn::Describe(Fields& fields) {
 }
 
 void FadeIn::OnEnable() {
-    group = Get<Visual>();
+    group = Visual::Of(*node);
     oriAlpha = group->alpha();
     stopLoop = false;
     Run(loopFade ? Pulse() : Fade());

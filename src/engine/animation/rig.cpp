@@ -11,7 +11,7 @@ using enum ClipProperty;
 
 Channel::Channel(Ref<Node> node, ClipProperty property) : node(node), property(property) {
     if (property == alpha || property == color || property == picture) {
-        const Ref<Visual> found = node->Get<Visual>();
+        const Ref<Visual> found = Visual::Of(*node);
         if (!found)
             Fail("a clip changes the {} of '{}', which draws nothing", ToString(property), node->name);
         drawn = found.object();

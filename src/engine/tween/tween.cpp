@@ -104,7 +104,7 @@ Course Turn(Ref<Node> node, float degrees) {
 }
 
 Ref<Visual> VisualOf(Ref<Node> node) {
-    const Ref<Visual> visual = node->Get<Visual>();
+    const Ref<Visual> visual = Visual::Of(*node);
     if (!visual) Fail("'{}' has nothing to fade or tint", node->name);
     return visual;
 }

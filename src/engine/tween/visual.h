@@ -3,13 +3,19 @@
 #include <string_view>
 
 #include "engine/base/color.h"
+#include "engine/base/object.h"
 
 namespace qm {
 
+class Node;
+
 // What tweens, clips and skeletons need of a drawn component, be it a sprite, an image, a text or a group.
-// They use the first one on a node.
 class Visual {
 public:
+    // The one that stands for a node: a group if there is one, else the first. Empty when there is none.
+    static Ref<Visual> Of(const Node& node);
+
+    virtual bool CoversChildren() const { return false; }
     virtual Color color() const = 0;
     virtual void SetColor(Color color) = 0;
     // Shows the named picture, or none for an empty name. Kinds without a picture ignore it.

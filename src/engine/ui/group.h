@@ -11,6 +11,7 @@ public:
     void Describe(Fields& fields) override;
     void Adjust(DrawState& state) const override { state.tint.a *= opacity; }
 
+    bool CoversChildren() const override { return true; }
     Color color() const override { return kWhite.WithAlpha(opacity); }
     void SetColor(Color color) override { opacity = Clamp01(color.a); }
     // Without it the controls below ignore touches, though they look the same and are still in the way.

@@ -73,7 +73,8 @@ TEST_F(ShippedTextTest, EveryLanguageLoadsAndTranslatesOnlyEnglishTerms) {
 }
 
 TEST_F(LocalizationTest, ATermOnScreenFollowsTheLanguageUntilATextIsSet) {
-    const Ref<Text> text = Spawn<Text>(R"({"Canvas": {}, "children": {"Label": {"Text": {"term": "hello"}}}})");
+    const Ref<Text> text =
+        Spawn<Text>(R"({"Canvas": {}, "children": {"Label": {"Text": {"term": "hello"}}}})");
     const float englishWidth = text->rect().width();
     Localization::SetLanguage("ar");
     EXPECT_EQ(text->text(), "مرحبا");

@@ -12,7 +12,8 @@ using UiGalleryTest = UiTest;
 // Set GALLERY_DIR to keep the pictures.
 void Draw(std::string_view name) {
     CaptureScreen();
-    if (const char* folder = std::getenv("GALLERY_DIR")) SaveScreenshot(fmt::format("{}/{}.png", folder, name));
+    if (const char* folder = std::getenv("GALLERY_DIR"))
+        SaveScreenshot(fmt::format("{}/{}.png", folder, name));
 }
 
 TEST_F(UiGalleryTest, EveryPieceOfTheThemeDrawsAndCanBeRead) {
