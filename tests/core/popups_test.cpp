@@ -1,3 +1,4 @@
+#include "core/popups/daily_gift_popup.h"
 #include "core/popups/gift_popup.h"
 #include "core/popups/info_popup.h"
 #include "core/scenes/scene_controller.h"
@@ -112,6 +113,22 @@ TEST_F(PopupsTest, TheRewardPopupOpensEachBoxAndGrantsOnlyWhenAsked) {
     EXPECT_EQ(
         PlayerPrefsManager::playerEquipmentDict().size() + PlayerPrefsManager::playerSubWeaponDict().size(),
         3u);
+}
+
+TEST_F(PopupsTest, TheSingleRewardPopupClosesEveryWayAndClaimsOnlyByItsButton) {
+    int claims = 0;
+    for (const char* way : {"back", "tap CloseButton", "tap CustomButton"}) {
+        const Ref<DailyGiftPopup> popup = DailyGiftPopup::Create();
+        EXPECT_EQ(claims, 0);
+        popup->Show(0, MoneyGift::Make(GameCurrencyType::Gold, 750), {WholeRun(), [&] { ++claims; }});
+        RunFor(0.5);
+        EXPECT_THAT(Probe::Texts(), Contains("750"));
+        Play(way);
+        RunFor(0.5);
+        EXPECT_FALSE(popup) << way;
+    }
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(PlayerPrefsManager::gold(), 0) << "granting is up to the caller";
 }
 
 }  // namespace
