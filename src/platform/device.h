@@ -37,6 +37,11 @@ bool IsReachable();
 // Forces the answer of IsReachable, to try the game offline; empty returns to the truth.
 void OverrideReachability(std::optional<bool> reachable);
 
+// Only an Android device can lack them.
+constexpr bool IsPlayServicesAvailable() {
+    return true;
+}
+
 // A desktop has nothing to shake, so this only raises Vibrated.
 void Vibrate();
 Signal<>& Vibrated();

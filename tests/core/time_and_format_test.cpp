@@ -41,6 +41,13 @@ TEST(DisplayFormat, ShortensAmounts) {
     EXPECT_EQ(RoundNumber(99.5f), 99.5f);
 }
 
+TEST(DisplayFormat, DecimalsHaveNoExponentAndNoNoise) {
+    EXPECT_EQ(ToDecimal(0.1 + 0.2), "0.3");
+    EXPECT_EQ(ToDecimal(-1.5e-7), "-0.00000015");
+    EXPECT_EQ(ToDecimal(1e20), "100000000000000000000");
+    EXPECT_ANY_THROW(ToDecimal(NAN));
+}
+
 TEST(DisplayFormat, WritesTimes) {
     const struct {
         std::string (*format)(double);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/util/time_stamp.h"
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 
@@ -55,6 +56,13 @@ float RoundNumber(float value) {
     double unit = 1;
     while (value / unit >= kThousand) unit *= 10;
     return static_cast<float>(std::nearbyint(value / unit) * unit);
+}
+
+std::string ToDecimal(double value) {
+    constexpr double kLimit = 0x1p96;
+    if (value >= kLimit) return "79228162514264337593543950335";
+    if (!(value > -kLimit)) Fail("{} has no decimal form", value);
+    return ToText(*ParseDouble(ToText(value, "G15")), "0.############################");
 }
 
 std::string To2DigitNumber(int value) {

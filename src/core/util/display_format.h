@@ -13,6 +13,9 @@ std::string ToShortNumberString(int value);
 std::string ToShortNumberString(double value);
 // From 100 up, three significant digits with ties to even: 12345 is 12300.
 float RoundNumber(float value);
+// Up to 15 significant digits and never an exponent; it saturates at 2^96 - 1. Raises for what is no number
+// or lies as far below zero.
+std::string ToDecimal(double value);
 // "07"
 std::string To2DigitNumber(int value);
 // "3,10,7"
