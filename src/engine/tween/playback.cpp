@@ -71,7 +71,7 @@ void Playback::Seek(double time) {
 int Playback::LoopAt(double time) const {
     const int last = settings.loops < 0 ? std::numeric_limits<int>::max() : std::max(settings.loops - 1, 0);
     if (duration <= 0) return settings.loops < 0 ? 0 : last;
-    return time >= double{duration} * last ? last : static_cast<int>(time / duration);
+    return time >= double{duration} * last ? last : ToInt(time / duration);
 }
 
 void Playback::ShowLoop(int index, double time) {
