@@ -64,9 +64,12 @@ void Bullet::CheckMoveComponent() {
     if (!componentMoveType.empty()) return;
     currentBaseMove = Get<BaseMove>();
     if (currentBaseMove) currentBaseMove->SetEnabled(false);
+    // A mover is live for a moment as it is added, which is enough for a boomerang to turn.
+    const float heading = node->LocalRotation();
     componentMoveType = {AddIdle<MoveForward>(*node), AddIdle<FindTarget>(*node),
                          AddIdle<MoveSlowFastForward>(*node), AddIdle<Boomerang>(*node),
                          AddIdle<MoveTowardZiczac>(*node)};
+    node->SetLocalRotation(heading);
 }
 
 void Bullet::OnEnable() {
