@@ -1,0 +1,34 @@
+#include "battle/flow/hud/progress_button.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
+
+namespace qm {
+
+QM_REGISTER(ProgressButton);
+
+void ProgressButton::Describe(Fields& fields) {
+    Button::Describe(fields);
+    fields.Require("image", image);
+    fields.Require("maskImage", maskImage);
+    fields.Add("timeStep", timeStep);
+}
+
+void ProgressButton::ActiveAfter(float duration) {
+    coolDown.Stop();
+    coolDown = Run(CoolDown(duration));
+}
+
+Routine ProgressButton::CoolDown(float duration) {
+    SetInteractable(false);
+    for (float timeCount = 0; timeCount < duration;) {
+        timeCount += timeStep;
+        maskImage->SetFillAmount(1 - timeCount / duration);
+        co_await Seconds(timeStep);
+    }
+    maskImage->SetFillAmount(0);
+    if (const Ref<ParticleSystem> sparkle = node->GetInChildren<ParticleSystem>()) sparkle->Play();
+    SetInteractable(true);
+}
+
+}  // namespace qm
