@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/steering.h"
 #include "engine/prelude.h"
-#include "engine/render/camera.h"
+#include "battle/player/units/play_area.h"
 #include "engine/text/localization.h"
 #include "platform/device.h"
 
@@ -25,7 +25,7 @@ bool IsNegligible(Vec2 vector) {
 }
 
 bool IsOnScreen(Ref<Node> node) {
-    return node && node->IsActive() && Camera::Main()->IsVisible(node->Position());
+    return node && node->IsActive() && IsInside(PlayArea(), node->Position());
 }
 
 // Of the tagged nodes that qualify, the one most nearly above or below `x`.
@@ -140,7 +140,7 @@ Routine AIController::TimeToReconnect() {
 
 void AIController::GiveUpOffline() {
     if (const Ref<Node> human = Scenes::FindWithTag(Constants::kTagPlayer)) human->Get<Player>()->Hit(kOfflineDamage);
-    InfoPopup::Show("", Localize("no_internet"));
+    InfoPopup::Open({.title = "", .description = Localize("no_internet")});
     pause = true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/flow/game_data.h"
+#include "data/game_data.h"
 #include "battle/flow/hud/display_score.h"
 #include "battle/player/pets/pet.h"
 #include "battle/player/skills/tier_skills.h"
@@ -16,6 +16,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
+#include "engine/render/sprite.h"
 
 namespace qm {
 namespace {
@@ -89,8 +90,8 @@ void Player::SetUpPlayer(Ref<PlayerPlane> aPlaneData, const PlaneSpec& aPlaneSpe
 
     realMaxHealth = bonuses.Health(row.healthPoint);
     SetupAirplane(realMaxHealth, bonuses.Damage(row.attackPoint, mainGun.VolleyWeight(bulletCount)), -1);
-    GameData::Battle().playerATK += row.attackPoint;
-    GameData::Battle().realHealthPlayer = GameData::Battle().maxHealthPlayer = realMaxHealth;
+    GameData::Current().playerATK += row.attackPoint;
+    GameData::Current().realHealthPlayer = GameData::Current().maxHealthPlayer = realMaxHealth;
 
     SetMagnet(false);
     ChangeSkinPlane(SkinName(row, planeLevel == PlayerPrefsManager::GetLevelEvolve(selected)));
@@ -101,9 +102,9 @@ void Player::SetupAirplane(int hp, int dam, int) {
     Airplane::SetupAirplane(hp, dam, -1);
     if (PlayerPrefsManager::videoAdsRespawn() == 1) {
         SetHealthPoint(ToInt(hp * kVideoReviveHealth));
-        GameData::Battle().maxHealthPlayer += healthPoint();
+        GameData::Current().maxHealthPlayer += healthPoint();
     }
-    GameData::Battle().playerHP = hp;
+    GameData::Current().playerHP = hp;
 }
 
 void Player::TakeOverFrom(const Player& fallen) {
@@ -233,8 +234,8 @@ void Player::SetScore(double value) {
 void Player::Hit(int damage) {
     if (isDead()) return;
     const float ratioBefore = healthRatio();
-    ++GameData::Battle().countHit;
-    GameData::Battle().decreaseHealthPlayer += std::min(healthPoint(), damage);
+    ++GameData::Current().countHit;
+    GameData::Current().decreaseHealthPlayer += std::min(healthPoint(), damage);
 
     const int reduced = FloorToInt((1 - bonuses.dmgReduce) * damage);
     Airplane::Hit(reduced >= healthPoint() && ReviveAtDeath() ? 0 : reduced);
@@ -269,7 +270,7 @@ void Player::CallEndlessMissle() {
 
 void Player::Heal(int amount) {
     SetHealthPoint(SaturatingAdd(healthPoint(), amount));
-    GameData::Battle().maxHealthPlayer += std::min(amount, realMaxHealth - healthPoint());
+    GameData::Current().maxHealthPlayer += std::min(amount, realMaxHealth - healthPoint());
 }
 
 void Player::SetCollidersEnabled(bool enabled) {
@@ -293,6 +294,7 @@ void Player::ShowInMenu() {
 
 void Player::HideMenuShadow() {
     menuShadow->node->SetActive(false);
+    renderer.As<Sprite>()->shadow = 1;
 }
 
 }  // namespace qm

@@ -38,6 +38,7 @@ public:
 
     void Fire(bool aPresent) override;
     void CeaseFire() override;
+    bool isFiring() const { return firing; }
     void Hit(int damage) override;
     void Heal(int amount);
     void OnDeathAirplane() override;
@@ -71,6 +72,7 @@ public:
     // For the menus. ShowInMenu sets the plane and its shadow hovering.
     void ChangeSkinPlane(std::string_view nameSkin);
     void ShowInMenu();
+    // From then on the plane casts its shadow on the ground.
     void HideMenuShadow();
 
     MainGun mainGun;

@@ -8,6 +8,7 @@
 #include "battle/player/pickups/currency_controller.h"
 #include "battle/player/player.h"
 #include "battle/player/skills/equipment_skill.h"
+#include "battle/player/units/play_area.h"
 #include "core/events/event_dispatcher.h"
 #include "core/sound/sound_manager.h"
 #include "data/constants.h"
@@ -65,8 +66,8 @@ void ResetBattlePace() {
 }
 
 Tween FlyOut(Player& plane, float seconds) {
-    Tween::KillAll(*plane.node);
-    return Tween::MoveY(*plane.node, kExitHeight, seconds).Eased(Ease::InQuad).Unscaled();
+    Tween::KillAll(plane.node);
+    return Tween::MoveY(plane.node, kExitHeight, seconds).Eased(Ease::InQuad).Unscaled();
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ Tween FlyOut(Player& plane, float seconds) {
 QM_REGISTER(PlayerController);
 
 Rect PlayerController::FlightArea() {
-    return Camera::Main()->WorldBounds().Grown(Vec2(-kEdgeMargin));
+    return PlayArea().Grown(Vec2(-kEdgeMargin));
 }
 
 DeviceSpecs PlayerController::UsedEquipment(int planeIndex) {
@@ -179,9 +180,9 @@ void PlayerController::Unwatch(Player& plane) {
 }
 
 void PlayerController::StartPlayer(Ref<Player> playerObj) {
-    if (SoundManager::instance) SoundManager::instance->PlayDefaultSound(SoundType::EngineStart);
+    PlaySound(SoundManager::DefaultClip(SoundType::EngineStart));
     SetEngineRunning(true);
-    flyIn = Tween::Move(*playerObj->node, startPosition, kFlightSeconds)
+    flyIn = Tween::Move(playerObj->node, startPosition, kFlightSeconds)
                 .OnComplete({this, [this, playerObj] { OnArrival(playerObj); }});
 }
 
@@ -201,7 +202,7 @@ void PlayerController::RegeneratePlayer() {
     player->OpenShield();
     SetEngineRunning(true);
     petController->AttrackPetsToPlayer(player->node);
-    flyIn = Tween::Move(*player->node, startPosition, kFlightSeconds).OnComplete({this, [this] {
+    flyIn = Tween::Move(player->node, startPosition, kFlightSeconds).OnComplete({this, [this] {
         gameEnded = false;
         player->Fire(false);
         if (AI) AI->Fire(false);
@@ -266,7 +267,7 @@ void PlayerController::StartSupport(Ref<Player> otherPlayer) {
     if (!otherPlayer) return;
     otherPlayer->bulletDamage /= kWingmanDamageDivisor;
     otherPlayer->DeActiveCollider();
-    Tween::Move(*otherPlayer->node, supportPosition(), kFlightSeconds).OnComplete({this, [this, otherPlayer] {
+    Tween::Move(otherPlayer->node, supportPosition(), kFlightSeconds).OnComplete({this, [this, otherPlayer] {
         if (!gameEnded) otherPlayer->Fire(false);
         After(Seconds(DataManager::Instance().timeCoolDownSupport), [this] { HideSupport(); });
     }});
@@ -285,7 +286,7 @@ Routine PlayerController::CallSupport() {
     wingman->node->SetActive(false);
     co_await Seconds(AIOutDelay);
     wingman->node->SetActive(true);
-    co_await Tween::Move(*wingman->node, supportPosition(), kFlightSeconds).Unscaled().Finished();
+    co_await Tween::Move(wingman->node, supportPosition(), kFlightSeconds).Unscaled().Finished();
     wingman->Fire(false);
 }
 

@@ -1,6 +1,6 @@
 #include "battle/player/pets/pet.h"
 
-#include "battle/flow/game_data.h"
+#include "data/game_data.h"
 #include "battle/player/guns/bullet_spawner.h"
 #include "battle/player/sub_weapon.h"
 #include "data/constants.h"
@@ -48,7 +48,7 @@ void Pet::SetUpPet(const PetData& petData, const PlaneSpec& planeSpec, float pet
     petLevel = planeSpec.currentLevel;
     const PetLevel& row = petData.levels.at(petLevel);
     SetupAirplane(kIntMax, FloorToInt((1 + petAtkBonus) * row.attackPoint), -1);
-    GameData::Battle().playerATK += bulletDamage;
+    GameData::Current().playerATK += bulletDamage;
 
     bulletSpeed = row.attackSpeed;
     fireInterval = LocalizeIn("English", "Pet/" + petData.petName) == kLaserPet

@@ -26,7 +26,7 @@ void CurrencyBuff::InitCurrency(GameCurrencyType aType, int aAmount) {
 }
 
 void CurrencyBuff::Apply(Ref<Node> collector) {
-    Tween::CompleteAll(*node);
+    Tween::CompleteAll(node);
     target = collector;
     PowerUp::Apply(collector);
 }
@@ -42,7 +42,7 @@ void CurrencyBuff::OnUpdate() {
 
 void CurrencyBuff::ReturnToPool() {
     if (target) return;
-    Tween::KillAll(*node);
+    Tween::KillAll(node);
     ReturnOrDestroy(node->Parent());
     node->SetLocalPosition({0, 0});
 }

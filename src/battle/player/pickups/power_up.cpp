@@ -4,7 +4,7 @@
 #include "data/data_manager.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
+#include "battle/player/units/play_area.h"
 #include "engine/text/localization.h"
 #include "engine/text/world_text.h"
 
@@ -38,7 +38,7 @@ void PowerUp::OnEnable() {
 
 void PowerUp::OnUpdate() {
     // One that is still above the view is on its way in.
-    const Rect view = Camera::Main()->WorldBounds().Grown(Vec2(kPictureReach));
+    const Rect view = PlayArea().Grown(Vec2(kPictureReach));
     if (node->Position().y < view.max.y && !view.Contains(node->Position())) ReturnToPool();
 }
 
