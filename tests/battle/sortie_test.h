@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/connections.h"
 #include "battle/player/guns/bullet.h"
 #include "battle/player/player.h"
 #include "battle/player/player_controller.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/device_inventory.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -29,7 +29,20 @@ protected:
         PlayerPrefsManager::SetIndexSkill(plane, tier);
     }
 
-    // FIT
+    // Adds a device to the chosen plane.
+    static void Fit(DeviceType type, PlaneDeviceSpec spec) {
+        const DeviceInventory& inventory = DeviceInventory::Of(type);
+        std::vector<int> keys = inventory.Slots(PlayerPrefsManager::selectedAirplane());
+        keys.push_back(inventory.nextKey());
+        inventory.Add({std::make_shared<PlaneDeviceSpec>(spec)});
+        inventory.Use(PlayerPrefsManager::selectedAirplane(), keys);
+    }
+    static void FitEquipment(std::string_view name) {
+        const auto& catalogue = DataManager::Instance().equipments;
+        for (int id = 0; id < Count(catalogue); ++id) {
+            if (catalogue[id]->name == name) Fit(DeviceType::Equipment, *PlaneDeviceSpec::Make(id, 0, DeviceGrade::Common));
+        }
+    }
 
     // Runs until the plane has flown in and opened fire.
     void TakeOff() {

@@ -1,0 +1,341 @@
+#include "battle/player/ai_controller.h"
+#include "battle/player/guns/bullet_spawner.h"
+#include "battle/player/pets/pet.h"
+#include "battle/player/pets/pet_skills.h"
+#include "battle/player/pickups/currency_controller.h"
+#include "battle/player/pickups/power_up.h"
+#include "battle/player/skills/airplane_skill_kinds.h"
+#include "battle/player/skills/shield.h"
+#include "battle/player/skills/tier_skills.h"
+#include "battle/player/skills/timed_skill.h"
+#include "battle/sortie_test.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "platform/device.h"
+
+namespace qm {
+namespace {
+
+using Sortie = SortieTest;
+
+float ShotSpeed(const Player& plane) {
+    return plane.mainGun.GunsAt(1).front().bulletSpawner->bulletSpeed;
+}
+
+// ---- Stats
+
+TEST_F(Sortie, BonusesRaiseTheRowAndFlatPointsComeOnTop) {
+    const PlaneBonuses bonuses{.atkBonus = 0.5f, .hpBonus = 0.25f, .atkPointBonus = 11, .hpPointBonus = 7};
+    EXPECT_EQ(bonuses.Health(1001), 1251 + 7);
+    EXPECT_EQ(bonuses.Damage(103, 4), 37 + 2);
+    EXPECT_EQ(bonuses.Damage(103, 0), 154);
+}
+
+TEST_F(Sortie, DevicesSkillsAndItemsAllCountOnceInEachLife) {
+    FitEquipment("TitanPlate");
+    FitEquipment("DeflectorMesh");
+    PlayerPrefsManager::appliedPreItemAmmo.Set(20);
+    TakeOff();
+    const int health = plane->maxHealthPoint;
+    const int damage = plane->bulletDamage;
+    EXPECT_GT(health, plane->GetPlaneLevelData().healthPoint * 1.05);
+    EXPECT_EQ(damage, FloorToInt(1.3 * (plane->GetPlaneLevelData().attackPoint / 4)));
+    plane->Hit(100);
+    EXPECT_GT(plane->healthPoint(), health - 100);
+
+    PlayerPrefsManager::videoAdsRespawn.Set(1);
+    DieAndRevive();
+    EXPECT_EQ(plane->bulletDamage, damage);
+    EXPECT_EQ(plane->healthPoint(), ToInt(health * 0.3f));
+}
+
+TEST_F(Sortie, CooldownBonusesShortenTheLockButNeverEndIt) {
+    EXPECT_FLOAT_EQ(SkillLockSeconds(10, 0.2f, 0.3f), 5);
+    EXPECT_GT(SkillLockSeconds(10, 0.8f, 0.8f), 0);
+}
+
+// ---- Steering
+
+TEST_F(Sortie, ThePlaneFollowsADragAndStopsAtTheEdges) {
+    TakeOff();
+    Play("drag 300 600 492 984 0.2");
+    EXPECT_LT(Distance(plane->node->Position(), {1, -1}), 0.01f);
+    Play("drag 10 10 1070 1900 0.2");
+    EXPECT_LT(Distance(plane->node->Position(), {2.8125f - 0.2f, 4.5f}), 0.01f);
+}
+
+TEST_F(Sortie, AHeldFingerNeverMakesThePlaneJump) {
+    const auto slideTo = [&](float x) {
+        Input::QueueTouchMove(0, {x, 500});
+        RunFrames();
+    };
+    Input::QueueTouchDown(0, {100, 500});
+    RunFrames();
+    slideTo(300);
+    TakeOff();
+    slideTo(301);
+
+    Time::SetScale(0);
+    slideTo(700);
+    Time::SetScale(1);
+    slideTo(701);
+
+    Input::QueueTouchDown(1, {50, 1500});
+    slideTo(702);
+    Input::QueueTouchUp(1, {50, 1500});
+    slideTo(703);
+    slideTo(704);
+    EXPECT_LT(Distance(plane->node->Position(), {0, -3}), 0.05f);
+}
+
+// ---- Power-ups
+
+TEST_F(Sortie, EveryPickupTakesEffectEvenUnderAShield) {
+    TakeOff();
+    plane->Hit(500);
+    const int hurt = plane->healthPoint();
+    for (const auto& [type, prefab] : DataManager::Instance().powerUps) {
+        PowerUp::Drop(type, plane->node->Position() + Vec2(0, 1.6f));
+        ASSERT_TRUE(RunUntil([] { return Scenes::WithTag("Item").empty(); }, 1));
+    }
+    EXPECT_TRUE(plane->shieldSpawner->shield->IsActive());
+    EXPECT_EQ(plane->bulletCount, 2);
+    EXPECT_TRUE(plane->mainGun.isSuper());
+    EXPECT_EQ(Time::Scale(), 3);
+    const float widened = plane->itemHole->radius();
+
+    RunFor(8);
+    EXPECT_EQ(plane->healthPoint(), hurt + plane->maxHealthPoint / 5);
+    EXPECT_FALSE(plane->shieldSpawner->shield->IsActive() || plane->mainGun.isSuper());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FLOAT_EQ(plane->itemHole->radius(), widened / 5);
+}
+
+TEST_F(Sortie, CoinsAreCountedOnceAndMissedOnesLeavePlay) {
+    TakeOff();
+    const Ref<CurrencyController> purse = Scenes::Find<CurrencyController>();
+    for (int round = 1; round <= 2; ++round) {
+        for (const GameCurrencyType type : {GameCurrencyType::Gold, GameCurrencyType::Sock}) {
+            purse->GetCurrencyByType(type, false)->GetPooledInstance({0.5f, -1});
+            purse->GetCurrencyByType(type, false)->GetPooledInstance({2.5f, -1});
+            RunFor(4);
+            EXPECT_EQ(purse->currencyCollects.at(type), round);
+            EXPECT_TRUE(Scenes::WithTag("Item").empty());
+        }
+    }
+}
+
+TEST_F(Sortie, TheEndOfABoostLeavesAPauseAlone) {
+    TakeOff();
+    plane->Boost();
+    Time::SetScale(0);
+    RunFor(DataManager::Instance().powerupBoostDuration + 1);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(Sortie, ASecondSuperGunInTheLastSecondOnlyProlongsIt) {
+    TakeOff();
+    const float normal = ShotSpeed(*plane);
+    plane->UpgradeSuper();
+    const float super = ShotSpeed(*plane);
+    RunFor(DataManager::Instance().powerupAmmoDuration - 0.5);
+    plane->UpgradeSuper();
+    RunFor(3);
+    EXPECT_EQ(ShotSpeed(*plane), super);
+    RunFor(4);
+    EXPECT_FLOAT_EQ(ShotSpeed(*plane), normal);
+}
+
+TEST_F(Sortie, DeathEndsTheSuperGunAndTheHoleButKeepsUpgrades) {
+    TakeOff();
+    const float speed = ShotSpeed(*plane);
+    const float reach = plane->itemHole->radius();
+    plane->UpgradeGun();
+    plane->UpgradeSuper();
+    plane->OpenHoleItem();
+    DieAndRevive();
+    EXPECT_FLOAT_EQ(ShotSpeed(*plane), speed);
+    EXPECT_EQ(plane->itemHole->radius(), reach);
+
+    plane->UpgradeGun();
+    for (const auto& entry : plane->mainGun.GunsAt(3)) EXPECT_TRUE(entry.bulletSpawner->node->IsActive());
+    plane->OpenHoleItem();
+    EXPECT_GT(plane->itemHole->radius(), reach);
+}
+
+// ---- The wingman
+
+TEST_F(Sortie, TheRevivedPlaneIsThePlayersEvenInTheWingmansBody) {
+    Choose(Sunhawk, 2);
+    PlayerPrefsManager::leftPet.Set(0);
+    TakeOff();
+    plane->Hit(plane->maxHealthPoint * 0.6f);
+    const Ref<Player> wingman = controller->AI;
+    ASSERT_TRUE(wingman);
+    const Ref<Airplane> target = Target({-2, 3});
+    RunFor(6);
+    EXPECT_GT(wingman->score(), 0);
+    ASSERT_TRUE(RunUntil([&] { return !wingman->node->IsActive(); }, 30));
+
+    Destroy(target->node);
+    RunFrames();
+    plane->SetScore(1234);
+    DieAndRevive();
+    ASSERT_EQ(plane, wingman);
+    EXPECT_TRUE(plane->node->HasTag("Player"));
+    EXPECT_EQ(plane->score(), 1234);
+    EXPECT_EQ(plane->pets.at(0)->host, plane->node);
+    EXPECT_FALSE(plane->Get<AIController>()->IsEnabled());
+    plane->Hit(plane->maxHealthPoint * 0.6f);
+    EXPECT_FALSE(controller->AI) << "the emergency skill is used up";
+}
+
+TEST_F(Sortie, FiveSecondsOfflineWithAWingmanEndTheFlight) {
+    TakeOff();
+    controller->CallSupportInGame();
+    Device::OverrideReachability(false);
+    RunFor(4.5);
+    EXPECT_FALSE(plane->isDead());
+    RunFor(1);
+    EXPECT_TRUE(plane->isDead());
+}
+
+// ---- Skills
+
+TEST_F(Sortie, SecondWindSavesThePlaneOnce) {
+    Choose(Kestrel, kMaxPlaneTier);
+    TakeOff();
+    plane->Hit(kIntMax);
+    EXPECT_NEAR(plane->healthRatio(), 0.4f, 0.001f);
+    EXPECT_TRUE(plane->shieldSpawner->shield->IsActive());
+    plane->Hit(kIntMax);
+    EXPECT_TRUE(plane->isDead());
+}
+
+TEST_F(Sortie, VanishingMakesThePlaneUntouchableForAWhile) {
+    Choose(Nightjar);
+    TakeOff();
+    plane->Hit(plane->maxHealthPoint * 0.6f);
+    RunFor(5);
+    EXPECT_FALSE(plane->Get<Collider>()->IsEnabled());
+    RunFor(2);
+    EXPECT_TRUE(plane->Get<Collider>()->IsEnabled());
+}
+
+TEST_F(Sortie, TheBarrierStopsOneHitAndComesBack) {
+    FitEquipment("AegisCore");
+    TakeOff();
+    const Ref<Shield> barrier = plane->node->GetInChildren<Shield>();
+    for (int round = 0; round < 2; ++round) {
+        barrier->Hit(1);
+        RunFor(29);
+        EXPECT_FALSE(barrier->IsLive());
+        RunFor(2);
+        EXPECT_TRUE(barrier->IsLive());
+    }
+}
+
+TEST_F(Sortie, QuittingABattleRestoresItsPace) {
+    FitEquipment("Ramjet");
+    FitEquipment("StasisWing");
+    TakeOff();
+    EXPECT_GT(PlayerPrefsManager::mapSpeed(), 1);
+    EXPECT_LT(PlayerPrefsManager::enemyBulletSpeed(), 1);
+    Destroy(controller->node);
+    RunFrames();
+    EXPECT_EQ(PlayerPrefsManager::mapSpeed(), 1);
+    EXPECT_EQ(PlayerPrefsManager::enemyBulletSpeed(), 1);
+}
+
+TEST_F(Sortie, ChargedRoundsWorkBeyondTheLastGunLevel) {
+    TakeOff();
+    plane->bulletCount = 99;
+    const int damage = plane->bulletDamage;
+    Resources::Require<SkillUpgradeBullet>("Skills/Tier/UpgradeBulletPlane")->AttachTo(*plane)->Activate();
+    EXPECT_GT(plane->bulletDamage, damage);
+}
+
+TEST_F(Sortie, ASurpriseGiftReachesThePlane) {
+    Choose(Yulewing);
+    TakeOff();
+    EXPECT_EQ(Scenes::FindWithTag("Item")->Position(), plane->node->Position());
+}
+
+TEST_F(Sortie, APetsSurgeNeverLeavesItWeaker) {
+    PlayerPrefsManager::UpdatePet(0, PetSkill::kUnlockLevel, PlayerPlaneState::Available);
+    PlayerPrefsManager::leftPet.Set(0);
+    TakeOff();
+    Pet& pet = *plane->pets.at(0);
+    const BulletSpawner& gun = *pet.bulletSpawners.at(0);
+    RunFor(20);
+    EXPECT_GT(gun.bulletDamage, pet.bulletDamage);
+    DieAndRevive();
+    RunFor(10);
+    EXPECT_EQ(gun.bulletDamage, pet.bulletDamage);
+
+    const float interval = gun.fireMaxSpeed;
+    pet.SetUpPet(*DataManager::Instance().pets.at(0), PlayerPrefsManager::petDataList().at(0), 0);
+    EXPECT_EQ(gun.fireMaxSpeed, interval);
+}
+
+TEST_F(Sortie, TheEndlessItemsShieldThePlaneAndClearTheSkyOnce) {
+    Resources::Define("scenes/Endless", R"({"base": "Battle/Camera"})");
+    Scenes::LoadNow("Endless");
+    PlayerPrefsManager::endlessSkill.Set({0, 1, 1});
+    TakeOff();
+    EXPECT_TRUE(plane->node->GetInChildren<Shield>());
+    for (const bool first : {true, false}) {
+        const Ref<Airplane> target = Target({2, 2});
+        plane->SetHealthPoint(plane->maxHealthPoint);
+        plane->Hit(plane->maxHealthPoint * 0.8f);
+        RunFor(3);
+        EXPECT_EQ(target->isDead(), first);
+    }
+}
+
+TEST_F(Sortie, AHealOverTimeLosesNoFractions) {
+    TakeOff();
+    plane->Hit(60);
+    const auto skill = Spawn<AirplaneSkillProtect>(R"({"AirplaneSkillProtect": {}, "children": {"SkillEffect": {}}})");
+    skill->player = plane;
+    skill->Activate();
+    RunFor(2.5);
+    EXPECT_NEAR(plane->healthPoint(), plane->maxHealthPoint - 30, 1);
+    RunFor(2.6);
+    EXPECT_EQ(plane->healthPoint(), plane->maxHealthPoint);
+}
+
+TEST_F(Sortie, MissileLaunchersFindTheirEnemies) {
+    const Ref<Airplane> target = Target({2, 3}, 5000);
+    Spawn<MissleSpawner>(R"({"MissleSpawner": {"misslePrefab": "@Shots/Missile", "bulletDamage": 10}})")->Activate(5);
+    EXPECT_EQ(DamageOver(target, 8), 30);
+    Spawn<AirplaneSkill>(R"({"AiplaneSkillRocket": {"misslePrefab": "@Shots/Missile", "missleStartPoints": ["."]}})")
+        ->Activate();
+    RunFor(3);
+    EXPECT_TRUE(target->isDead());
+}
+
+// ---- The autopilot
+
+TEST_F(Sortie, TheAutopilotDodgesAimsAndCollects) {
+    TakeOff();
+    Play("autopilot on");
+    const Ref<Airplane> sniper = Spawn<Airplane>(R"({
+        "position": [-1, 4], "Airplane": {"airplaneType": "Enemy"},
+        "children": {"Gun": {"BulletSpawner": {
+            "bulletPrefab": "@BulletInListBullet/OrbPink", "findTarget": true, "bulletLevel": 3, "bulletDeltaEuler": 18,
+            "bulletSpeed": 3.5, "fireMinSpeed": 0.8, "fireMaxSpeed": 0.8}}}})");
+    sniper->node->GetInChildren<BulletSpawner>()->Fire(false);
+    const Ref<Airplane> target = Target({2, 2}, 2000);
+    PowerUp::Drop(PowerUpType::Upgrade, {-2.2f, 4});
+    RunFor(20);
+    EXPECT_TRUE(target->isDead());
+    EXPECT_EQ(plane->bulletCount, 2);
+    EXPECT_GE(plane->healthPoint(), plane->maxHealthPoint - 60);
+
+    Play("autopilot off\nwait 0.1");
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+}  // namespace
+}  // namespace qm
