@@ -1,16 +1,15 @@
 #include "battle/player/buff_indicator.h"
 
-#include "battle/flow/game_controller.h"
 #include "core/effects/fade_in.h"
 
 namespace qm {
 
 BuffIndicator BuffIndicator::Health() {
-    return BuffIndicator(GameController::Instance ? GameController::Instance->heathBuff : nullptr);
+    return BuffIndicator(nullptr);
 }
 
 BuffIndicator BuffIndicator::Shield() {
-    return BuffIndicator(GameController::Instance ? GameController::Instance->shieldBuff : nullptr);
+    return BuffIndicator(nullptr);
 }
 
 void BuffIndicator::Show() const {
