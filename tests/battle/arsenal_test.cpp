@@ -79,9 +79,11 @@ TEST_P(EveryEquipment, IsDescribedAndServesThroughADeath) {
     EXPECT_NE(data.Description(0), data.Description(DeviceLevels::kCount - 1));
     EXPECT_THAT(data.Description(0), Not(HasSubstr("{")));
 
-    Fit(DeviceType::Equipment, *PlaneDeviceSpec::Make(GetParam(), DeviceLevels::kCount - 1, DeviceGrade::Legendary));
+    Fit(DeviceType::Equipment,
+        *PlaneDeviceSpec::Make(GetParam(), DeviceLevels::kCount - 1, DeviceGrade::Legendary));
     TakeOff();
-    EXPECT_EQ(controller->skillPanel->ChildCount(), EquipmentSkill::Of(data)->type == EquipmentSkillType::Active);
+    EXPECT_EQ(controller->skillPanel->ChildCount(),
+              EquipmentSkill::Of(data)->type == EquipmentSkillType::Active);
     PressEveryButton();
     RunFor(8);
     DieAndRevive();
@@ -90,7 +92,8 @@ TEST_P(EveryEquipment, IsDescribedAndServesThroughADeath) {
 }
 
 TEST_P(EverySubWeapon, DealsTheSameDamageAfterADeath) {
-    Fit(DeviceType::SubWeapon, *PlaneDeviceSpec::Make(GetParam(), DeviceLevels::kCount - 1, DeviceGrade::Rare));
+    Fit(DeviceType::SubWeapon,
+        *PlaneDeviceSpec::Make(GetParam(), DeviceLevels::kCount - 1, DeviceGrade::Rare));
     TakeOff();
     const auto fight = [&] {
         plane->mainGun.CeaseFire();

@@ -58,9 +58,9 @@ TEST_F(Sortie, CooldownBonusesShortenTheLockButNeverEndIt) {
 
 TEST_F(Sortie, ThePlaneFollowsADragAndStopsAtTheEdges) {
     TakeOff();
-    Play("drag 300 600 492 984 0.2");
+    driver.Drag({300, 600}, {492, 984}, 0.2);
     EXPECT_LT(Distance(plane->node->Position(), {1, -1}), 0.01f);
-    Play("drag 10 10 1070 1900 0.2");
+    driver.Drag({10, 10}, {1070, 1900}, 0.2);
     EXPECT_LT(Distance(plane->node->Position(), {2.8125f - 0.2f, 4.5f}), 0.01f);
 }
 
@@ -296,7 +296,8 @@ TEST_F(Sortie, TheEndlessItemsShieldThePlaneAndClearTheSkyOnce) {
 TEST_F(Sortie, AHealOverTimeLosesNoFractions) {
     TakeOff();
     plane->Hit(60);
-    const auto skill = Spawn<AirplaneSkillProtect>(R"({"AirplaneSkillProtect": {}, "children": {"SkillEffect": {}}})");
+    const auto skill =
+        Spawn<AirplaneSkillProtect>(R"({"AirplaneSkillProtect": {}, "children": {"SkillEffect": {}}})");
     skill->player = plane;
     skill->Activate();
     RunFor(2.5);
@@ -307,9 +308,11 @@ TEST_F(Sortie, AHealOverTimeLosesNoFractions) {
 
 TEST_F(Sortie, MissileLaunchersFindTheirEnemies) {
     const Ref<Airplane> target = Target({2, 3}, 5000);
-    Spawn<MissleSpawner>(R"({"MissleSpawner": {"misslePrefab": "@Shots/Missile", "bulletDamage": 10}})")->Activate(5);
+    Spawn<MissleSpawner>(R"({"MissleSpawner": {"misslePrefab": "@Shots/Missile", "bulletDamage": 10}})")
+        ->Activate(5);
     EXPECT_EQ(DamageOver(target, 8), 30);
-    Spawn<AirplaneSkill>(R"({"AiplaneSkillRocket": {"misslePrefab": "@Shots/Missile", "missleStartPoints": ["."]}})")
+    Spawn<AirplaneSkill>(
+        R"({"AiplaneSkillRocket": {"misslePrefab": "@Shots/Missile", "missleStartPoints": ["."]}})")
         ->Activate();
     RunFor(3);
     EXPECT_TRUE(target->isDead());

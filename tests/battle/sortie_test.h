@@ -4,6 +4,8 @@
 #include "battle/player/player.h"
 #include "battle/player/player_controller.h"
 #include "data/data_manager.h"
+#include "data/devices/device_data.h"
+#include "data/planes/pet_data.h"
 #include "data/player_prefs_manager.h"
 #include "data/prefs/device_inventory.h"
 #include "support/game_test.h"
@@ -40,7 +42,8 @@ protected:
     static void FitEquipment(std::string_view name) {
         const auto& catalogue = DataManager::Instance().equipments;
         for (int id = 0; id < Count(catalogue); ++id) {
-            if (catalogue[id]->name == name) Fit(DeviceType::Equipment, *PlaneDeviceSpec::Make(id, 0, DeviceGrade::Common));
+            if (catalogue[id]->name == name)
+                Fit(DeviceType::Equipment, *PlaneDeviceSpec::Make(id, 0, DeviceGrade::Common));
         }
     }
 

@@ -47,7 +47,8 @@ constexpr int kCrowd = 3;
 constexpr float kHurt = 0.7f;
 constexpr float kTrapped = 0.6f;
 
-constexpr LayerMask kHarmful = LayerBit(kLayerEnemy) | LayerBit(kLayerEnemyBullet) | LayerBit(kLayerEnemyBulletHitable);
+constexpr LayerMask kHarmful =
+    LayerBit(kLayerEnemy) | LayerBit(kLayerEnemyBullet) | LayerBit(kLayerEnemyBulletHitable);
 
 class Autopilot : public Object {
 public:
@@ -78,14 +79,16 @@ private:
             thumb = camera.ScreenRect().At(kThumbRest);
             return Input::QueueTouchDown(kSteeringFinger, *thumb);
         }
-        const Vec2 next = MoveTowards(position, Lerp(position, plan.destination, kHandResponse), FlightPlan::kSpeed * Time::kFrame);
+        const Vec2 next = MoveTowards(position, Lerp(position, plan.destination, kHandResponse),
+                                      FlightPlan::kSpeed * Time::kFrame);
         *thumb += camera.WorldToScreen(next) - camera.WorldToScreen(position);
         if (!camera.ScreenRect().Contains(*thumb)) return Lift();
         Input::QueueTouchMove(kSteeringFinger, *thumb);
     }
 
     void UseSkills(const Player& plane) {
-        for (const auto& button : PlayerController::Instance->skillPanel->GetAllInChildren<ProgressButton>()) {
+        for (const auto& button :
+             PlayerController::Instance->skillPanel->GetAllInChildren<ProgressButton>()) {
             if (!button->interactable() || !IsTimeFor(button->node->name, plane)) continue;
             for (const Probe::Target& target : Probe::Buttons()) {
                 if (target.node != button->node) continue;
@@ -105,7 +108,8 @@ private:
 
     void Look(Vec2 position) {
         Situation situation{position, ChooseGoal(position), PlayerController::FlightArea(), {}};
-        const std::vector<Ref<Collider>> noticed = std::exchange(inSight, Physics::OverlapCircle(position, kSight, kHarmful));
+        const std::vector<Ref<Collider>> noticed =
+            std::exchange(inSight, Physics::OverlapCircle(position, kSight, kHarmful));
         for (const Ref<Collider>& collider : inSight) {
             const bool isNew = std::find(noticed.begin(), noticed.end(), collider) == noticed.end();
             if (!isNew && !collider.As<EdgeCollider>()) situation.threats.push_back(SizeUp(*collider));
@@ -117,8 +121,8 @@ private:
 
     // A body is taken for the longest capsule that its box holds.
     Threat SizeUp(const Collider& collider) {
-        const Bounds box = collider.bounds();
-        const float radius = std::min(box.max.x - box.min.x, box.max.y - box.min.y) / 2;
+        const Rect box = collider.bounds();
+        const float radius = std::min(box.width(), box.height()) / 2;
         const Vec2 error = random.InsideUnitCircle() * (Length(collider.velocity()) * kSpeedMisjudgement);
         return {box.min + radius, box.max - radius, radius, collider.velocity() + error};
     }
@@ -130,7 +134,8 @@ private:
             if (!beam) continue;
             const std::vector<Vec2>& points = beam->lineRenderer->points;
             for (size_t i = 1; i < points.size(); ++i) {
-                threats.push_back({bullet->ToWorld(points[i - 1]), bullet->ToWorld(points[i]), kBeamRadius, {0, 0}});
+                threats.push_back(
+                    {bullet->ToWorld(points[i - 1]), bullet->ToWorld(points[i]), kBeamRadius, {0, 0}});
             }
         }
     }
@@ -140,7 +145,8 @@ private:
         const std::optional<float> aim = ChooseAim(position);
         if (const auto powerUp = NearestPickup(position, false)) return *powerUp;
         const std::optional<Vec2> coin = NearestPickup(position, true);
-        if (coin && (!aim || (coin->y < kCruiseHeight + 1 && Distance(*coin, position) < kCoinDetour))) return *coin;
+        if (coin && (!aim || (coin->y < kCruiseHeight + 1 && Distance(*coin, position) < kCoinDetour)))
+            return *coin;
         return {aim.value_or(0), kCruiseHeight};
     }
 
@@ -172,8 +178,10 @@ private:
         std::optional<Vec2> nearest;
         for (const Node* item : Scenes::WithTag(kTagItem)) {
             const Vec2 at = item->Position();
-            if (at.y > kHighestFetch || (nearest && Distance(at, position) >= Distance(*nearest, position))) continue;
-            if (static_cast<bool>(item->Get<CurrencyBuff>()) == currency && item->Get<Collider>()->IsLive()) nearest = at;
+            if (at.y > kHighestFetch || (nearest && Distance(at, position) >= Distance(*nearest, position)))
+                continue;
+            if (static_cast<bool>(item->Get<CurrencyBuff>()) == currency && item->Get<Collider>()->IsLive())
+                nearest = at;
         }
         return nearest;
     }

@@ -24,7 +24,8 @@ float Gap(const Threat& threat, Vec2 point) {
 float DangerOf(Vec2 destination, const Situation& situation) {
     Vec2 way[kMoments];
     const auto timeAt = [](int moment) { return kForesight * (moment + 1) / kMoments; };
-    for (int i = 0; i < kMoments; ++i) way[i] = MoveTowards(situation.position, destination, FlightPlan::kSpeed * timeAt(i));
+    for (int i = 0; i < kMoments; ++i)
+        way[i] = MoveTowards(situation.position, destination, FlightPlan::kSpeed * timeAt(i));
 
     float danger = 0;
     for (const Threat& threat : situation.threats) {
@@ -32,7 +33,8 @@ float DangerOf(Vec2 destination, const Situation& situation) {
         for (int i = 0; i < kMoments; ++i) {
             const float closeness = 1 - Gap(threat, way[i] - threat.velocity * timeAt(i)) / kComfort;
             if (closeness <= 0) continue;
-            // Staying in harm's way is worse than brushing it, and what is further off can still be put right.
+            // Staying in harm's way is worse than brushing it, and what is further off can still be put
+            // right.
             worst = std::max(worst, std::min(closeness * closeness, 2.0f) * (1 - timeAt(i) * 0.8f));
             if (closeness >= 1) danger += 1.0f / kMoments;
         }
@@ -60,7 +62,8 @@ FlightPlan PlanFlight(const Situation& situation) {
     consider(situation.goal);
     consider(situation.position);
     for (const float stride : kStrides) {
-        for (int i = 0; i < kHeadings; ++i) consider(situation.position + Direction(360.0f * i / kHeadings) * stride);
+        for (int i = 0; i < kHeadings; ++i)
+            consider(situation.position + Direction(360.0f * i / kHeadings) * stride);
     }
     return best;
 }

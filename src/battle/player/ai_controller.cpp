@@ -2,12 +2,12 @@
 
 #include "battle/player/player.h"
 #include "battle/player/player_controller.h"
+#include "battle/player/units/play_area.h"
 #include "core/popups/info_popup.h"
 #include "data/constants.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/steering.h"
 #include "engine/prelude.h"
-#include "battle/player/units/play_area.h"
 #include "engine/text/localization.h"
 #include "platform/device.h"
 
@@ -123,8 +123,8 @@ Vec2 AIController::NeareastEnemy() {
 
 Vec2 AIController::NeareastItem() {
     if (!IsOnScreen(cachedItem)) {
-        cachedItem =
-            NearestColumn(Constants::kTagItem, node->Position().x, [](Node* item) { return IsOnScreen(item); });
+        cachedItem = NearestColumn(Constants::kTagItem, node->Position().x,
+                                   [](Node* item) { return IsOnScreen(item); });
     }
     return cachedItem ? cachedItem->Position() : node->Position();
 }
@@ -139,7 +139,8 @@ Routine AIController::TimeToReconnect() {
 }
 
 void AIController::GiveUpOffline() {
-    if (const Ref<Node> human = Scenes::FindWithTag(Constants::kTagPlayer)) human->Get<Player>()->Hit(kOfflineDamage);
+    if (const Ref<Node> human = Scenes::FindWithTag(Constants::kTagPlayer))
+        human->Get<Player>()->Hit(kOfflineDamage);
     InfoPopup::Open({.title = "", .description = Localize("no_internet")});
     pause = true;
 }

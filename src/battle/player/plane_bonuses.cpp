@@ -4,6 +4,7 @@
 #include "battle/player/skills/tier_skills.h"
 #include "data/data_manager.h"
 #include "data/devices/device_stats.h"
+#include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
 
 namespace qm {
@@ -58,8 +59,8 @@ void PlaneBonuses::AddWorldBossSkills() {
 }
 
 void PlaneBonuses::ApplyCaps() {
-    attractRadius = CappedSubIndex(IndexType::AttractRadius, attractRadius);
-    atkBonusOnLowHP = CappedSubIndex(IndexType::AtkBonusOnLowHP, atkBonusOnLowHP);
+    attractRadius = DataManager::Instance().Capped(IndexType::AttractRadius, attractRadius);
+    atkBonusOnLowHP = DataManager::Instance().Capped(IndexType::AtkBonusOnLowHP, atkBonusOnLowHP);
 }
 
 int PlaneBonuses::Health(int rowHealth) const {
@@ -71,10 +72,6 @@ int PlaneBonuses::Damage(int rowAttack, int volleyWeight) const {
     return FloorToInt((1 + atkBonus) * (rowAttack / volleyWeight) + atkPointBonus / volleyWeight);
 }
 
-float CappedSubIndex(IndexType type, float value) {
-    return std::min(value, DataManager::Instance().subIndexConditions.at(type).Cap());
-}
-
 float SumOfSubIndex(const DeviceSpecs& specs, IndexType type) {
     float sum = 0;
     for (const PlaneDeviceSpec& spec : specs) sum += spec.SubIndex(type);
@@ -83,14 +80,17 @@ float SumOfSubIndex(const DeviceSpecs& specs, IndexType type) {
 
 float SubWeaponAttackBonus(const DeviceSpecs& equips) {
     float bonus = 0;
-    for (const PlaneDeviceSpec& spec : equips) bonus += EquipmentOf(spec).deviceLevel.at(spec.level).attackBonus;
+    for (const PlaneDeviceSpec& spec : equips)
+        bonus += EquipmentOf(spec).deviceLevel.at(spec.level).attackBonus;
     return bonus;
 }
 
 float PetAttackBonus(const DeviceSpecs& equips) {
     float bonus = SubWeaponAttackBonus(equips);
-    for (const PlaneDeviceSpec& spec : equips) bonus += EquipmentSkill::Of(EquipmentOf(spec))->PetBonus(spec.level);
-    return bonus + CappedSubIndex(IndexType::PetBonus, SumOfSubIndex(equips, IndexType::PetBonus));
+    for (const PlaneDeviceSpec& spec : equips)
+        bonus += EquipmentSkill::Of(EquipmentOf(spec))->PetBonus(spec.level);
+    return bonus +
+           DataManager::Instance().Capped(IndexType::PetBonus, SumOfSubIndex(equips, IndexType::PetBonus));
 }
 
 float SkillLockSeconds(float cooldown, float boost, float cooldownReduce) {

@@ -40,8 +40,6 @@ private:
     void AddDevice(const PlaneDeviceSpec& spec, const DeviceLevel& row);
 };
 
-// A sum of sub-indexes, held to the cap of their kind.
-float CappedSubIndex(IndexType type, float value);
 float SumOfSubIndex(const DeviceSpecs& specs, IndexType type);
 
 // What fitted equipment adds to the attack of sub-weapons, and to that of pets.

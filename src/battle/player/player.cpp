@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/game_data.h"
 #include "battle/flow/hud/display_score.h"
 #include "battle/player/pets/pet.h"
 #include "battle/player/skills/tier_skills.h"
@@ -11,6 +10,8 @@
 #include "core/events/event_dispatcher.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
+#include "data/devices/device_data.h"
+#include "data/game_data.h"
 #include "data/player_prefs_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
@@ -117,7 +118,8 @@ void Player::TakeOverFrom(const Player& fallen) {
 
 void Player::AttackEquipment(const DeviceSpecs& equips) {
     for (const PlaneDeviceSpec& spec : equips) {
-        equipSkills.push_back(EquipmentSkill::Of(*DataManager::Instance().equipments.at(spec.id))->AttachTo(*this));
+        equipSkills.push_back(
+            EquipmentSkill::Of(*DataManager::Instance().equipments.at(spec.id))->AttachTo(*this));
         equipSkills.back()->level = spec.level;
     }
 }
@@ -146,7 +148,8 @@ void Player::AttackTierSkill(int tier) {
     for (int i = tier; i >= 0; --i) {
         const Skill& row = planeData->skillArray.at(i);
         const Ref<SkillTierPlane> prefab = row.skillTier->Get<SkillTierPlane>();
-        if (prefab->type == EquipmentSkillType::PassiveOnce && row.typeSkill != TypeSkill::ShootTypeX) continue;
+        if (prefab->type == EquipmentSkillType::PassiveOnce && row.typeSkill != TypeSkill::ShootTypeX)
+            continue;
         if (std::count(chosen.begin(), chosen.end(), row.typeSkill) > 0) continue;
         chosen.push_back(row.typeSkill);
         TierSkills.push_back(prefab->AttachTo(*this).As<SkillTierPlane>());
@@ -158,7 +161,8 @@ void Player::AttackTierSkill(int tier) {
 
 void Player::DetackEquipment() {
     for (int i = 0; i < Count(subWeapons); ++i) {
-        subWeapons[i]->ResetConfig(*SubWeapon::Of(*DataManager::Instance().subWeapons.at(subWeaponSpecs[i].id)));
+        subWeapons[i]->ResetConfig(
+            *SubWeapon::Of(*DataManager::Instance().subWeapons.at(subWeaponSpecs[i].id)));
         subWeapons[i]->ReturnToPool();
     }
     for (const Ref<EquipmentSkill>& skill : equipSkills) skill->Detach();
@@ -197,7 +201,8 @@ void Player::Fire(bool aPresent) {
 void Player::CeaseFire() {
     firing = false;
     shieldSpawner->Deactive();
-    for (const Ref<Node>& effect : {upgradeEff, healthBuffEff, boostEff, holeItemEff}) effect->SetActive(false);
+    for (const Ref<Node>& effect : {upgradeEff, healthBuffEff, boostEff, holeItemEff})
+        effect->SetActive(false);
     mainGun.CeaseFire();
     for (const Ref<SubWeapon>& weapon : subWeapons) weapon->CeaseFire();
     for (const Ref<EquipmentSkill>& skill : equipSkills) skill->Deactivate();
@@ -289,7 +294,8 @@ void Player::ChangeSkinPlane(std::string_view nameSkin) {
 }
 
 void Player::ShowInMenu() {
-    for (const Ref<Animator>& part : {animator, menuShadow}) part->SetBool(Constants::kAnimParamPresent, true);
+    for (const Ref<Animator>& part : {animator, menuShadow})
+        part->SetBool(Constants::kAnimParamPresent, true);
 }
 
 void Player::HideMenuShadow() {

@@ -45,7 +45,8 @@ DeviceSpecs FittedSpecs(int planeIndex, DeviceType type) {
 }
 
 float LockSeconds(float cooldown, const PlaneDeviceSpec& spec, float cooldownReduce) {
-    const float boost = CappedSubIndex(IndexType::CooldownBoost, spec.SubIndex(IndexType::CooldownBoost));
+    const float boost =
+        DataManager::Instance().Capped(IndexType::CooldownBoost, spec.SubIndex(IndexType::CooldownBoost));
     return SkillLockSeconds(cooldown, boost, cooldownReduce);
 }
 
@@ -180,10 +181,11 @@ void PlayerController::Unwatch(Player& plane) {
 }
 
 void PlayerController::StartPlayer(Ref<Player> playerObj) {
-    PlaySound(SoundManager::DefaultClip(SoundType::EngineStart));
+    PlayClip(SoundManager::DefaultClip(SoundType::EngineStart));
     SetEngineRunning(true);
-    flyIn = Tween::Move(playerObj->node, startPosition, kFlightSeconds)
-                .OnComplete({this, [this, playerObj] { OnArrival(playerObj); }});
+    flyIn = Tween::Move(playerObj->node, startPosition, kFlightSeconds).OnComplete({this, [this, playerObj] {
+                                                                                        OnArrival(playerObj);
+                                                                                    }});
 }
 
 void PlayerController::OnArrival(Ref<Player> plane) {
@@ -203,10 +205,10 @@ void PlayerController::RegeneratePlayer() {
     SetEngineRunning(true);
     petController->AttrackPetsToPlayer(player->node);
     flyIn = Tween::Move(player->node, startPosition, kFlightSeconds).OnComplete({this, [this] {
-        gameEnded = false;
-        player->Fire(false);
-        if (AI) AI->Fire(false);
-    }});
+                                                                                     gameEnded = false;
+                                                                                     player->Fire(false);
+                                                                                     if (AI) AI->Fire(false);
+                                                                                 }});
 }
 
 void PlayerController::ChangePlayer(Ref<Player> newPlayer) {
@@ -258,8 +260,8 @@ Ref<Player> PlayerController::GenerateAI() {
     if (AIIndex == kUnset) AIIndex = Random::Int(0, Count(planes) - 1);
     const Ref<Player> plane = TakePlane(AIIndex, true);
     plane->onKilled.Connect(this, &PlayerController::OnAIDied);
-    plane->SetUpPlayer(planes.at(AIIndex), PlayerPrefsManager::playerPlaneDataList().at(playerIndex), {}, {}, 0,
-                       AILevel);
+    plane->SetUpPlayer(planes.at(AIIndex), PlayerPrefsManager::playerPlaneDataList().at(playerIndex), {}, {},
+                       0, AILevel);
     return plane;
 }
 
@@ -267,10 +269,12 @@ void PlayerController::StartSupport(Ref<Player> otherPlayer) {
     if (!otherPlayer) return;
     otherPlayer->bulletDamage /= kWingmanDamageDivisor;
     otherPlayer->DeActiveCollider();
-    Tween::Move(otherPlayer->node, supportPosition(), kFlightSeconds).OnComplete({this, [this, otherPlayer] {
-        if (!gameEnded) otherPlayer->Fire(false);
-        After(Seconds(DataManager::Instance().timeCoolDownSupport), [this] { HideSupport(); });
-    }});
+    Tween::Move(otherPlayer->node, supportPosition(), kFlightSeconds)
+        .OnComplete({this, [this, otherPlayer] {
+                         if (!gameEnded) otherPlayer->Fire(false);
+                         After(Seconds(DataManager::Instance().timeCoolDownSupport),
+                               [this] { HideSupport(); });
+                     }});
 }
 
 void PlayerController::HideSupport() {
@@ -286,7 +290,7 @@ Routine PlayerController::CallSupport() {
     wingman->node->SetActive(false);
     co_await Seconds(AIOutDelay);
     wingman->node->SetActive(true);
-    co_await Tween::Move(wingman->node, supportPosition(), kFlightSeconds).Unscaled().Finished();
+    co_await Tween::Move(wingman->node, supportPosition(), kFlightSeconds).Unscaled();
     wingman->Fire(false);
 }
 
@@ -299,7 +303,7 @@ void PlayerController::OnAIDied() {
 void PlayerController::OnUpdate() {
     // Taken in every frame, so that a finger that moves while the plane cannot follow leaves no debt.
     const Vec2 drag = TakeDrag();
-    if (!player || gameEnded || flyIn.alive()) return;
+    if (!player || gameEnded || flyIn.IsAlive()) return;
     const bool follows = player->isVisible() && Time::Scale() > 0;
     const Vec2 wanted = player->node->Position() + (follows ? drag : Vec2(0, 0));
     player->node->SetPosition(glm::clamp(wanted, dragArea.min, dragArea.max));
@@ -317,10 +321,12 @@ Vec2 PlayerController::TakeDrag() {
 
 // ---- Skill buttons
 
-void PlayerController::SetupSkillButtons(Ref<Player> plane, const DeviceSpecs& equips, const DeviceSpecs& subs) {
+void PlayerController::SetupSkillButtons(Ref<Player> plane, const DeviceSpecs& equips,
+                                         const DeviceSpecs& subs) {
     skillPanel->DestroyChildren();
     const IndexType type = IndexType::CooldownReduce;
-    const float cooldownReduce = CappedSubIndex(type, SumOfSubIndex(equips, type) + SumOfSubIndex(subs, type));
+    const float cooldownReduce =
+        DataManager::Instance().Capped(type, SumOfSubIndex(equips, type) + SumOfSubIndex(subs, type));
     for (int i = 0; i < Count(equips); ++i) SetupEquipmentButton(plane, i, equips[i], cooldownReduce);
     for (int i = 0; i < Count(subs); ++i) SetupSubWeaponButton(plane, i, subs[i], 0);
 }
@@ -353,7 +359,8 @@ Ref<ProgressButton> PlayerController::AddSkillButton(const DeviceData& data, flo
 }
 
 void PlayerController::ResetAllSkillActive() {
-    for (const Ref<ProgressButton>& button : skillPanel->GetAllInChildren<ProgressButton>()) button->ResetSkill();
+    for (const Ref<ProgressButton>& button : skillPanel->GetAllInChildren<ProgressButton>())
+        button->ResetSkill();
 }
 
 // ---- What the plane reports

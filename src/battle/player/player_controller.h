@@ -86,8 +86,10 @@ private:
     Vec2 supportPosition() const { return {-startPositionWithAI.x, startPositionWithAI.y}; }
 
     void SetupSkillButtons(Ref<Player> plane, const DeviceSpecs& equips, const DeviceSpecs& subs);
-    void SetupEquipmentButton(Ref<Player> plane, int index, const PlaneDeviceSpec& spec, float cooldownReduce);
-    void SetupSubWeaponButton(Ref<Player> plane, int index, const PlaneDeviceSpec& spec, float cooldownReduce);
+    void SetupEquipmentButton(Ref<Player> plane, int index, const PlaneDeviceSpec& spec,
+                              float cooldownReduce);
+    void SetupSubWeaponButton(Ref<Player> plane, int index, const PlaneDeviceSpec& spec,
+                              float cooldownReduce);
     Ref<ProgressButton> AddSkillButton(const DeviceData& data, float lockSeconds);
 
     Vec2 TakeDrag();

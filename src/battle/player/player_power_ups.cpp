@@ -24,7 +24,7 @@ constexpr float kCoinVolume = 0.25f;
 constexpr int kEditorTopLevel = 49;
 
 void Play(SoundType type, float volume = 1) {
-    PlaySound(SoundManager::DefaultClip(type), volume);
+    PlayClip(SoundManager::DefaultClip(type), volume);
 }
 
 void Replay(Node& effect) {

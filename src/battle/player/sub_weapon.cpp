@@ -3,6 +3,7 @@
 #include "battle/player/guns/bullet_spawner.h"
 #include "battle/player/units/airplane.h"
 #include "data/data_manager.h"
+#include "data/devices/device_data.h"
 
 namespace qm {
 namespace {
@@ -28,7 +29,8 @@ void SubWeapon::Describe(Fields& fields) {
     fields.Require("bulletSpawners", bulletSpawners);
 }
 
-void SubWeapon::SetUpConfig(int level, const SubWeaponData& data, float subWeaponAtkBonus, DeviceGrade grade) {
+void SubWeapon::SetUpConfig(int level, const SubWeaponData& data, float subWeaponAtkBonus,
+                            DeviceGrade grade) {
     const DeviceLevel& row = data.deviceLevel.at(level);
     const int extra = level < Count(data.deviceLevelSub) ? data.deviceLevelSub[level].attackPoint : 0;
     const float attack = DataManager::Instance().attackPointIndex.at(grade) * (row.attackPoint + extra);

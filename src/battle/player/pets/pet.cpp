@@ -1,9 +1,9 @@
 #include "battle/player/pets/pet.h"
 
-#include "data/game_data.h"
 #include "battle/player/guns/bullet_spawner.h"
 #include "battle/player/sub_weapon.h"
 #include "data/constants.h"
+#include "data/game_data.h"
 #include "data/planes/pet_data.h"
 #include "data/planes/plane_spec.h"
 #include "engine/text/localization.h"
@@ -51,9 +51,10 @@ void Pet::SetUpPet(const PetData& petData, const PlaneSpec& planeSpec, float pet
     GameData::Current().playerATK += bulletDamage;
 
     bulletSpeed = row.attackSpeed;
-    fireInterval = LocalizeIn("English", "Pet/" + petData.petName) == kLaserPet
-                       ? kLaserInterval
-                       : FireInterval(defaultFireSpeed, bulletSpeed / petData.levels.at(0).attackSpeed, petLevel);
+    fireInterval =
+        LocalizeIn("English", "Pet/" + petData.petName) == kLaserPet
+            ? kLaserInterval
+            : FireInterval(defaultFireSpeed, bulletSpeed / petData.levels.at(0).attackSpeed, petLevel);
     SetDamageSurge(false);
     SetSpeedSurge(false);
 }

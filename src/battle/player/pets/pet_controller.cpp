@@ -4,6 +4,7 @@
 #include "battle/player/player_controller.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
+#include "data/planes/pet_data.h"
 #include "data/player_prefs_manager.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/scenes.h"

@@ -58,7 +58,8 @@ void Pet6Skill::Describe(Fields& fields) {
 }
 
 void Pet6Skill::SetIncreased(bool increased) {
-    if (increased && Owner()) PowerUp::Drop(Random::Pick(randomDropItems), pet->host->Position() + kDropOffset);
+    if (increased && Owner())
+        PowerUp::Drop(Random::Pick(randomDropItems), pet->host->Position() + kDropOffset);
 }
 
 void Pet7Skill::SetIncreased(bool increased) {

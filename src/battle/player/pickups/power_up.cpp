@@ -1,10 +1,10 @@
 #include "battle/player/pickups/power_up.h"
 
 #include "battle/player/player.h"
+#include "battle/player/units/play_area.h"
 #include "data/data_manager.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
-#include "battle/player/units/play_area.h"
 #include "engine/text/localization.h"
 #include "engine/text/world_text.h"
 

@@ -100,7 +100,8 @@ void EquipmentSkillBuffAtk::Describe(Fields& fields) {
 }
 
 std::string EquipmentSkillBuffAtk::Description(int itemLevel) const {
-    return Sentence("equipment atk in seconds description", Percent(amount), durationLevels.at(itemLevel)) + CooldownLine(cooldown);
+    return Sentence("equipment atk in seconds description", Percent(amount), durationLevels.at(itemLevel)) +
+           CooldownLine(cooldown);
 }
 
 Routine EquipmentSkillBuffAtk::Activating() {
@@ -122,7 +123,8 @@ void EquipmentSkillBuffHP::Describe(Fields& fields) {
 }
 
 std::string EquipmentSkillBuffHP::Description(int itemLevel) const {
-    return Sentence("equipment hp in seconds description", Percent(amountLevels.at(itemLevel))) + CooldownLine(cooldown);
+    return Sentence("equipment hp in seconds description", Percent(amountLevels.at(itemLevel))) +
+           CooldownLine(cooldown);
 }
 
 void EquipmentSkillBuffHP::Perform() {
@@ -152,7 +154,8 @@ void EquipmentSkillInvincible::Describe(Fields& fields) {
 }
 
 std::string EquipmentSkillInvincible::Description(int itemLevel) const {
-    return Sentence("equipment skill invincible description", ToText(durationLevels.at(itemLevel))) + CooldownLine(cooldown);
+    return Sentence("equipment skill invincible description", ToText(durationLevels.at(itemLevel))) +
+           CooldownLine(cooldown);
 }
 
 Routine EquipmentSkillInvincible::Activating() {
@@ -195,7 +198,8 @@ void EquipmentSkillEnemyBulletSpeed::Describe(Fields& fields) {
 }
 
 std::string EquipmentSkillEnemyBulletSpeed::Description(int itemLevel) const {
-    return Sentence("equipment reduce bullet speed description", Percent(-enemyBulletSpeedLevels.at(itemLevel)));
+    return Sentence("equipment reduce bullet speed description",
+                    Percent(-enemyBulletSpeedLevels.at(itemLevel)));
 }
 
 void EquipmentSkillEnemyBulletSpeed::Perform() {

@@ -43,7 +43,8 @@ void Shield::OnContactEnter(Collider& other) {
     if (other.node->layer != Constants::kLayerPlayer) return;
     const Ref<Airplane> airplane = node->GetInParents<Airplane>();
     const Ref<Airplane> intruder = other.Get<Airplane>();
-    if (intruder && airplane && airplane->airplaneType == AirplaneType::Boss) intruder->Hit(kBossShieldDamage);
+    if (intruder && airplane && airplane->airplaneType == AirplaneType::Boss)
+        intruder->Hit(kBossShieldDamage);
 }
 
 }  // namespace qm

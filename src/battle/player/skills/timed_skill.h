@@ -6,7 +6,8 @@ namespace qm {
 
 class Bullet;
 
-// Does something at a fixed interval for a given time, rounded up to whole intervals, and warns before the end.
+// Does something at a fixed interval for a given time, rounded up to whole intervals, and warns before the
+// end.
 class TimedSkill : public Component {
 public:
     void Describe(Fields& fields) override;
