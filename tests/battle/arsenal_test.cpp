@@ -37,7 +37,7 @@ TEST_P(EveryPlane, GrowsStrongerWithEachGunLevelAndTheSuperGun) {
         EXPECT_GT(plane->mainGun.VolleyWeight(level + 1), plane->mainGun.VolleyWeight(level));
     }
     const int first = DamageOver(target, 3);
-    EXPECT_NEAR(first / 3.0 / plane->GetPlaneLevelData().attackPoint, 5, 1.5) << "volleys a second";
+    EXPECT_NEAR(first / 3.0 / plane->GetPlaneLevelData().attackPoint, 5, 1.5) << "times its attack a second";
 
     // One more than there are levels.
     for (int level = 0; level < plane->mainGun.levelCount(); ++level) {
