@@ -9,6 +9,7 @@
 #include "battle/player/skills/tier_skills.h"
 #include "battle/player/skills/timed_skill.h"
 #include "battle/sortie_test.h"
+#include "data/game_data.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "platform/device.h"
@@ -318,6 +319,22 @@ TEST_F(Sortie, MissileLaunchersFindTheirEnemies) {
     EXPECT_TRUE(target->isDead());
 }
 
+TEST_F(Sortie, ABossShieldHurtsThePlaneAndLifeStealFeedsOnThat) {
+    TakeOff();
+    plane->CeaseFire();
+    plane->SetupAirplane(5000, 1, -1);
+    const Ref<Airplane> boss = Spawn<Airplane>(R"({
+        "Airplane": {"airplaneType": "Boss", "maxHealthPoint": 100},
+        "AirplaneSkillSuckBlood": {"targetTag": "Player", "parent": "."},
+        "children": {"SkillEffect": {}, "Shield": {"layer": 8, "Shield": {}, "CircleCollider": {}}}})");
+    boss->SetHealthPoint(10);
+    boss->Get<AirplaneSkill>()->Activate();
+    boss->node->SetPosition(plane->node->Position());
+    RunFor(1);
+    EXPECT_EQ(plane->healthPoint(), 4000);
+    EXPECT_EQ(boss->healthPoint(), 30);
+}
+
 // ---- The autopilot
 
 TEST_F(Sortie, TheAutopilotDodgesAimsAndCollects) {
@@ -334,7 +351,7 @@ TEST_F(Sortie, TheAutopilotDodgesAimsAndCollects) {
     RunFor(20);
     EXPECT_TRUE(target->isDead());
     EXPECT_EQ(plane->bulletCount, 2);
-    EXPECT_GE(plane->healthPoint(), plane->maxHealthPoint - 60);
+    EXPECT_LE(GameData::Current().countHit, 5) << "of 25 aimed volleys";
 
     Play("autopilot off\nwait 0.1");
     EXPECT_EQ(Input::TouchCount(), 0);

@@ -1,5 +1,6 @@
 // The "autopilot" command: a bot that plays battles by touch, about as well as a practised person. It looks
-// at the screen a few times a second, is slow to notice what is new, and misjudges speeds a little.
+// at the screen a few times a second, is slow to notice what is new, misjudges speeds, and now and then looks
+// away.
 
 #include <algorithm>
 #include <optional>
@@ -33,8 +34,12 @@ constexpr Vec2 kThumbRest{0.5f, 0.25f};  // Of the view.
 constexpr int kFramesPerLook = 9;
 constexpr int kFramesPerSkillCheck = 5 * kFramesPerLook;
 constexpr float kSight = 4.5f;
-constexpr float kSpeedMisjudgement = 0.15f;
-constexpr float kHandShake = 0.07f;
+constexpr float kNoticeChance = 0.45f;  // At each look.
+constexpr int kAttentionSpan = 8;
+constexpr float kLapseChance = 0.07f;
+constexpr float kLapseSeconds = 0.6f;
+constexpr float kSpeedMisjudgement = 0.25f;
+constexpr float kHandShake = 0.14f;
 constexpr float kHandResponse = 0.35f;  // The share of the remaining way that the thumb covers in a frame.
 
 constexpr float kCruiseHeight = -3.2f;
@@ -107,16 +112,31 @@ private:
     // ---- The eye
 
     void Look(Vec2 position) {
-        Situation situation{position, ChooseGoal(position), PlayerController::FlightArea(), {}};
-        const std::vector<Ref<Collider>> noticed =
-            std::exchange(inSight, Physics::OverlapCircle(position, kSight, kHarmful));
-        for (const Ref<Collider>& collider : inSight) {
-            const bool isNew = std::find(noticed.begin(), noticed.end(), collider) == noticed.end();
-            if (!isNew && !collider.As<EdgeCollider>()) situation.threats.push_back(SizeUp(*collider));
-        }
+        if (Time::Now() < distractedUntil) return;
+        if (random.Float() < kLapseChance) distractedUntil = Time::Now() + kLapseSeconds;
+
+        Situation situation{position, ChooseGoal(position), PlayerController::FlightArea(),
+                            WatchBodies(position)};
         AddBeams(situation.threats);
         plan = PlanFlight(situation);
         plan.destination += random.InsideUnitCircle() * kHandShake;
+    }
+
+    // The nearest of the bullets and planes that it had noticed by the look before this one.
+    std::vector<Threat> WatchBodies(Vec2 position) {
+        std::vector<Threat> threats;
+        const std::vector<Ref<Collider>> known = std::exchange(noticed, {});
+        for (const Ref<Collider>& body : Physics::OverlapCircle(position, kSight, kHarmful)) {
+            if (body.As<EdgeCollider>()) continue;
+            const bool isKnown = std::find(known.begin(), known.end(), body) != known.end();
+            if (isKnown) threats.push_back(SizeUp(*body));
+            if (isKnown || random.Float() < kNoticeChance) noticed.push_back(body);
+        }
+        std::stable_sort(threats.begin(), threats.end(), [&](const Threat& a, const Threat& b) {
+            return a.GapTo(position) < b.GapTo(position);
+        });
+        if (Count(threats) > kAttentionSpan) threats.resize(kAttentionSpan);
+        return threats;
     }
 
     // A body is taken for the longest capsule that its box holds.
@@ -189,7 +209,8 @@ private:
     RandomSource random{Engine::Seed()};
     std::optional<Vec2> thumb;
     std::optional<Vec2> buttonDown;
-    std::vector<Ref<Collider>> inSight;
+    std::vector<Ref<Collider>> noticed;
+    double distractedUntil = 0;
     FlightPlan plan;
     int enemiesInSight = 0;
     bool bossInSight = false;

@@ -15,12 +15,6 @@ constexpr float kDangerCost = 12;
 constexpr Vec2 kOffGoalCost{0.5f, 0.3f};
 constexpr float kEffortCost = 0.08f;
 
-float Gap(const Threat& threat, Vec2 point) {
-    const Vec2 line = threat.to - threat.from;
-    const float along = Ratio(glm::dot(point - threat.from, line), SquaredLength(line));
-    return Distance(point, Lerp(threat.from, threat.to, along)) - threat.radius - kOwnRadius;
-}
-
 float DangerOf(Vec2 destination, const Situation& situation) {
     Vec2 way[kMoments];
     const auto timeAt = [](int moment) { return kForesight * (moment + 1) / kMoments; };
@@ -31,7 +25,7 @@ float DangerOf(Vec2 destination, const Situation& situation) {
     for (const Threat& threat : situation.threats) {
         float worst = 0;
         for (int i = 0; i < kMoments; ++i) {
-            const float closeness = 1 - Gap(threat, way[i] - threat.velocity * timeAt(i)) / kComfort;
+            const float closeness = 1 - threat.GapTo(way[i] - threat.velocity * timeAt(i)) / kComfort;
             if (closeness <= 0) continue;
             // Staying in harm's way is worse than brushing it, and what is further off can still be put
             // right.
@@ -44,6 +38,12 @@ float DangerOf(Vec2 destination, const Situation& situation) {
 }
 
 }  // namespace
+
+float Threat::GapTo(Vec2 point) const {
+    const Vec2 line = to - from;
+    const float along = Ratio(glm::dot(point - from, line), SquaredLength(line));
+    return Distance(point, Lerp(from, to, along)) - radius - kOwnRadius;
+}
 
 FlightPlan PlanFlight(const Situation& situation) {
     FlightPlan best;

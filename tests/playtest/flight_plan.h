@@ -9,6 +9,9 @@ namespace qm {
 
 // Something that hurts: every point within `radius` of a line, which for a bullet or a plane is just a point.
 struct Threat {
+    // The room between it and a plane at a point; negative when they touch.
+    float GapTo(Vec2 point) const;
+
     Vec2 from{0, 0};
     Vec2 to{0, 0};
     float radius = 0;

@@ -5,6 +5,13 @@
 
 namespace qm {
 
+namespace {
+
+// Under steady fire a unit blinks instead of staying white.
+constexpr float kRestSeconds = 0.25f;
+
+}  // namespace
+
 QM_REGISTER(HitFlash);
 
 void HitFlash::Describe(Fields& fields) {
@@ -18,7 +25,8 @@ void HitFlash::OnCreate() {
 
 void HitFlash::OnHealth(float health) {
     const bool hurt = health < std::exchange(lastHealth, health) && health < Get<Airplane>()->maxHealthPoint;
-    if (!hurt) return;
+    if (!hurt || Time::Now() < nextFlash) return;
+    nextFlash = Time::Now() + kRestSeconds;
     for (const Ref<Sprite> sprite : sprites) {
         if (sprite) sprite->Flash();
     }

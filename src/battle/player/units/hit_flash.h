@@ -20,6 +20,7 @@ private:
     Ref<Node> body;  // Every sprite in and below it flashes.
     std::vector<Ref<Sprite>> sprites;
     float lastHealth = 0;
+    double nextFlash = 0;
 };
 
 }  // namespace qm
