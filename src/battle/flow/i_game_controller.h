@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/object.h"
+
+namespace qm {
+
+class Player;
+
+// A game mode, as the battle controller and the player's side see it.
+class IGameController {
+public:
+    // The plane has flown in, and the battle may start.
+    virtual void StartGame() = 0;
+    // Once for each end of the battle. `canRevive` is true when the player died, false when the waves ran out.
+    virtual void FinishGame(bool canRevive) = 0;
+    virtual void PauseGame() = 0;
+    virtual void UpdateCombo() = 0;
+    virtual void OnAIDied() {}
+    virtual void OnOnlinePlayerDied() {}
+
+    // Asked at the end of the fly-in. A mode that teaches steering answers true and takes the plane: it then
+    // hands it to the player controller itself, and StartGame is not called.
+    virtual bool BeginMovePlayerTutorial(Ref<Player> /*plane*/) { return false; }
+    // A skill button has finished cooling down.
+    virtual void BeginUseSkill() {}
+    // Whether the stage's scripted drops stand in for the enemies' own power-ups.
+    virtual bool UsesDropRules() const { return false; }
+
+protected:
+    ~IGameController() = default;
+};
+
+}  // namespace qm

@@ -1,0 +1,118 @@
+#include "battle/flow/main_play_scene_controller.h"
+
+#include "battle/flow/game_controller.h"
+#include "battle/player/player_controller.h"
+#include "core/popups/ui_controller.h"
+#include "core/sound/sound_manager.h"
+#include "data/constants.h"
+#include "data/data_manager.h"
+#include "data/game_data.h"
+#include "data/player_prefs_manager.h"
+#include "data/stage/level_enviroment.h"
+#include "engine/animation/animator.h"
+#include "engine/prelude.h"
+#include "engine/ui/text.h"
+
+namespace qm {
+namespace {
+
+constexpr int kComboFlashEvery = 10;
+
+void PlayEither(SoundType one, SoundType other) {
+    PlayMusic(Random::Int(0, 2) == 0 ? one : other);
+}
+
+void Open(UIController& panel, bool animated) {
+    if (animated) return panel.Show();
+    panel.node->SetActive(true);
+    panel.onShow.Emit();
+}
+
+}  // namespace
+
+QM_REGISTER(MainPlaySceneController);
+
+std::optional<Praise> PraiseFor(int combo) {
+    switch (combo) {
+        case 10: return Praise{"GOOD", SoundType::GoodSound};
+        case 20: return Praise{"GREAT", SoundType::GreatSound};
+        case 30: return Praise{"WONDERFUL", SoundType::WonderfulSound};
+        case 50: return Praise{"FANTASTIC", SoundType::FantasticSound};
+    }
+    if (combo >= 100 && combo % 50 == 0) return Praise{"AWESOME", SoundType::AwesomeSound};
+    return std::nullopt;
+}
+
+void MainPlaySceneController::Describe(Fields& fields) {
+    SceneController::Describe(fields);
+    fields.Require("gameController", gameController);
+    fields.Add("praiseText", praiseText);
+    fields.Add("comboAnim", comboAnim);
+    fields.Add("comboText", comboText);
+    fields.Add("allItemShopCanvas", allItemShopCanvas);
+    fields.Operation("PauseGame", [this] { PauseGame(); });
+}
+
+void MainPlaySceneController::OnCreate() {
+    SceneController::OnCreate();
+    PlayBattleMusic();
+    gameController->sceneController = this;
+    PlayerPrefsManager::videoAdsRespawn.Set(0);
+    // A battle that was quit, or one of another mode, must not count towards this one's reports.
+    GameData::Current().ResetParam();
+    GameData::Current().decreaseHealthPlayer = 0;
+}
+
+void MainPlaySceneController::OnStart() {
+    gameController->playerController->StartGame();
+}
+
+void MainPlaySceneController::OnDestroyBeforeQuit() {
+    SceneController::OnDestroyBeforeQuit();
+    Time::SetScale(1);
+    PlayEither(SoundType::MenuMusic1, SoundType::MenuMusic2);
+}
+
+void MainPlaySceneController::OnAppPause(bool paused) {
+    if (PlayerPrefsManager::isTutorial()) return;
+    if (paused && !gameController->gameEnded()) PauseGame();
+}
+
+void MainPlaySceneController::QuickGoToScreen(QuickViewScreen screen, bool animated) {
+    const bool isShop = screen == QuickViewScreen::GoldShop || screen == QuickViewScreen::DiamondShop;
+    if (isShop && allItemShopCanvas) {
+        Open(*allItemShopCanvas, animated);
+    } else if (screen == QuickViewScreen::EnergyShop && energyRecharge) {
+        Open(*energyRecharge, animated);
+    } else {
+        SceneController::QuickGoToScreen(screen, animated);
+    }
+}
+
+void MainPlaySceneController::UpdateCombo() {
+    const int combo = gameController->combo();
+    if (comboText) comboText->SetText("x" + std::to_string(combo));
+    if (comboAnim) {
+        comboAnim->node->SetActive(combo > 0);
+        if (combo > 0 && combo % kComboFlashEvery == 0) comboAnim->SetTrigger(Constants::kAnimParamActivate);
+    }
+    if (const std::optional<Praise> praise = PraiseFor(combo); praise && praiseText) {
+        praiseText->node->GetInChildren<Text>(Search::IncludeInactive)->SetText(praise->word);
+        PlayEffect(praise->sound);
+        praiseText->Show();
+    }
+}
+
+void MainPlaySceneController::PrepareStage(const StageDiff& diff) {
+    gameController->ShowEnvironment(*DataManager::Instance().GetLevelEnvironment(diff.background));
+}
+
+void MainPlaySceneController::StartStage(const StageDiff& diff) {
+    gameController->StartGame(diff, *DataManager::Instance().GetLevelEnvironment(diff.background));
+}
+
+void MainPlaySceneController::PlayBattleMusic() {
+    PlayEither(SoundType::MainplayMusic1, SoundType::MainplayMusic2);
+}
+
+}  // namespace qm

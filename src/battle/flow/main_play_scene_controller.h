@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "battle/flow/i_game_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "core/sound/sound_type.h"
+
+namespace qm {
+
+class Animator;
+class GameController;
+class LevelEnviroment;
+class Text;
+struct StageDiff;
+
+// What a long run of kills is greeted with.
+struct Praise {
+    std::string_view word;
+    SoundType sound;
+};
+std::optional<Praise> PraiseFor(int combo);
+
+// The base of every game mode's scene controller: the battle's music, the combo display, pausing when the
+// player looks away, and the shops that open over a battle.
+class MainPlaySceneController : public SceneController, public IGameController {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAppPause(bool paused) override;
+    void QuickGoToScreen(QuickViewScreen screen, bool animated = false) override;
+
+    void StartGame() override {}
+    void FinishGame(bool /*canRevive*/) override {}
+    void PauseGame() override {}
+    void UpdateCombo() override;
+
+    Ref<GameController> gameController;
+    Ref<UIController> allItemShopCanvas;
+
+protected:
+    void OnDestroyBeforeQuit() override;
+    void OnPhysicalBackClicked() override { OnAppPause(true); }
+
+    // Shows the scenery of a stage while the plane flies in.
+    void PrepareStage(const StageDiff& diff);
+    void StartStage(const StageDiff& diff);
+    static void PlayBattleMusic();
+
+private:
+    Ref<UIController> praiseText;
+    Ref<Animator> comboAnim;
+    Ref<Text> comboText;
+};
+
+}  // namespace qm
