@@ -99,6 +99,8 @@ inline constexpr int kLevelsPerMapBoss = 5;
 
 // The levels below `playerMaxLevel`, and that one too once it has been played in this run.
 const std::vector<PlayerLevelData>& playerLevelDataList();
+// A copy of a level's result; all zeros when it has none.
+PlayerLevelData LevelRecord(int index);
 // Stores a win in the selected difficulty. True for a new best score or a first result.
 bool UpdatePlayerLevelData(int score, int star, int index, const MissionFlags& missionPassed);
 void IncreasePlayerLevelLoseCount(int index, int difficulty);

@@ -22,7 +22,8 @@ bool IsEventOpenToPlayer() {
     const double now = Clock::LocalNow();
     if (now >= data.endEvent || now < data.startEvent) {
         bossEventEnableID.Set(0);
-        Log::Info("GameData.endEvent {} {}", ToFullDateTimeString(data.endEvent), DeltaSecond(data.endEvent, now));
+        Log::Info("GameData.endEvent {} {}", ToFullDateTimeString(data.endEvent),
+                  DeltaSecond(data.endEvent, now));
     }
     if (bossEventEnableID() == 0) {
         Log::Error("No event is active now");
@@ -67,7 +68,8 @@ StageDiff MixDataEvent(StageDiff diff) {
 SharedList<std::shared_ptr<StageWave>> WithWaveInserted(const SharedList<std::shared_ptr<StageWave>>& waves,
                                                         std::shared_ptr<StageWave> wave) {
     std::vector<std::shared_ptr<StageWave>> mixed = waves.items();
-    const auto next = std::ranges::find_if(mixed, [&](const auto& other) { return other->time >= wave->time; });
+    const auto next =
+        std::ranges::find_if(mixed, [&](const auto& other) { return other->time >= wave->time; });
     if (next != mixed.end() && (*next)->time == wave->time) wave->time += kTieBreakSeconds;
     mixed.insert(next, std::move(wave));
     return mixed;

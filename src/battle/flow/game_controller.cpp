@@ -11,7 +11,7 @@
 #include "battle/player/player_controller.h"
 #include "battle/player/units/airplane.h"
 #include "core/events/event_dispatcher.h"
-#include "core/sound/sound_manager.h"
+#include "core/sound/play_default.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/game_data.h"
@@ -123,7 +123,8 @@ void GameController::SettleDifficultyClass() {
     if (stageDiff.dDADatas.empty() || !stageDiff.applyDDA) return;
     const int usable = UsableClass(GameData::UserClass(), stageDiff.dDADatas);
     GameData::UserClass.Set(usable);
-    if (DDAController::CanSetDDAScene()) dDAController->SetupDDA(*stageDiff.dDADatas.at(usable), stageDiff.waves);
+    if (DDAController::CanSetDDAScene())
+        dDAController->SetupDDA(*stageDiff.dDADatas.at(usable), stageDiff.waves);
 }
 
 void GameController::CreateGroundHolders() {
@@ -133,7 +134,8 @@ void GameController::CreateGroundHolders() {
     tankParent->SetRotation(0);
     const Ref<MoveForward> mover = outer->Add<MoveForward>();
     mover->speed = BackGroundControler::kGroundSpeed;
-    if (background && background->backgroundController) background->backgroundController->tanksParentMove = mover;
+    if (background && background->backgroundController)
+        background->backgroundController->tanksParentMove = mover;
 }
 
 void GameController::SetGameEnded(bool value) {

@@ -31,6 +31,8 @@ public:
     static constexpr int kOrder = 10;
     // Empty outside a battle.
     static inline Ref<GameController> Instance;
+    // The mode of the running battle, if there is one.
+    static Ref<IGameController> Mode() { return Instance ? Instance->sceneController : nullptr; }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

@@ -26,7 +26,8 @@ void GameController::SetUpDrops() {
     useDropItems = !dropItemBase.empty();
     if (!sceneController || !sceneController->UsesDropRules()) return;
     const int difficulty = selectedLevelDifficulty();
-    const auto& rules = DataManager::Instance().CampaignLevel(selectedLevel())->diffs.at(difficulty).dropItems;
+    const auto& rules =
+        DataManager::Instance().CampaignLevel(selectedLevel())->diffs.at(difficulty).dropItems;
     useDropItems = !rules.empty();
     const PlayerLevelData record = LevelRecord(selectedLevel());
     dropRules = DropRules(rules, record.IsFirstTime(difficulty) ? record.diffLoseCounts.at(difficulty) : 0);
@@ -75,9 +76,11 @@ void GameController::SpawnCurrencyItem(Vec2 position, GameCurrencyType type, int
 
 Routine GameController::ScatterCurrency(Vec2 position, GameCurrencyType type, int count) {
     for (int number = 1; number <= count; ++number) {
-        const Vec2 offset{Random::Float(-kCoinScatter, kCoinScatter), Random::Float(-kCoinScatter, kCoinScatter)};
+        const Vec2 offset{Random::Float(-kCoinScatter, kCoinScatter),
+                          Random::Float(-kCoinScatter, kCoinScatter)};
         const Ref<PooledObject> container =
-            currencyController->GetCurrencyByType(type, number % kBigCoinEvery == 0)->GetPooledInstance(position);
+            currencyController->GetCurrencyByType(type, number % kBigCoinEvery == 0)
+                ->GetPooledInstance(position);
         Node* coin = container->node->GetInChildren<CurrencyBuff>(Search::IncludeInactive)->node;
         Tween::KillAll(coin);
         coin->SetPosition(position);

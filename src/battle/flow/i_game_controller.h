@@ -11,7 +11,8 @@ class IGameController {
 public:
     // The plane has flown in, and the battle may start.
     virtual void StartGame() = 0;
-    // Once for each end of the battle. `canRevive` is true when the player died, false when the waves ran out.
+    // Once for each end of the battle. `canRevive` is true when the player died, false when the waves ran
+    // out.
     virtual void FinishGame(bool canRevive) = 0;
     virtual void PauseGame() = 0;
     virtual void UpdateCombo() = 0;

@@ -21,7 +21,8 @@ InitPool::Templates BulletsOf(const StageEnemy& enemy, const Node& prefab) {
     InitPool::Templates bullets;
     for (const auto& gun : enemy.bulletSpawnerDatas) {
         if (!gun->InUse) continue;
-        bullets.push_back(Resources::As<PooledObject>(DataManager::Instance().getBulletById(gun->bulletPrefabID)));
+        bullets.push_back(
+            Resources::As<PooledObject>(DataManager::Instance().getBulletById(gun->bulletPrefabID)));
     }
     if (!enemy.bulletSpawnerDatas.empty()) return bullets;
     for (const Ref<BulletSpawner>& gun : prefab.GetAllInChildren<BulletSpawner>(Search::IncludeInactive)) {
@@ -43,7 +44,8 @@ StageStock::StageStock(const StageDiff& diff) {
             int& most = enemiesInDiff[enemy.ID];
             most = std::max(most, ++inWave[enemy.ID]);
             for (const Ref<PooledObject>& bullet : BulletsOf(enemy, *prefab)) {
-                if (std::ranges::find(bulletInDiff, bullet) == bulletInDiff.end()) bulletInDiff.push_back(bullet);
+                if (std::ranges::find(bulletInDiff, bullet) == bulletInDiff.end())
+                    bulletInDiff.push_back(bullet);
             }
         }
     }
@@ -65,7 +67,8 @@ void InitPool::OnCreate() {
     if (Scenes::ActiveName() == Constants::SCENE_MAIN_PLAY) {
         const DataManager& data = DataManager::Instance();
         const StageStock stock(data.CampaignLevel(selectedLevel())->diffs.at(selectedLevelDifficulty()));
-        for (const auto& [id, count] : stock.enemiesInDiff) data.getEnemyById(id)->Get<PooledObject>()->InitPool(count);
+        for (const auto& [id, count] : stock.enemiesInDiff)
+            data.getEnemyById(id)->Get<PooledObject>()->InitPool(count);
         Fill(stock.bulletInDiff, 10);
     } else {
         Fill(bullets, 5);

@@ -3,7 +3,7 @@
 #include "battle/flow/game_controller.h"
 #include "battle/player/player_controller.h"
 #include "core/popups/ui_controller.h"
-#include "core/sound/sound_manager.h"
+#include "core/sound/play_default.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/game_data.h"

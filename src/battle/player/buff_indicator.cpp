@@ -1,15 +1,16 @@
 #include "battle/player/buff_indicator.h"
 
+#include "battle/flow/game_controller.h"
 #include "core/effects/fade_in.h"
 
 namespace qm {
 
 BuffIndicator BuffIndicator::Health() {
-    return BuffIndicator(nullptr);
+    return BuffIndicator(GameController::Instance ? GameController::Instance->heathBuff : nullptr);
 }
 
 BuffIndicator BuffIndicator::Shield() {
-    return BuffIndicator(nullptr);
+    return BuffIndicator(GameController::Instance ? GameController::Instance->shieldBuff : nullptr);
 }
 
 void BuffIndicator::Show() const {

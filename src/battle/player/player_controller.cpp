@@ -1,5 +1,7 @@
 #include "battle/player/player_controller.h"
 
+#include "battle/flow/background/full_width_scroller.h"
+#include "battle/flow/game_controller.h"
 #include "battle/flow/hud/display_score.h"
 #include "battle/flow/hud/progress_button.h"
 #include "battle/player/ai_controller.h"
@@ -189,9 +191,12 @@ void PlayerController::StartPlayer(Ref<Player> playerObj) {
 }
 
 void PlayerController::OnArrival(Ref<Player> plane) {
-    player = plane;
     plane->pets = pets;
     plane->Fire(false);
+    const Ref<IGameController> mode = GameController::Mode();
+    if (mode && mode->BeginMovePlayerTutorial(plane)) return;
+    player = plane;
+    if (mode) mode->StartGame();
 }
 
 void PlayerController::RegeneratePlayer() {
@@ -204,11 +209,15 @@ void PlayerController::RegeneratePlayer() {
     player->OpenShield();
     SetEngineRunning(true);
     petController->AttrackPetsToPlayer(player->node);
-    flyIn = Tween::Move(player->node, startPosition, kFlightSeconds).OnComplete({this, [this] {
-                                                                                     gameEnded = false;
-                                                                                     player->Fire(false);
-                                                                                     if (AI) AI->Fire(false);
-                                                                                 }});
+    const auto rejoin = [this] {
+        gameEnded = false;
+        player->Fire(false);
+        if (AI) AI->Fire(false);
+    };
+    flyIn = Tween::Move(player->node, startPosition, kFlightSeconds).OnComplete({this, rejoin});
+    // The last wave may have ended in the same moment as the plane.
+    if (const Ref<GameController> battle = GameController::Instance; battle && battle->endSpawner)
+        battle->EndGame(false);
 }
 
 void PlayerController::ChangePlayer(Ref<Player> newPlayer) {
@@ -220,6 +229,7 @@ void PlayerController::ChangePlayer(Ref<Player> newPlayer) {
     newPlayer->node->SetActive(true);
     player = newPlayer;
     gameEnded = false;
+    if (GameController::Instance) GameController::Instance->SetGameEnded(false);
     ShowHealth(*player);
     player->Fire(false);
 }
@@ -230,6 +240,7 @@ void PlayerController::OnGameFinish() {
     flyIn.Kill();
     player->CeaseFire();
     for (const Ref<Pet>& pet : player->pets) pet->CeaseFire();
+    if (FullWidthScroller::instance) FullWidthScroller::instance->ContinueScrollMap();
     if (AI) {
         AI->CeaseFire();
         AI->Get<AIController>()->pause = true;
@@ -296,6 +307,7 @@ Routine PlayerController::CallSupport() {
 
 void PlayerController::OnAIDied() {
     AI = nullptr;
+    if (const Ref<IGameController> mode = GameController::Mode()) mode->OnAIDied();
 }
 
 // ---- Steering
@@ -375,6 +387,7 @@ void PlayerController::ShowHealth(const Player& plane) {
 
 void PlayerController::OnPlayerUpdateHealthPoint(float healthPoint) {
     if (std::exchange(shownHealth, healthPoint) > healthPoint) {
+        if (GameController::Instance) GameController::Instance->ResetCombo();
         if (alert) alert->SetActive(true);
         if (!PlayerPrefsManager::disableVibrate()) Device::Vibrate();
     }
@@ -385,6 +398,7 @@ void PlayerController::OnPlayerDied() {
     SetEngineRunning(false);
     if (AI) AI->CeaseFire();
     Time::SetScale(0);
+    if (GameController::Instance) GameController::Instance->EndGame(true);
 }
 
 void PlayerController::OnPlayerUpdateBulletCount(int count) {

@@ -23,7 +23,4 @@ struct PlayerLevelData {
     bool IsFirstTime(int difficulty) const;
 };
 
-// A level's stored result; all zeros when it has none.
-PlayerLevelData LevelRecord(int level);
-
 }  // namespace qm

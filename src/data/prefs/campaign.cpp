@@ -74,6 +74,10 @@ const std::vector<PlayerLevelData>& playerLevelDataList() {
     return Levels();
 }
 
+PlayerLevelData LevelRecord(int index) {
+    return index < Count(Levels()) ? Levels().at(index) : Stored(index);
+}
+
 bool UpdatePlayerLevelData(int score, int star, int index, const MissionFlags& missionPassed) {
     const int difficulty = selectedLevelDifficulty();
     const MissionFlags passed = missionPassed;  // The caller's may lie in the list, which is about to grow.

@@ -1,5 +1,6 @@
 #include "battle/flow/hud/progress_button.h"
 
+#include "battle/flow/game_controller.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 
@@ -29,6 +30,7 @@ Routine ProgressButton::CoolDown(float duration) {
     maskImage->SetFillAmount(0);
     if (const Ref<ParticleSystem> sparkle = node->GetInChildren<ParticleSystem>()) sparkle->Play();
     SetInteractable(true);
+    if (const Ref<IGameController> mode = GameController::Mode()) mode->BeginUseSkill();
 }
 
 }  // namespace qm
