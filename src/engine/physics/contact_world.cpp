@@ -13,6 +13,7 @@ namespace {
 // A longer move in one step is a jump to another place, not a flight there.
 constexpr float kLongestFlight = 4;
 constexpr size_t kUsualContacts = 1024;
+constexpr size_t kLookAhead = 8;
 
 b2AABB ToAabb(const Rect& bounds) {
     return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
@@ -96,7 +97,15 @@ void ContactWorld::PlaceNewcomers() {
 
 void ContactWorld::Step() {
     occupied = 0;
-    for (Body& body : bodies) Refresh(body);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        // Thousands of bullets outgrow the cache, so ask for each one's memory a few turns early.
+        if (i + kLookAhead < bodies.size()) {
+            __builtin_prefetch(&bodies[i + kLookAhead].collider->node);
+            __builtin_prefetch(&bodies[i + kLookAhead].collider->shape);
+            __builtin_prefetch(&bodies[i + kLookAhead / 2].collider->node->layer);
+        }
+        Refresh(bodies[i]);
+    }
     touching.clear();
     for (const Body& body : bodies) Seek(body);
     Reconcile();
@@ -116,6 +125,8 @@ void ContactWorld::Refresh(Body& body) {
     const int layer = node.layer & (kLayerCount - 1);
     if (layer != body.layer) Unindex(body);
     body.layer = layer;
+    // A beam is carried by its gun; it does not fly.
+    body.flies = matrix->IsFast(layer) && !body.collider->shape.isLine();
     // The tree cannot take a box that is not made of numbers, and such a box overlaps nothing anyway.
     if (!matrix->IsSought(layer) || !ToAabb(body.bounds).IsValid()) return;
 
@@ -135,9 +146,7 @@ void ContactWorld::Unindex(Body& body) {
 void ContactWorld::Seek(const Body& seeker) {
     LayerMask layers = matrix->SoughtBy(seeker.layer) & occupied;
     if (layers == 0) return;
-    // A beam is carried by its gun; it does not fly.
-    const bool flies = matrix->IsFast(seeker.layer) && !seeker.collider->shape.isLine();
-    const Vec2 wayBack = flies ? -seeker.moved : Vec2(0);
+    const Vec2 wayBack = seeker.flies ? -seeker.moved : Vec2(0);
     const Rect area = seeker.bounds.Union(seeker.bounds.Moved(wayBack));
 
     for (; layers != 0; layers &= layers - 1) {

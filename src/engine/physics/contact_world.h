@@ -33,6 +33,7 @@ private:
         int proxy = b2_nullNode;
         int contactCount = 0;
         bool placed = false;  // `position` is known.
+        bool flies = false;
         Vec2 position{0, 0};
         Vec2 moved{0, 0};
         Rect bounds{};
