@@ -4,7 +4,7 @@
 
 namespace qm {
 
-QM_REGISTER_AS("PlaySound", class PlaySound);  // The function of the same name hides the class.
+QM_REGISTER(PlaySound);
 
 void PlaySound::Describe(Fields& fields) {
     fields.Operation("PlayDefaultSound", &PlaySound::PlayDefaultSound);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/assets/resources.h"
+#include "engine/base/prefetch.h"
 #include "engine/engine.h"
 
 namespace qm {
@@ -13,7 +14,6 @@ namespace {
 // A longer move in one step is a jump to another place, not a flight there.
 constexpr float kLongestFlight = 4;
 constexpr size_t kUsualContacts = 1024;
-constexpr size_t kLookAhead = 8;
 
 b2AABB ToAabb(const Rect& bounds) {
     return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}};
@@ -69,8 +69,9 @@ void ContactWorld::Remove(Collider& collider) {
     bodies.pop_back();
     collider.slot = Collider::kNoSlot;
 
-    for (size_t i = 0; i < contacts.size() && open > 0; ++i) {
-        Contact& contact = contacts[i];
+    // Mostly it is a bullet, spent on the contact that is being dispatched; so the search starts there.
+    for (size_t i = 0, start = dispatching; i < contacts.size() && open > 0; ++i) {
+        Contact& contact = contacts[(start + i) % contacts.size()];
         if (contact.state == State::Over) continue;
         if (contact.seeker.serial != serial && contact.found.serial != serial) continue;
         --open;
@@ -98,11 +99,9 @@ void ContactWorld::PlaceNewcomers() {
 void ContactWorld::Step() {
     occupied = 0;
     for (size_t i = 0; i < bodies.size(); ++i) {
-        // Thousands of bullets outgrow the cache, so ask for each one's memory a few turns early.
-        if (i + kLookAhead < bodies.size()) {
-            __builtin_prefetch(&bodies[i + kLookAhead].collider->node);
-            __builtin_prefetch(&bodies[i + kLookAhead].collider->shape);
-            __builtin_prefetch(&bodies[i + kLookAhead / 2].collider->node->layer);
+        if (i + 2 * kPrefetchDistance < bodies.size()) {
+            Prefetch(bodies[i + 2 * kPrefetchDistance].collider);
+            Prefetch(bodies[i + kPrefetchDistance].collider->node);
         }
         Refresh(bodies[i]);
     }
@@ -110,7 +109,7 @@ void ContactWorld::Step() {
     for (const Body& body : bodies) Seek(body);
     Reconcile();
     // Hooks may end contacts, but never add or move any.
-    for (Contact& contact : contacts) Dispatch(contact);
+    for (dispatching = 0; dispatching < contacts.size(); ++dispatching) Dispatch(contacts[dispatching]);
 }
 
 void ContactWorld::Refresh(Body& body) {

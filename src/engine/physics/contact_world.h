@@ -33,7 +33,7 @@ private:
         int proxy = b2_nullNode;
         int contactCount = 0;
         bool placed = false;  // `position` is known.
-        bool flies = false;
+        bool flies = false;   // It is tested along the way that it came.
         Vec2 position{0, 0};
         Vec2 moved{0, 0};
         Rect bounds{};
@@ -75,6 +75,7 @@ private:
     uint64_t nextSerial = 0;
 
     std::vector<Contact> contacts;
+    size_t dispatching = 0;
     std::vector<Contact> touching;  // This step's finds, kept for its memory.
 };
 

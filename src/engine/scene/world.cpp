@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/run_state.h"
 #include "engine/scene/scheduler.h"
 
@@ -229,12 +230,9 @@ void World::Tick(Hook hook) {
     const Ticker ticker = kTickers[static_cast<int>(hook)];
     const std::vector<Component*>& components = ticks[static_cast<int>(hook)].components;
     for (size_t i = 0, count = components.size(); i < count; ++i) {
-        // Thousands of bullets outgrow the cache, so ask for each one's memory a few turns early.
-        constexpr size_t kLookAhead = 8;
-        if (i + kLookAhead < count && components[i + kLookAhead]) {
-            __builtin_prefetch(components[i + kLookAhead]);
-            if (const Component* soon = components[i + kLookAhead / 2])
-                __builtin_prefetch(&soon->node->world);
+        if (i + 2 * kPrefetchDistance < count) {
+            if (const Component* later = components[i + 2 * kPrefetchDistance]) Prefetch(later);
+            if (const Component* soon = components[i + kPrefetchDistance]) Prefetch(soon->node);
         }
         if (components[i]) Call(*components[i], ticker.name, ticker.call);
     }

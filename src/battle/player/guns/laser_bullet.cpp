@@ -2,6 +2,7 @@
 
 #include "battle/flow/background/full_width_scroller.h"
 #include "battle/player/guns/bullet_spawner.h"
+#include "battle/player/pets/pet_skills.h"
 #include "battle/player/units/play_area.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
@@ -24,6 +25,7 @@ constexpr float kReach = 6;
 constexpr float kPreviewReach = 4;
 constexpr float kRayLength = 10;
 constexpr float kZigzagLength = 7;
+constexpr float kPetWidening = 1.5f;
 constexpr float kDimmedGround = 0.5f;
 
 void Show(Ref<Node> part, bool shown) {
@@ -91,6 +93,8 @@ void LaserBullet::OnDisable() {
 
 Routine LaserBullet::Beam() {
     co_await Seconds(kTick);  // The gun finishes its settings after switching the beam on.
+    if (Pet3Skill::instance && std::exchange(Pet3Skill::instance->isLargeBullet, false))
+        width *= kPetWidening;
     if (warn > 0) co_await Warn();
     if (duration <= 0) {
         FireBurst();
