@@ -253,4 +253,10 @@ void GameController::InitWaveBulletKey(int id) {
     waveDamage.try_emplace(id, 0);
 }
 
+void GameController::RecordPlayerHit(int waveIndex, int damage) {
+    if (waveIndex == -1) return;
+    waveHit[waveIndex] += 1;
+    waveDamage[waveIndex] += std::min(damage, GameData::Current().playerHP);
+}
+
 }  // namespace qm

@@ -58,6 +58,8 @@ public:
     void OnSpawnerStop(Ref<EnemySpawner> spawner);
     void OnEnemyKilled(Ref<Airplane> plane);
     void InitWaveBulletKey(int id);
+    // Charges a hit on the player to the wave that dealt it; -1 is no wave.
+    void RecordPlayerHit(int waveIndex, int damage);
 
     void SpawnBonusItem(Vec2 position, PowerUpType type);
     void SpawnCurrencyItem(Vec2 position, GameCurrencyType type, int count);

@@ -1,5 +1,6 @@
 #include "battle/enemies/planes/bomp_clear_enemy.h"
 
+#include "battle/flow/game_controller.h"
 #include "battle/player/units/active_airplane_zone.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@ namespace {
 
 // A copy, because every kill changes the list.
 std::vector<Ref<Node>> EnemiesInView() {
+    if (GameController::Instance) return GameController::Instance->allEnemyActive;
     std::vector<Ref<Node>> enemies;
     if (const auto zone = Scenes::Find<ActiveAirplaneZone>()) {
         for (const Ref<Collider> collider : zone->Planes()) {

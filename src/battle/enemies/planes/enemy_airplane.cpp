@@ -1,5 +1,7 @@
 #include "battle/enemies/planes/enemy_airplane.h"
 
+#include "battle/flow/game_controller.h"
+#include "battle/enemies/waves/enemy_workbench.h"
 #include "battle/enemies/waves/wave_orders.h"
 #include "battle/player/guns/bullet_spawner_kinds.h"
 #include "data/constants.h"
@@ -38,6 +40,9 @@ void EnemyAirplane::OnContactEnter(Collider& other) {
     if (!victim) return;
     victim->Hit(SaturatingMultiply(bulletDamage, kRamDamageFactor));
     Hit(maxHealthPoint);
+    if (other.node->layer == Constants::kLayerPlayer && GameController::Instance) {
+        GameController::Instance->RecordPlayerHit(waveId, bulletDamage);
+    }
 }
 
 void EnemyAirplane::SetupAirplane(int hp, int dam, int waveIndex) {
@@ -47,7 +52,8 @@ void EnemyAirplane::SetupAirplane(int hp, int dam, int waveIndex) {
 
     dropItemEnemyID = PlayerPrefsManager::dropItemEnemyCount();
     PlayerPrefsManager::dropItemEnemyCount.Add(1);
-    dropItemID = -1;
+    dropItemID = GameController::Instance ? GameController::Instance->CheckItemDrop(*this) : -1;
+    if (EnemyWorkbench::instance) dropItemID = EnemyWorkbench::instance->CheckItemDrop(*this);
 }
 
 void EnemyAirplane::TakeOrders(const WaveOrders& orders) {

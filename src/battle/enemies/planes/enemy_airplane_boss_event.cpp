@@ -1,5 +1,9 @@
 #include "battle/enemies/planes/enemy_airplane_boss_event.h"
 
+#include "battle/flow/game_controller.h"
+#include "battle/player/player.h"
+#include "battle/player/player_controller.h"
+#include "data/game_data.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 
@@ -10,6 +14,7 @@ namespace {
 constexpr int kBaubleSpread = 4;
 constexpr int kBaublesPerSock = 2;
 constexpr int kRamsToDie = 10;
+constexpr int kHitsToKillPlayer = 20;
 
 }  // namespace
 
@@ -29,6 +34,12 @@ void EnemyAirplaneBossEvent::OnContactEnter(Collider& other) {
 }
 
 void EnemyAirplaneBossEvent::SetupAirplane(int hp, int dam, int waveIndex) {
+    // In a battle it is cut to the player's measure, whatever the stage says.
+    if (const Ref<GameController> battle = GameController::Instance) {
+        const PlaneLevel& level = battle->playerController->player->GetPlaneLevelData();
+        hp = FloorToInt(GameData::Current().multiplierHpBossEvent * level.attackPoint * liveTime);
+        dam = level.healthPoint / kHitsToKillPlayer;
+    }
     // Until it is given its socks it has none, and the change of health below sheds none.
     realBauble = 0;
     damThreshold = kIntMax;
@@ -57,6 +68,9 @@ void EnemyAirplaneBossEvent::OnKilledAirplane() {
     EnemyAirplane::OnKilledAirplane();
 }
 
-void EnemyAirplaneBossEvent::DropSocks(int /*count*/) {}
+void EnemyAirplaneBossEvent::DropSocks(int count) {
+    if (!GameController::Instance) return;
+    GameController::Instance->SpawnCurrencyItem(node->Position(), GameCurrencyType::Sock, count);
+}
 
 }  // namespace qm

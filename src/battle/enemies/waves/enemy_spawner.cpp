@@ -1,5 +1,6 @@
 #include "battle/enemies/waves/enemy_spawner.h"
 
+#include "battle/flow/game_controller.h"
 #include "battle/enemies/planes/enemy_airplane_boss_event.h"
 #include "battle/enemies/waves/dda_controller.h"
 #include "battle/enemies/waves/enemy_workbench.h"
@@ -52,6 +53,9 @@ void SetColliders(Airplane& plane, bool enabled) {
 
 // What scrolls with the ground, if anything does.
 Ref<Node> TankParent() {
+    if (const Ref<GameController> battle = GameController::Instance; battle && battle->tankParent) {
+        return battle->tankParent;
+    }
     return EnemyWorkbench::instance ? EnemyWorkbench::instance->tankParent() : nullptr;
 }
 
@@ -103,6 +107,7 @@ void EnemySpawner::Spawn(const StageDiff& diff, int index) {
     planesLeft = 0;
     for (const StageEnemy& enemy : wave->planes) planesLeft += Counts(TemplateOf(enemy));
     for (int i = 0; i < Count(wave->planes); ++i) Run(Release(i));
+    if (GameController::Instance) GameController::Instance->InitWaveBulletKey(index);
     if (wave->planes.empty()) After(NextFrame(), [this] { OnSpawnerStop(); });
 }
 
@@ -121,6 +126,9 @@ void EnemySpawner::InitPlaneAtIndex(int index) {
     const Ref<Airplane> plane = prefab.GetPooledInstance<Airplane>(node->Position());
     planes.push_back(plane);
     if (Counts(*plane)) Watch(plane);
+    if (plane->airplaneType == AirplaneType::Boss && GameController::Instance) {
+        GameController::Instance->bossComing = true;
+    }
 
     plane->manualTurn = prefab.manualTurn;
     if (plane->renderer && enemy.layer != 0) plane->renderer->SetSortingOrder(enemy.layer);

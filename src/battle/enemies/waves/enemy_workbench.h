@@ -17,7 +17,7 @@ public:
     // What carries the planes on local paths; may be empty.
     virtual Ref<Node> tankParent() const = 0;
     // The index of the scripted drop that the plane carries, or -1.
-    virtual int CheckItemDrop(EnemyAirplane& plane) = 0;
+    virtual int CheckItemDrop(const EnemyAirplane& plane) = 0;
     // Shows a plane's id on it, and whether its difficulty is adjusted.
     virtual void LabelPlane(Airplane& plane, int enemyId, bool adjusted) = 0;
 

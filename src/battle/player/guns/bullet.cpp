@@ -1,5 +1,6 @@
 #include "battle/player/guns/bullet.h"
 
+#include "battle/flow/game_controller.h"
 #include "battle/enemies/movement/boomerang.h"
 #include "battle/enemies/movement/find_target.h"
 #include "battle/enemies/movement/move_forward.h"
@@ -133,6 +134,9 @@ void Bullet::HitObject(Node& target) {
     if (!victim) return;
     if (const Ref<Airplane> unit = CreditedUnit()) Credit(*unit, victim->GetHP(), bulletDamage);
     victim->Hit(bulletDamage);
+    if (target.layer == Constants::kLayerPlayer && GameController::Instance) {
+        GameController::Instance->RecordPlayerHit(waveIndex, bulletDamage);
+    }
 }
 
 Ref<Airplane> Bullet::CreditedUnit() const {

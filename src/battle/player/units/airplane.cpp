@@ -52,6 +52,7 @@ void Airplane::OnCreate() {
 
 void Airplane::OnEnable() {
     isActiveAirplane = false;
+    killed = false;
     setActiveAirplaneCheck = false;
     bonusLocalEulTank = 0;
     SetHealthPoint(maxHealthPoint);
