@@ -1,8 +1,8 @@
 #include "battle/enemies/planes/enemy_airplane.h"
 
-#include "battle/flow/game_controller.h"
 #include "battle/enemies/waves/enemy_workbench.h"
 #include "battle/enemies/waves/wave_orders.h"
+#include "battle/flow/game_controller.h"
 #include "battle/player/guns/bullet_spawner_kinds.h"
 #include "data/constants.h"
 #include "data/player_prefs_manager.h"

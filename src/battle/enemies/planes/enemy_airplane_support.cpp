@@ -1,6 +1,6 @@
 #include "battle/enemies/planes/enemy_airplane_support.h"
 
-#include "data/data_manager.h"
+#include "battle/player/pickups/power_up.h"
 #include "engine/base/random.h"
 
 namespace qm {
@@ -23,12 +23,7 @@ void EnemyAirplaneSupport::Hit(int damage) {
     EnemyAirplane::Hit(damage);
     if (++countHit < hitSpawerItem) return;
     countHit = 0;
-    ThrowPowerUp();
-}
-
-void EnemyAirplaneSupport::ThrowPowerUp() {
-    const auto* prefab = DataManager::Instance().powerUps.Find(Random::Pick(kCargo));
-    if (prefab && *prefab) (*prefab)->Get<PooledObject>()->GetPooledInstance(node->Position());
+    PowerUp::Drop(Random::Pick(kCargo), node->Position());
 }
 
 }  // namespace qm

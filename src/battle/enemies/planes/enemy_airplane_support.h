@@ -11,8 +11,6 @@ public:
     void Hit(int damage) override;
 
 private:
-    void ThrowPowerUp();
-
     int hitSpawerItem = 10;
     int countHit = 0;
 };

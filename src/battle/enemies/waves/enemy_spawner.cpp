@@ -1,10 +1,10 @@
 #include "battle/enemies/waves/enemy_spawner.h"
 
-#include "battle/flow/game_controller.h"
 #include "battle/enemies/planes/enemy_airplane_boss_event.h"
 #include "battle/enemies/waves/dda_controller.h"
 #include "battle/enemies/waves/enemy_workbench.h"
 #include "battle/enemies/waves/wave_orders.h"
+#include "battle/flow/game_controller.h"
 #include "battle/player/guns/laser_bullet.h"
 #include "battle/player/units/airplane_behavior.h"
 #include "data/constants.h"

@@ -1,11 +1,11 @@
 #include "battle/player/guns/bullet.h"
 
-#include "battle/flow/game_controller.h"
 #include "battle/enemies/movement/boomerang.h"
 #include "battle/enemies/movement/find_target.h"
 #include "battle/enemies/movement/move_forward.h"
 #include "battle/enemies/movement/move_slow_fast_forward.h"
 #include "battle/enemies/movement/move_toward_ziczac.h"
+#include "battle/flow/game_controller.h"
 #include "battle/player/units/airplane.h"
 #include "battle/player/units/play_area.h"
 #include "core/sound/sound_manager.h"
