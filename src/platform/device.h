@@ -31,6 +31,8 @@ struct DeviceFacts {
 namespace Device {
 
 const DeviceFacts& Facts();
+// The version of the game that is installed, such as "1.0.0".
+std::string AppVersion();
 
 // Always true with the built-in backend; otherwise whether the machine has a network to reach out on.
 bool IsReachable();
