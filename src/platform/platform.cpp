@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/engine.h"
 #include "engine/ui/web_image.h"
+#include "platform/backend/built_in_backend.h"
 #include "platform/credential_store.h"
 #include "platform/data_folder.h"
 #include "platform/desktop_device.h"
@@ -39,6 +40,7 @@ Platform::Platform(const PlatformOptions& options)
       device(std::make_unique<DesktopDevice>(options.locale, options.useDesktop)),
       http(std::make_unique<HttpClient>()) {
     current = this;
+    http->AddRoute(BuiltInBackend::kAddress, std::make_shared<BuiltInBackend>());
     Engine::On(Phase::Input).Connect(this, [this] { clock->CountFrame(); });
     Engine::On(Phase::Requests).Connect(this, [this] { http->Poll(); });
     Engine::On(Phase::Commit).Connect(this, [this] { prefs->CommitFrame(); });

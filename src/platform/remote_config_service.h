@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/callback.h"
+#include "engine/base/ordered_map.h"
+
+namespace qm {
+
+// The remote configuration: a JSON object from `remoteConfigUrl` when that is set, else from
+// content/remote_config.json. The values last activated are kept for the next run.
+class RemoteConfigService : public Object {
+public:
+    RemoteConfigService();
+
+    // Answers in a later frame. After a failure the values are as they were.
+    void FetchAndActivate(Callback<bool> done);
+
+    // The value as text, whatever its kind in the document; null when there is none.
+    const std::string* Find(std::string_view key) const { return values.Find(key); }
+
+private:
+    // False unless the text is a JSON object.
+    bool Load(std::string_view document);
+    bool Activate(std::string_view document);
+
+    OrderedMap<std::string, std::string> values;
+};
+
+}  // namespace qm

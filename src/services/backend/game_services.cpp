@@ -1,0 +1,301 @@
+#include "services/backend/game_services.h"
+
+#include <random>
+
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/device_bridges.h"
+#include "platform/settings.h"
+#include "platform/sha256.h"
+#include "services/backend/rest_client.h"
+#include "services/backend/vexmoor_player_prefs.h"
+
+namespace qm {
+namespace {
+
+using namespace RestAPIConstant;
+using namespace VexmoorPlayerPrefs;
+
+constexpr double kRegistrationPatienceSeconds = 3;
+constexpr int kCorruptCopy = 500;
+
+struct Registration {
+    void Read(const Source& source) {
+        playerId = source.Member("playerId").Int();
+        deviceId = source.Member("deviceId").Text();
+        name = source.Member("name").As<std::optional<std::string>>().value_or("");
+    }
+
+    int playerId = kNoPlayer;
+    std::string deviceId;
+    std::string name;
+};
+
+struct ReferralClaim {
+    void Describe(Fields& fields) { fields.Require("claimedCount", claimedCount); }
+
+    int claimedCount = 0;
+};
+
+struct CloudCopy {
+    void Describe(Fields& fields) {
+        fields.Add("hash", hash);
+        fields.Add("data", data);
+    }
+
+    std::optional<std::string> hash;
+    std::optional<std::string> data;
+};
+
+// Not from the game's random source: two installations with one seed must still differ.
+std::string NewGuid() {
+    std::random_device entropy;
+    std::string guid = "xxxxxxxx-xxxx-4xxx-8xxx-xxxxxxxxxxxx";
+    for (char& digit : guid) {
+        if (digit == 'x') digit = "0123456789abcdef"[entropy() % 16];
+    }
+    return guid;
+}
+
+std::string CloudDigest(std::string_view data) {
+    return Sha256Hex(fmt::format("{0}{1}{2}{3}{4}{0}", Settings::GetString("integritySalt"), PlayerId(), data,
+                                 Settings::GetString("packageId"), RestClient::kPlatformCode));
+}
+
+std::string ReferralDigest(const DynamicLinkInfo& link) {
+    return Sha256Hex(fmt::format("{0}{1}{2}{0}{3}{4}", Settings::GetString("integritySalt"),
+                                 AdvertisingId().value_or(""), link.referralEventId, link.referralPlayerId,
+                                 DeviceId()));
+}
+
+std::string BoardPath(int leaderboardId, std::string_view rest) {
+    return fmt::format("{}/{}/{}", API_LEADERBOARDS, leaderboardId, rest);
+}
+
+const char* SuffixOf(LeaderboardView view) {
+    if (view == LeaderboardView::Friend) return "/friends";
+    return view == LeaderboardView::Country ? "/country" : "";
+}
+
+// For requests whose answer is only a status. `onSuccess` runs before the caller hears.
+void Post(std::string_view path, const JsonBody& body, GameServices::Done callback,
+          std::function<void()> onSuccess = {}) {
+    const auto finish = [callback, onSuccess](const RestReply& reply) {
+        if (reply.ok() && onSuccess) onSuccess();
+        callback(reply.ok());
+    };
+    RestClient::SendPostRequest(path, body.text(), {WholeRun(), finish});
+}
+
+template <class Record>
+void Fetch(std::string_view path, const RestClient::Query& query, GameServices::Answer<Record> callback) {
+    const auto finish = [callback](const RestReply& reply) { callback(reply.As<Record>()); };
+    RestClient::SendGetRequest(path, query, {WholeRun(), finish});
+}
+
+}  // namespace
+
+QM_REGISTER(GameServices);
+QM_REGISTER(GameServicesI);
+
+// ---- Identity
+
+void GameServices::Initialize() {
+    if (initialized || initializing) return;
+    if (FirstOpen() == DateTimeKey::kEarliest) {
+        isFirstOpen = true;
+        FirstOpen.Set(Clock::LocalNow());
+    }
+    if (PlayerId() == kNoPlayer) {
+        ReportPlayer();
+        return;
+    }
+    initialized = true;
+    Log::Info("game service ready");
+}
+
+bool GameServices::isReady() {
+    const Ref<GameServices> services = Instance();
+    return services && (services->initialized || services->hasReportToServer);
+}
+
+void GameServices::ReportPlayer() {
+    initializing = true;
+    if (const std::optional<std::string> id = OlvSysSDK::AdvertisingId()) AdvertisingId.Set(*id);
+
+    const DeviceFacts& device = Device::Facts();
+    JsonBody body;
+    body.Add("advertisingId", AdvertisingId())
+        .Add("name", PlayerName())
+        .Add("dModel", device.model)
+        .Add("dName", device.name)
+        .Add("dIdentifier", device.identifier)
+        .Add("dOs", device.operatingSystem)
+        .Add("dCpuCount", device.processorCount)
+        .Add("dMemory", device.memoryMegabytes)
+        .Add("dLanguage", device.language.name)
+        .Add("afid", AppsFlyerId());
+    RestClient::SendPostRequest(API_PLAYERS, body.text(), {this, &GameServices::OnPlayerReported});
+    After(RealSeconds(kRegistrationPatienceSeconds), [this] { hasReportToServer = !initialized; });
+}
+
+void GameServices::OnPlayerReported(const RestReply& reply) {
+    Log::Info("ReportPlayerTask {} {}", reply.statusCode, reply.message);
+    initialized = true;
+    initializing = false;
+    // A login has overtaken the registration, and the account's identity is the one to keep.
+    if (PlayerId() != kNoPlayer) return;
+
+    if (const std::optional<Registration> player = reply.As<Registration>()) {
+        PlayerId.Set(player->playerId);
+        DeviceId.Set(player->deviceId);
+        PlayerName.Set(player->name);
+    } else {
+        // This serves for the run; the next one registers again.
+        if (PlayerIDLocal().value_or("").empty()) PlayerIDLocal.Set(NewGuid());
+        DeviceId.Set(Device::Facts().identifier);
+    }
+}
+
+void GameServices::RenamePlayer(std::string newName, Done callback) {
+    Post(API_PLAYER_NAME, JsonBody().Add("playerId", PlayerId()).Add("name", newName), callback,
+         [newName] { PlayerName.Set(newName); });
+}
+
+void GameServices::DoAfterInitialization() {
+    ReportFCMToken();
+    ReportReferral();
+}
+
+void GameServices::ReportFCMToken() {
+    if (PlayerId() == kNoPlayer || DeviceId().empty() || FcmTokenReported() || FcmToken().empty()) return;
+    JsonBody body;
+    body.Add("playerId", PlayerId()).Add("fcmToken", FcmToken()).Add("deviceId", DeviceId());
+    Post(API_PLAYER_FCM, body, {}, [] { FcmTokenReported.Set(true); });
+}
+
+// ---- Leaderboards
+
+void GameServices::UpdateScore(const LeaderboardScore& entry, Done callback) {
+    JsonBody body;
+    body.Add("playerId", PlayerId()).Add("score", entry.score);
+    if (!entry.metadata.empty()) body.AddJson("metadata", entry.metadata);
+    if (entry.clazz) body.Add("class", entry.clazz);
+    Post(BoardPath(entry.leaderboardId, "update"), body, callback);
+}
+
+void GameServices::AddScore(const LeaderboardScore& entry, Done callback) {
+    JsonBody body;
+    if (entry.clazz) body.Add("class", entry.clazz);
+    if (!entry.metadata.empty()) body.AddJson("metadata", entry.metadata);
+    body.Add("score", entry.score).Add("playerId", PlayerId());
+    Post(BoardPath(entry.leaderboardId, "add"), body, callback);
+}
+
+void GameServices::FetchLeaderboard(const LeaderboardQuery& query, Answer<LeaderboardResponse> callback) {
+    RestClient::Query pairs;
+    if (query.countryCode) pairs["country"] = *query.countryCode;
+    pairs["limit"] = std::to_string(query.limit);
+    pairs["aboveCount"] = std::to_string(query.aboveCount);
+    pairs[PARAM_PLAYER_ID] = std::to_string(PlayerId());
+    if (query.clazz) pairs["class"] = std::to_string(*query.clazz);
+    Fetch<LeaderboardResponse>(BoardPath(query.leaderboardId, "scopes/" + query.scope + SuffixOf(query.view)),
+                               pairs, callback);
+}
+
+void GameServices::GetPeriodicallyLeaderboadInfo(int leaderboardId,
+                                                 Answer<PeriodicallyLeaderboardInfo> callback) {
+    Fetch<PeriodicallyLeaderboardInfo>(BoardPath(leaderboardId, "scopes/periodically/info"), {}, callback);
+}
+
+// ---- Referrals
+
+void GameServices::SendDynamicLinkToServer() {
+    JsonBody body;
+    body.Add("dynamicLink", ReferralDynamicLink())
+        .Add("playerId", PlayerId())
+        .Add("referralEventId", referralSetup.referralEventId);
+    Post(API_REFERRAL_SETUP, body, {}, [] { ReferralEventConfigured.Set(true); });
+}
+
+void GameServices::ReportReferral() {
+    if (!dynamicLinkInfo || ReferralReported() || reportingReferral || PlayerId() == kNoPlayer) return;
+    reportingReferral = true;
+    JsonBody body;
+    body.Add("referralEventId", dynamicLinkInfo->referralEventId)
+        .Add("targetPlayerId", PlayerId())
+        .Add("referralPlayerId", dynamicLinkInfo->referralPlayerId)
+        .Add("advertisingId", AdvertisingId())
+        .Add("deviceId", DeviceId())
+        .Add("isFirstTime", isFirstOpen)
+        .Add("hash", ReferralDigest(*dynamicLinkInfo));
+    const auto finish = [this](bool ok) {
+        reportingReferral = false;
+        if (!ok) return;
+        ReferralReported.Set(true);
+        SetPendingDynamicLinkReward(true);
+    };
+    Post(API_REFERRAL, body, {this, finish});
+}
+
+void GameServices::ClaimReferralReward(int claimCount, Callback<bool, int> callback) {
+    if (std::exchange(claimingReferralReward, true)) return;
+    JsonBody body;
+    body.Add("playerId", PlayerId())
+        .Add("referralEventId", referralSetup.referralEventId)
+        .Add("claimCount", claimCount);
+    const auto finish = [callback](const RestReply& reply) {
+        const std::optional<ReferralClaim> claim = reply.As<ReferralClaim>();
+        callback(claim.has_value(), claim ? claim->claimedCount : 0);
+    };
+    RestClient::SendPostRequest(API_REFERRAL_REWARD, body.text(), {this, finish});
+}
+
+void GameServices::SetUnclaimedReferralCount(int count) {
+    if (std::exchange(unclaimedReferralCount, count) != count) UnclaimedReferralCountChanged.Emit();
+}
+
+void GameServices::SetPendingDynamicLinkReward(bool pending) {
+    if (std::exchange(pendingDynamicLinkReward, pending) != pending) PendingDynamicLinkRewardChanged.Emit();
+}
+
+// ---- The cloud copy
+
+void GameServices::SaveGameData(int64_t clientTimestamp, const std::string& data, Done callback) {
+    JsonBody body;
+    body.Add(PARAM_PLAYER_ID, PlayerId())
+        .Add(PARAM_DEVICE_ID, DeviceId())
+        .Add(PARAM_LOGIN_TOKEN, LoginToken())
+        .Add(PARAM_HASH, CloudDigest(data))
+        .Add(PARAM_TIME_STAMP, clientTimestamp)
+        .Add("data", data);
+    Post(API_PLAYER_PROFILE, body, callback);
+}
+
+void GameServices::LoadGameData(Callback<int, const std::optional<std::string>&> callback) {
+    const auto finish = [callback](const RestReply& reply) {
+        if (!reply.ok()) return callback(reply.statusCode, std::nullopt);
+        const std::optional<CloudCopy> copy = reply.As<CloudCopy>();
+        const bool sound =
+            copy && (!copy->data || (!copy->data->empty() && copy->hash == CloudDigest(*copy->data)));
+        callback(sound ? RestReply::kOk : kCorruptCopy, sound ? copy->data : std::nullopt);
+    };
+    RestClient::SendGetRequest(
+        API_PLAYER_PROFILE, {{PARAM_PLAYER_ID, std::to_string(PlayerId())}, {PARAM_LOGIN_TOKEN, LoginToken()}},
+        {this, finish});
+}
+
+// ---- Gift codes
+
+void GameServicesI::RedeemGiftcode(const std::string& code, Callback<const std::string&> onComplete,
+                                   Action onFail) {
+    JsonBody body;
+    body.Add("playerId", PlayerId()).Add("code", code).Add("deviceId", DeviceId());
+    const auto finish = [onComplete, onFail](const RestReply& reply) {
+        if (!reply.ok()) return onFail();
+        onComplete(reply.data);
+    };
+    RestClient::SendPostRequest(API_REDEEM_GIFTCODE, body.text(), {this, finish});
+}
+
+}  // namespace qm

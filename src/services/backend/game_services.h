@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/singleton.h"
+#include "services/backend/leaderboard_records.h"
+
+namespace qm {
+
+struct RestReply;
+
+// The referral that brought this installation.
+struct DynamicLinkInfo {
+    int referralPlayerId = 0;
+    int referralEventId = 0;
+};
+
+// What the backend needs to know to make referral links.
+struct ReferralSetupInfo {
+    int referralEventId = 0;
+    std::string baseDomain = {};
+    std::string referralDomain = {};
+    int androidMinimumVersion = 0;
+    std::string appleStoreId = {};
+    std::string iosMinimumVersion = {};
+};
+
+// The backend's services for a player: registration, names, referrals, leaderboards and the cloud copy. An
+// answer takes effect whether or not the caller is still there to hear of it; a failure changes nothing.
+class GameServices : public Singleton<GameServices> {
+public:
+    using Done = Callback<bool>;
+    // Empty on failure.
+    template <class T>
+    using Answer = Callback<const std::optional<T>&>;
+
+    // Settles the player's identity, by registering if need be. Only the first call does anything.
+    void Initialize();
+    // The identity is settled, or the registration has been out for too long to wait for.
+    static bool isReady();
+    bool IsInitialized() const { return initialized; }
+    bool IsInitializing() const { return initializing; }
+
+    void RenamePlayer(std::string newName, Done callback);
+    void DoAfterInitialization();
+    void ReportFCMToken();
+
+    void UpdateScore(const LeaderboardScore& entry, Done callback);
+    void AddScore(const LeaderboardScore& entry, Done callback);
+    void FetchLeaderboard(const LeaderboardQuery& query, Answer<LeaderboardResponse> callback);
+    void GetPeriodicallyLeaderboadInfo(int leaderboardId, Answer<PeriodicallyLeaderboardInfo> callback);
+
+    void SetReferralSetupInfo(ReferralSetupInfo info) { referralSetup = std::move(info); }
+    void SendDynamicLinkToServer();
+    void ReportReferral();
+    // Answers with the number claimed. A run has one claim: later calls are never answered.
+    void ClaimReferralReward(int claimCount, Callback<bool, int> callback);
+    int UnclaimedReferralCount() const { return unclaimedReferralCount; }
+    void SetUnclaimedReferralCount(int count);
+    bool PendingDynamicLinkReward() const { return pendingDynamicLinkReward; }
+    void SetPendingDynamicLinkReward(bool pending);
+
+    // `data` is the text of the cloud document.
+    void SaveGameData(int64_t clientTimestamp, const std::string& data, Done callback);
+    // Answers with a status and the document's text. 200 without a text means that there is no copy yet.
+    void LoadGameData(Callback<int, const std::optional<std::string>&> callback);
+
+    std::optional<DynamicLinkInfo> dynamicLinkInfo;
+    Signal<> UnclaimedReferralCountChanged;
+    Signal<> PendingDynamicLinkRewardChanged;
+
+private:
+    void ReportPlayer();
+    void OnPlayerReported(const RestReply& reply);
+
+    bool initialized = false;
+    bool initializing = false;
+    bool hasReportToServer = false;
+    bool isFirstOpen = false;
+    bool reportingReferral = false;
+    bool claimingReferralReward = false;
+    ReferralSetupInfo referralSetup;
+    int unclaimedReferralCount = 0;
+    bool pendingDynamicLinkReward = false;
+};
+
+// The services that only this game has.
+class GameServicesI : public Singleton<GameServicesI> {
+public:
+    // `onComplete` gets the reply's text. Bind it to WholeRun(): the code is spent, whoever is listening.
+    void RedeemGiftcode(const std::string& code, Callback<const std::string&> onComplete, Action onFail);
+};
+
+}  // namespace qm
