@@ -1,5 +1,6 @@
 #include "app/connections.h"
 
+#include "app/service_connections.h"
 #include "core/popups/popup_quick_notification.h"
 #include "core/sound/sound_manager.h"
 #include "engine/prelude.h"
@@ -33,6 +34,7 @@ void ConnectLayers() {
     ChooseLanguage();
     ConnectClickSound();
     ConnectStorageWarning();
+    ConnectServices();
 }
 
 }  // namespace qm

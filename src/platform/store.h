@@ -42,8 +42,8 @@ public:
 
     virtual bool SupportsUpdates() const { return false; }
     virtual void RequestUpdateInfo(Callback<StoreError, const AppUpdateInfo&> done);
-    // An immediate update that succeeds restarts the game. A flexible one only downloads, and tells how far it
-    // has come, from 0 to 1.
+    // An immediate update that succeeds restarts the game. A flexible one only downloads, and tells how far
+    // it has come, from 0 to 1.
     virtual void StartUpdate(AppUpdateType type, Callback<float> progress, Done done);
     // Installs what has been downloaded, and restarts the game.
     virtual void CompleteUpdate(Done done);

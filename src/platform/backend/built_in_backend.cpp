@@ -83,7 +83,8 @@ Json Dispatch(const HttpRequest& request, BackendState& state) {
     for (const Route& route : kRoutes) {
         if (route.method != request.method) continue;
         if (const auto wildcards = Match(route.path, address.front())) {
-            return route.handler({state, Source(arguments, {.origin = "request", .lenient = true}), *wildcards});
+            return route.handler(
+                {state, Source(arguments, {.origin = "request", .lenient = true}), *wildcards});
         }
     }
     throw Refusal{Refusal::kNotFound};

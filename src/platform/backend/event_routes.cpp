@@ -47,7 +47,8 @@ Json ListEvents(const Call&) {
     for (const Json& event : Shipped("events")) {
         for (const int year : {ThisYear() - 1, ThisYear()}) {
             if (const std::optional<Json> definition = InSeason(event.at("definition"), year)) {
-                events.push_back({{"definition", DumpJson(*definition)}, {"data", DumpJson(event.at("data"))}});
+                events.push_back(
+                    {{"definition", DumpJson(*definition)}, {"data", DumpJson(event.at("data"))}});
             }
         }
     }

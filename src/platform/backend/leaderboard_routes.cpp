@@ -29,8 +29,8 @@ bool IsWeekOver(const BackendState& state) {
     return Clock::UtcNow() >= state.weekEnd;
 }
 
-// The game pays a week's reward from its finished board. So that board stays, however long the player is away,
-// until they have seen it and had time to claim.
+// The game pays a week's reward from its finished board. So that board stays, however long the player is
+// away, until they have seen it and had time to claim.
 void TurnWeekIfDue(BackendState& state) {
     const double now = Clock::UtcNow();
     if (!IsWeekOver(state)) {

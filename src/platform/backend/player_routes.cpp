@@ -41,7 +41,8 @@ int AccountOf(const Call& call, const std::string& authId) {
 
 }  // namespace
 
-// The game registers only once, so an id that it brings is honoured even if this backend's file has been lost.
+// The game registers only once, so an id that it brings is honoured even if this backend's file has been
+// lost.
 BackendPlayer& Call::Player(std::string_view key) const {
     const int id = arguments.Member(key).Int();
     if (id < 0) throw Refusal{Refusal::kForbidden};
@@ -119,7 +120,8 @@ Json ClaimReferrals(const Call& call) {
 
 // A loss counts 0, and a win from a half to 1 by the health that was left.
 Json RateSkill(const Call& call) {
-    const float health = std::clamp(call.arguments.Member("remainedHPpercentage").As<float>() / 100, 0.f, 1.f);
+    const float health =
+        std::clamp(call.arguments.Member("remainedHPpercentage").As<float>() / 100, 0.f, 1.f);
     const float battle = call.arguments.Member("pass").Bool() ? (1 + health) / 2 : 0;
     float& form = call.Player().form;
     form = std::lerp(form, battle, kWeightOfLatestBattle);

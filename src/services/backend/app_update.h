@@ -16,7 +16,8 @@ class Button;
 using Version = std::vector<int>;
 std::optional<Version> ParseVersion(std::string_view text);
 
-// The start-up check. It returns at once; if the store cannot fetch the update, a popup later blocks the game.
+// The start-up check. It returns at once; if the store cannot fetch the update, a popup later blocks the
+// game.
 void CheckForAppUpdate();
 
 namespace AppUpdateHub {

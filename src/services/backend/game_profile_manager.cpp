@@ -58,7 +58,8 @@ void GameProfileManagerSO::SaveDataIfNeed() {
     const auto finish = [now](bool ok) {
         if (ok) ProfileLastSavedSuccess.Set(now);
     };
-    GameServices::Instance()->SaveGameData(ToUnixTimestamp(JavaTimeStampToDateTime(now)), data, {this, finish});
+    GameServices::Instance()->SaveGameData(ToUnixTimestamp(JavaTimeStampToDateTime(now)), data,
+                                           {this, finish});
 }
 
 void GameProfileManagerSO::LoadAndApplyData(Action callback) {
@@ -72,7 +73,8 @@ void GameProfileManagerSO::LoadAndApplyData(Action callback) {
 CloudDocument GameProfileManagerSO::CollectData() {
     CloudDocument document;
     const auto copyText = [&](const std::string& key) {
-        if (std::string text = Prefs::GetString(key); !text.empty()) document.stringFields[key] = std::move(text);
+        if (std::string text = Prefs::GetString(key); !text.empty())
+            document.stringFields[key] = std::move(text);
     };
     const auto copyInt = [&](const std::string& key) {
         if (Prefs::Has(key)) document.intFields[key] = Prefs::GetInt(key);

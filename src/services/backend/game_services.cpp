@@ -281,8 +281,8 @@ void GameServices::LoadGameData(Callback<int, const std::optional<std::string>&>
         callback(sound ? RestReply::kOk : kCorruptCopy, sound ? copy->data : std::nullopt);
     };
     RestClient::SendGetRequest(
-        API_PLAYER_PROFILE, {{PARAM_PLAYER_ID, std::to_string(PlayerId())}, {PARAM_LOGIN_TOKEN, LoginToken()}},
-        {this, finish});
+        API_PLAYER_PROFILE,
+        {{PARAM_PLAYER_ID, std::to_string(PlayerId())}, {PARAM_LOGIN_TOKEN, LoginToken()}}, {this, finish});
 }
 
 // ---- Gift codes

@@ -72,7 +72,8 @@ void ResetWorldBoss() {
 }
 
 void ResetPack30DailyReward() {
-    for (const IAPPackName pack : {IAPPackName::AirBornePack, IAPPackName::GeneralPack, IAPPackName::MarshalPack}) {
+    for (const IAPPackName pack :
+         {IAPPackName::AirBornePack, IAPPackName::GeneralPack, IAPPackName::MarshalPack}) {
         SetBoolValue(Constants::checkBool + ToString(pack), false);
     }
 }

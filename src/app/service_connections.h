@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qm {
+
+// Joins the backend's services to the saved state below them and the features above.
+void ConnectServices();
+
+}  // namespace qm
