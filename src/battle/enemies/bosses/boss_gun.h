@@ -6,8 +6,8 @@
 
 namespace qm {
 
-// A destructible gun of a phase boss. Its node is on only while it fights; its picture is a slot of the boss's
-// skeleton, so that it can be seen before its phase and as a wreck afterwards.
+// A destructible gun of a phase boss. Its node is on only while it fights; its picture is a slot of the
+// boss's skeleton, so that it can be seen before its phase and as a wreck afterwards.
 class BossGun : public BossUnit {
 public:
     void Describe(Fields& fields) override;

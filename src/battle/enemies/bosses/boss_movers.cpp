@@ -34,7 +34,8 @@ void MoveBallThornInBoss::OnDisable() {
 void MoveBallThornInBoss::StartLap() {
     std::vector<Vec2> waypoints;
     for (const Ref<Node> waypoint : listPathPositon) waypoints.push_back(waypoint->LocalPosition());
-    lap = Tween::Follow(node, std::move(waypoints), speedMove, {.pathType = PathType::CatmullRom, .isLocal = true})
+    lap = Tween::Follow(node, std::move(waypoints), speedMove,
+                        {.pathType = PathType::CatmullRom, .isLocal = true})
               .OnComplete({this, &MoveBallThornInBoss::OnCompleteTween});
 }
 

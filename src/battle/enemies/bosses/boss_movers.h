@@ -16,7 +16,9 @@ public:
     void OnDisable() override;
 
     // Starts the rest before a lap.
-    void OnCompleteTween() { After(Seconds(deltaTimeAttack), [this] { StartLap(); }); }
+    void OnCompleteTween() {
+        After(Seconds(deltaTimeAttack), [this] { StartLap(); });
+    }
 
 private:
     void StartLap();

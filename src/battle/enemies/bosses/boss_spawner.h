@@ -4,7 +4,8 @@
 
 namespace qm {
 
-// The spawner that bosses name. Any spawner can send a boss; this one keeps their waves in a pool of their own.
+// The spawner that bosses name. Any spawner can send a boss; this one keeps their waves in a pool of their
+// own.
 class BossSpawner : public EnemySpawner {};
 
 // The base of the components with which a boss sends waves of its own. The battle does not wait for those.

@@ -101,7 +101,8 @@ void PartBoss::CheckPartsStatus() {
 
 void Boss1::OnCreate() {
     PartBoss::OnCreate();
-    for (int i = 0; i < Count(kSwinging); ++i) restPositions[i] = parts.at(kSwinging[i])->node->LocalPosition();
+    for (int i = 0; i < Count(kSwinging); ++i)
+        restPositions[i] = parts.at(kSwinging[i])->node->LocalPosition();
 }
 
 void Boss1::OnEnable() {
@@ -121,7 +122,8 @@ void Boss1::CheckPartsStatus() {
 void Boss1::Swing() {
     for (const int index : kSwinging) {
         const Ref<Node> part = parts[index]->node;
-        Tween::LocalMoveY(part, -part->LocalPosition().y, kSwingSeconds).Looped(Tween::kForever, LoopType::Yoyo);
+        Tween::LocalMoveY(part, -part->LocalPosition().y, kSwingSeconds)
+            .Looped(Tween::kForever, LoopType::Yoyo);
     }
 }
 

@@ -8,8 +8,8 @@ namespace qm {
 class Boss;
 class FloatAround;
 
-// While it is enabled, its boss keeps returning to the centre to light its beams and swing them to both sides.
-// The laser gun's shortest pause is the length of a swing, and its longest the time between attacks.
+// While it is enabled, its boss keeps returning to the centre to light its beams and swing them to both
+// sides. The laser gun's shortest pause is the length of a swing, and its longest the time between attacks.
 class SpecialRotateBoss : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,5 +1,7 @@
 #include "battle/enemies/waves/enemy_spawner.h"
 
+#include "battle/enemies/bosses/boss.h"
+#include "battle/enemies/bosses/boss_skills.h"
 #include "battle/enemies/planes/enemy_airplane_boss_event.h"
 #include "battle/enemies/waves/dda_controller.h"
 #include "battle/enemies/waves/enemy_workbench.h"
@@ -235,7 +237,11 @@ Tween EnemySpawner::MoveAlongPath(Ref<Airplane> plane, int index) {
 }
 
 void EnemySpawner::SetUpPlane(Ref<Airplane> plane, int /*index*/) {
-    if (Counts(*plane)) plane->Fire(false);
+    if (!Counts(*plane)) return;
+    plane->Fire(false);
+    if (const Ref<Boss> boss = plane.As<Boss>()) {
+        if (const auto mitosis = boss->skill.As<AirplaneSkillMitosis>()) mitosis->spawner = this;
+    }
 }
 
 void EnemySpawner::Adopt(Ref<Airplane> plane) {

@@ -96,13 +96,13 @@ public:
 protected:
     // Called before each change, with the health about to be lost.
     virtual void OnHealthChange(int /*dam*/) {}
+    void ShowDeathEffect();
+    void PlayDeathSound();
 
     Rect playArea;  // As it was when the unit was made.
 
 private:
     void Die();
-    void ShowDeathEffect();
-    void PlayDeathSound();
 
     int health = 0;
     bool killed = false;
