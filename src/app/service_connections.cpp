@@ -1,7 +1,11 @@
 #include "app/service_connections.h"
 
+#include "data/constants.h"
 #include "data/data_signals.h"
+#include "live/quests/daily_quest_manager.h"
+#include "services/backend/game_services.h"
 #include "services/backend/local_notification_manager.h"
+#include "services/backend/network_sync.h"
 
 namespace qm {
 namespace {
@@ -17,10 +21,26 @@ void ConnectNotifications() {
     });
 }
 
+void ConnectDailyQuests() {
+    NetworkSync::NewQuestsDue().Connect(WholeRun(),
+                                        [] { DailyQuestManager::Instance()->GenerateNewQuests(); });
+}
+
+void SetUpReferrals() {
+    GameServices::Instance()->SetReferralSetupInfo(
+        {.referralEventId = Constants::REFERRAL_EVENT_ID,
+         .baseDomain = Constants::REFERRAL_BASE_DOMAIN(),
+         .referralDomain = Constants::REFERRAL_DOMAIN(),
+         .androidMinimumVersion = Constants::ANDROID_MINIMUM_VERSION,
+         .iosMinimumVersion = Constants::IOS_MINIMUM_VERSION});
+}
+
 }  // namespace
 
 void ConnectServices() {
     ConnectNotifications();
+    ConnectDailyQuests();
+    SetUpReferrals();
 }
 
 }  // namespace qm

@@ -38,9 +38,7 @@ std::optional<std::string_view> WithoutLength(std::string_view bytes) {
 CacheFile::CacheFile(std::string_view place, int key) : name(std::string(place) + ".axc"), key(key) {}
 
 bool CacheFile::Write(std::string_view text) const {
-    const std::string scrambled = EncryptDecrypt(text);
-    const bool isEncodable = EncryptDecrypt(scrambled) == text;
-    if (isEncodable && DataFiles::Write(name, WithLength(scrambled))) return true;
+    if (IsReversible(text) && DataFiles::Write(name, WithLength(EncryptDecrypt(text)))) return true;
     Log::Warning("cannot write {}", name);
     return false;
 }
@@ -49,7 +47,7 @@ std::optional<std::string> CacheFile::Read() const {
     const std::optional<std::string> bytes = DataFiles::Read(name);
     if (!bytes) return std::nullopt;
     const std::optional<std::string_view> scrambled = WithoutLength(*bytes);
-    if (scrambled && IsValidUtf8(*scrambled)) return EncryptDecrypt(*scrambled);
+    if (scrambled && IsReversible(*scrambled)) return EncryptDecrypt(*scrambled);
     Log::Warning("{} is damaged", name);
     return std::nullopt;
 }

@@ -22,6 +22,9 @@ public:
     std::string EncryptDecrypt(std::string_view text) const;
 
 private:
+    // False for bytes that are not UTF-8.
+    bool IsReversible(std::string_view text) const { return EncryptDecrypt(EncryptDecrypt(text)) == text; }
+
     std::string name;
     int key;
 };
