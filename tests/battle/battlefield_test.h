@@ -9,6 +9,23 @@ namespace qm {
 
 // A bare battle: the camera, and whatever units and waves a test puts in front of it.
 class BattlefieldTest : public PlatformTest {
+public:
+    // A difficulty from the text of a stage script.
+    static StageDiff Script(std::string_view difficulty) {
+        const std::string path = fmt::format("Stage{}", std::hash<std::string_view>()(difficulty));
+        if (!Resources::Exists(path)) {
+            Resources::Define(
+                path, fmt::format(R"({{"asset": "StageData", "diffs": {{"Easy": {}}}}})", difficulty));
+        }
+        return Resources::Require<StageData>(path)->diffs.at(0);
+    }
+
+    static std::vector<Ref<Airplane>> Foes() {
+        std::vector<Ref<Airplane>> foes = Scenes::FindAll<Airplane>();
+        std::erase_if(foes, [](Ref<Airplane> unit) { return unit->isPlayerSide(); });
+        return foes;
+    }
+
 protected:
     static constexpr int kSturdy = 1'000'000;
 
@@ -23,16 +40,6 @@ protected:
             isPlayer ? "Player" : "Enemy", isPlayer ? 9 : 8, position.x, position.y, ToString(type), health));
         RunFrames(2);
         return unit;
-    }
-
-    // A difficulty from the text of a stage script.
-    static StageDiff Script(std::string_view difficulty) {
-        const std::string path = fmt::format("Stage{}", std::hash<std::string_view>()(difficulty));
-        if (!Resources::Exists(path)) {
-            Resources::Define(
-                path, fmt::format(R"({{"asset": "StageData", "diffs": {{"Easy": {}}}}})", difficulty));
-        }
-        return Resources::Require<StageData>(path)->diffs.at(0);
     }
 
     void Release(const StageDiff& diff, int wave = 0, std::string_view kind = "Battle/EnemySpawner") {
@@ -50,11 +57,6 @@ protected:
         RunFrames(1);
     }
 
-    static std::vector<Ref<Airplane>> Foes() {
-        std::vector<Ref<Airplane>> foes = Scenes::FindAll<Airplane>();
-        std::erase_if(foes, [](Ref<Airplane> unit) { return unit->isPlayerSide(); });
-        return foes;
-    }
     static std::vector<Ref<Bullet>> Bullets() { return Scenes::FindAll<Bullet>(); }
 
     int openWaves = 0;

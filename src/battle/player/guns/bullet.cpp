@@ -25,12 +25,9 @@ constexpr Vec2 kWideMargin{4, 4};
 constexpr float kQuietestShot = 0.3f;
 constexpr float kLoudestShot = 0.6f;
 
-template <class Mover>
-Ref<BaseMove> AddIdle(Node& node) {
-    const Ref<Mover> mover = node.Add<Mover>();
-    mover->SetEnabled(false);
-    return mover;
-}
+// By move type, from MoveFoward on.
+constexpr std::array kMoverTypes{&kTypeOf<MoveForward>, &kTypeOf<FindTarget>, &kTypeOf<MoveSlowFastForward>,
+                                 &kTypeOf<Boomerang>, &kTypeOf<MoveTowardZiczac>};
 
 }  // namespace
 
@@ -65,12 +62,7 @@ void Bullet::CheckMoveComponent() {
     if (!componentMoveType.empty()) return;
     currentBaseMove = Get<BaseMove>();
     if (currentBaseMove) currentBaseMove->SetEnabled(false);
-    // A mover is live for a moment as it is added, which is enough for a boomerang to turn.
-    const float heading = node->LocalRotation();
-    componentMoveType = {AddIdle<MoveForward>(*node), AddIdle<FindTarget>(*node),
-                         AddIdle<MoveSlowFastForward>(*node), AddIdle<Boomerang>(*node),
-                         AddIdle<MoveTowardZiczac>(*node)};
-    node->SetLocalRotation(heading);
+    componentMoveType.resize(kMoverTypes.size());
 }
 
 void Bullet::OnEnable() {
@@ -94,16 +86,21 @@ void Bullet::OnUpdate() {
 Ref<BaseMove> Bullet::SelectMover(BulletMoveType type, float speed) {
     CheckMoveComponent();
     moveType = type;
-    const int entry = std::max(0, static_cast<int>(type) - 1);
-    const Ref<BaseMove> listed = entry < Count(componentMoveType) ? componentMoveType[entry] : nullptr;
-    if (listed) listed->speed = speed;
+    shotMover = type == BulletMoveType::None ? currentBaseMove : MoverAt(static_cast<size_t>(type) - 1);
     if (currentBaseMove) currentBaseMove->speed = speed;
-
-    shotMover = type == BulletMoveType::None    ? currentBaseMove
-                : type == BulletMoveType::Flame ? nullptr
-                                                : listed;
-    if (shotMover) shotMover->SetEnabled(true);
+    if (!shotMover) return nullptr;
+    shotMover->speed = speed;
+    shotMover->SetEnabled(true);
     return shotMover;
+}
+
+// A mover is added when a shot first needs it: five idle ones on each of thousands of bullets crowd the
+// cache.
+Ref<BaseMove> Bullet::MoverAt(size_t entry) {
+    if (entry >= std::min(componentMoveType.size(), kMoverTypes.size())) return nullptr;
+    Ref<BaseMove>& mover = componentMoveType[entry];
+    if (!mover) mover = static_cast<BaseMove*>(&node->Add(*kMoverTypes[entry]));
+    return mover;
 }
 
 void Bullet::SetDataBeforeDestroy() {

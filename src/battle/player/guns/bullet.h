@@ -32,7 +32,8 @@ public:
     virtual void HitObject(Node& target);
     void DisplayAttackEffect();
 
-    // Switches on the mover of this shot and returns it, for its settings. Empty when there is none.
+    // Before activation: enables the mover of this shot and returns it, for its settings. Empty when there is
+    // none.
     Ref<BaseMove> SelectMover(BulletMoveType type, float speed);
 
     int hp = 5;  // Back to the template's whenever the bullet comes into play.
@@ -44,8 +45,8 @@ public:
     BulletMoveType moveType = BulletMoveType::None;
     Ref<Airplane> host;
 
-    // One mover for each move type from MoveFoward to Ziczac. Added at creation unless the template lists its
-    // own.
+    // One mover for each move type from MoveFoward to Ziczac; empty until needed, unless the template lists
+    // its own.
     std::vector<Ref<BaseMove>> componentMoveType;
     Ref<BaseMove> currentBaseMove;  // The template's own mover, for the move type None.
 
@@ -58,6 +59,7 @@ protected:
 
 private:
     void CheckMoveComponent();
+    Ref<BaseMove> MoverAt(size_t entry);
     void SetDataBeforeDestroy();
     Ref<Airplane> CreditedUnit() const;
 

@@ -219,8 +219,9 @@ void BulletSpawner::Scatter(Bullet& bullet) const {
     bullet.node->Rotate(Random::Float(-rotationZDelta, rotationZDelta));
     bullet.node->Move(
         {Random::Float(-positionDelta.x, positionDelta.x), Random::Float(-positionDelta.y, positionDelta.y)});
-    if (const auto mover = bullet.Get<BaseMove>())
-        mover->speed = Random::Float(bulletMinSpeed, bulletMaxSpeed);
+    const Ref<BaseMove> mover =
+        bullet.currentBaseMove ? bullet.currentBaseMove : bullet.componentMoveType.at(0);
+    if (mover) mover->speed = Random::Float(bulletMinSpeed, bulletMaxSpeed);
 }
 
 float BulletSpawner::BulletRotationAtIndex(int indexLevel, int indexConcurrent) const {

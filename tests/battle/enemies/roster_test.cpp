@@ -1,6 +1,6 @@
 // Everything that a stage can name, put through a battle.
 
-#include "battlefield_test.h"
+#include "../battlefield_test.h"
 #include "data/data_manager.h"
 #include "data/stage/stage_path.h"
 

@@ -1,7 +1,7 @@
+#include "../battlefield_test.h"
 #include "battle/enemies/planes/enemy_airplane.h"
 #include "battle/enemies/waves/dda_controller.h"
 #include "battle/player/guns/bullet_spawner.h"
-#include "battlefield_test.h"
 #include "data/game_data.h"
 #include "data/player_prefs_manager.h"
 #include "engine/physics/collider.h"

@@ -1,0 +1,88 @@
+// What enemies do only when there is a battle controller and a real player.
+
+#include "../battlefield_test.h"
+#include "../sortie_test.h"
+#include "battle/flow/game_controller.h"
+#include "battle/player/pickups/currency_buff.h"
+#include "battle/player/pickups/currency_controller.h"
+#include "data/game_data.h"
+#include "data/stage/boss_event_data.h"
+
+namespace qm {
+namespace {
+
+class EnemiesInBattle : public SortieTest {
+protected:
+    void SetUp() override {
+        SortieTest::SetUp();
+        TakeOff();
+        plane->CeaseFire();
+        const Ref<Node> host = Node::Create("Battle");
+        battle = host->Add<GameController>();
+        battle->playerController = controller;
+        battle->currencyController = Scenes::Find<CurrencyController>();
+    }
+
+    static StageDiff Wave(std::string_view fields) {
+        return BattlefieldTest::Script(fmt::format(R"({{"waves": [{{"time": 0, {}}}]}})", fields));
+    }
+    Ref<Airplane> Send(const StageDiff& diff) {
+        Resources::Require<EnemySpawner>("Battle/EnemySpawner")
+            ->GetPooledInstance<EnemySpawner>()
+            ->Spawn(diff, 0);
+        RunFrames();
+        return BattlefieldTest::Foes().at(0);
+    }
+
+    Ref<GameController> battle;
+};
+
+TEST_F(EnemiesInBattle, ShotsAndRamsAreChargedToTheirWave) {
+    RunFor(2);
+    const int health = plane->healthPoint();
+    Send(Wave(R"("enemy": "RaiderRed", "dam": 30, "path": "Down", "gun": {"delay": 0.6, "pause": [9, 9]})"));
+    RunFor(5);
+    EXPECT_EQ(battle->waveHit.at(0), 2);
+    EXPECT_EQ(battle->waveDamage.at(0), 60);
+    EXPECT_EQ(health - plane->healthPoint(), 90);
+}
+
+TEST_F(EnemiesInBattle, AnAnchoredUnitRidesTheGroundAndLeavesWithIt) {
+    battle->tankParent = Node::Create("Ground");
+    battle->tankParent->SetPosition({0, -10});
+    const Ref<Airplane> flak = Send(Wave(R"("enemy": "Flak", "path": "Anchored", "offset": [1, 10])"));
+    battle->tankParent->Move({0, -4});
+    RunFor(0.5);
+    EXPECT_LT(Distance(flak->node->Position(), {1, 2.2f}), 0.05f);
+    battle->tankParent->Move({0, -10});
+    RunFor(0.1);
+    EXPECT_TRUE(flak->IsInPool());
+}
+
+TEST_F(EnemiesInBattle, TheSeasonalVisitorIsCutToThePlayerAndShedsAllItsSocks) {
+    GameData::Current().multiplierHpBossEvent = 2;
+    StageDiff diff = Wave(R"("enemy": "Sleigh", "path": "StopHigh", "gun": "off")");
+    const auto wave = std::make_shared<BossEventWave>();
+    wave->CloneFromStageWave(*diff.waves[0]);
+    wave->enemyStat = {{.liveTime = 15, .baubleCanGet = 20}};
+    diff.waves = {wave};
+
+    const Ref<Airplane> sleigh = Send(diff);
+    EXPECT_EQ(sleigh->maxHealthPoint, 2 * 15 * plane->GetPlaneLevelData().attackPoint);
+    RunFor(2);
+    sleigh->Hit(sleigh->maxHealthPoint / 2);
+    EXPECT_EQ(Count(Scenes::FindAll<CurrencyBuff>()), 1);
+    sleigh->Hit(kIntMax);
+    RunFor(0.3);
+    EXPECT_THAT(Count(Scenes::FindAll<CurrencyBuff>()), testing::AllOf(testing::Ge(8), testing::Le(12)));
+}
+
+TEST_F(EnemiesInBattle, TheSupplyPlaneSpillsAtEveryTwelfthHit) {
+    const Ref<Airplane> mule = Send(Wave(R"("enemy": "Mule", "path": "StopHigh")"));
+    RunFor(2);
+    for (int hit = 0; hit < 25; ++hit) mule->Hit(1);
+    EXPECT_EQ(Count(Scenes::FindAll<PowerUp>()), 2);
+}
+
+}  // namespace
+}  // namespace qm
