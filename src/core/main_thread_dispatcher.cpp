@@ -43,6 +43,10 @@ void MainThreadDispatcher::OnDisable() {
 }
 
 void MainThreadDispatcher::OnUpdate() {
+    Drain();
+}
+
+void MainThreadDispatcher::Drain() {
     // What these actions queue in turn waits for the next frame.
     for (const Action& action : std::exchange(RunState<Dispatch>().queue, {})) Guard("queued action", action);
 }

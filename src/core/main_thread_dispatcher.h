@@ -9,6 +9,8 @@ namespace qm {
 class MainThreadDispatcher : public Component {
 public:
     static void ExecuteInUpdate(Action action);
+    // Runs the queue now, for when no further frame may come.
+    static void Drain();
 
     static bool Exists();
     // Raises when there is none.

@@ -1,6 +1,9 @@
 #include "engine/render/screenshot.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
 
 #include "engine/base/error.h"
 #include "engine/base/run_state.h"
@@ -35,6 +38,22 @@ Bitmap CaptureScreen() {
 
 void SaveScreenshot(const std::filesystem::path& png) {
     CaptureScreen().SavePng(png);
+}
+
+std::string EncodeScreenshot() {
+    Bitmap shot = CaptureScreen();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(shot.pixels.data(), shot.width, shot.height, 32, shot.width * 4,
+                                           SDL_PIXELFORMAT_RGB888),
+        SDL_FreeSurface);
+    // Twice the raw pixels: more than the worst compression needs.
+    std::string png(shot.pixels.size() * 8 + 1024, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
+    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+        Fail("Cannot encode the screen: {}", SDL_GetError());
+    png.resize(SDL_RWtell(stream.get()));
+    return png;
 }
 
 }  // namespace qm

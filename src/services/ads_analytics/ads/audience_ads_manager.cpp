@@ -1,0 +1,98 @@
+#include "services/ads_analytics/ads/audience_ads_manager.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "services/ads_analytics/ads/ads_common.h"
+#include "services/ads_analytics/analytics/player_data_model.h"
+#include "services/ads_analytics/analytics/sdk_logs_prefs.h"
+#include "services/backend/remote_config_manager.h"
+#include "services/backend/rest_client.h"
+#include "services/backend/vexmoor_player_prefs.h"
+
+namespace qm {
+namespace {
+
+// Reading the document applies it.
+struct AudienceDocument {
+    void Read(const Source& root) {
+        AudienceAdsManager::Instance().LoadInterstitialData(root.Member("interstitials"));
+    }
+};
+
+bool ApplyAudience(std::string_view text) {
+    return FromJsonText<AudienceDocument>(text).has_value();
+}
+
+void OnAudienceAnswer(const RestReply& reply) {
+    if (reply.ok() && ApplyAudience(reply.data)) return SDKLogsPrefs::AudienceConfig.Set(reply.data);
+    if (!ApplyAudience(SDKLogsPrefs::AudienceConfig().value_or(""))) AudienceAdsManager::Instance().SetTimeNow();
+}
+
+}  // namespace
+
+QM_REGISTER(AudienceAdsManager);
+
+void AudienceAdsManager::Describe(Fields& fields) {
+    fields.Add("defaultInterstitialPositons", defaultInterstitialPositons);
+    fields.Add("firstDelayType", firstDelayType);
+    fields.Add("firstDelay", firstDelay);
+    fields.Add("timeInterval", timeInterval);
+    fields.Add("timeReward", timeReward);
+}
+
+bool AudienceAdsManager::CheckShowInterstitial(InterstitialPositionType position) const {
+    const auto& positions = loadedPositions.empty() ? defaultInterstitialPositons : loadedPositions;
+    return std::ranges::count(positions, position) > 0 && SecondsSince(lastTimeWatchInterstitial) >= timeInterval &&
+           HasFirstDelayPassed() && SecondsSince(lastTimeWatchReward) >= timeReward;
+}
+
+bool AudienceAdsManager::HasFirstDelayPassed() const {
+    if (firstDelayType == FirstDelayType::Sec) return SecondsSince(timeInit) > firstDelay;
+    if (firstDelayType == FirstDelayType::Stage) return PlayerDataModel::StageMax() > firstDelay;
+    return firstDelayType == FirstDelayType::None;
+}
+
+void AudienceAdsManager::SetTimeNow() {
+    for (double* instant : {&timeInit, &lastTimeWatchInterstitial, &lastTimeWatchReward}) {
+        if (*instant == kNever) *instant = Clock::LocalNow();
+    }
+}
+
+void AudienceAdsManager::LoadInterstitialData(const Source& interstitials) {
+    const size_t count = interstitials.IsNull() ? 0 : interstitials.ListSize();
+    SetTimeNow();
+    lastTimeWatchInterstitial = Clock::LocalNow();
+    loadedPositions.clear();
+    for (size_t i = 0; i < count; ++i) {
+        try {
+            LoadPosition(interstitials.Item(i));
+        } catch (const Error& error) {
+            Log::Warning("skipped an audience entry: {}", error.what());
+        }
+    }
+}
+
+void AudienceAdsManager::LoadPosition(const Source& entry) {
+    const auto position = static_cast<InterstitialPositionType>(entry.Member("positionId").Int());
+    timeInterval = entry.Member("interval").Int();
+    firstDelay = entry.Member("firstDelay").Int();
+    firstDelayType = static_cast<FirstDelayType>(entry.Member("firstDelayType").Int());
+    timeReward = entry.Member("rewardVideoInterval").Int();
+    if (!entry.Member("mediations").IsObject()) entry.Reject("mediations must be an object");
+    loadedPositions.push_back(position);
+}
+
+void AudienceManager::LoadAudienceDataFromServer(bool forced) {
+    const auto method = static_cast<GettingConfigMethod>(
+        ToInt(RemoteConfigManager::GetDouble(StringConstants::RC_CONFIG_METHOD_SETTING, 0)));
+    if (forced || method == GettingConfigMethod::SERVER_VEXMOOR) {
+        const RestClient::Query query{
+            {RestAPIConstant::PARAM_PLAYER_ID, std::to_string(VexmoorPlayerPrefs::PlayerId())}};
+        RestClient::SendGetRequest(RestAPIConstant::API_AUDIENCE, query, {WholeRun(), &OnAudienceAnswer});
+    } else if (method == GettingConfigMethod::NONE) {
+        AudienceAdsManager::Instance().SetTimeNow();
+    }
+}
+
+}  // namespace qm
