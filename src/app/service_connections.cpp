@@ -3,6 +3,7 @@
 #include "data/constants.h"
 #include "data/data_signals.h"
 #include "live/quests/daily_quest_manager.h"
+#include "services/ads_analytics/ads_analytics.h"
 #include "services/backend/game_services.h"
 #include "services/backend/local_notification_manager.h"
 #include "services/backend/network_sync.h"
@@ -41,6 +42,7 @@ void ConnectServices() {
     ConnectNotifications();
     ConnectDailyQuests();
     SetUpReferrals();
+    ConnectAdsAndAnalytics();
 }
 
 }  // namespace qm

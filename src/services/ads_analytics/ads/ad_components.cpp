@@ -20,9 +20,9 @@ public:
 
 private:
     void ShowInterstitial() {
-        AdsShowCondition::ShowIntersWithCheckCondition({this, [this] { interstitialClosedAction.Emit(); }},
-                                                       {this, [this] { interstitialShowFailedAction.Emit(); }},
-                                                       InterstitialPositionType::Back);
+        AdsShowCondition::ShowIntersWithCheckCondition(
+            {this, [this] { interstitialClosedAction.Emit(); }},
+            {this, [this] { interstitialShowFailedAction.Emit(); }}, InterstitialPositionType::Back);
     }
 
     Signal<> interstitialClosedAction;

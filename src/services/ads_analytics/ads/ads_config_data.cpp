@@ -21,7 +21,8 @@ void ReadMember(const Source& object, std::string_view name, T& field) {
 
 AdsPositionConfig ReadSet(const Source& source) {
     AdsPositionConfig set;
-    int firstDelayType = 0;  // An unknown one does not spoil the document; it refuses the ads that it governs.
+    int firstDelayType =
+        0;  // An unknown one does not spoil the document; it refuses the ads that it governs.
     ReadMember(source, "adsIntersConfig", set.adsIntersConfig);
     ReadMember(source, "firstDelayType", firstDelayType);
     ReadMember(source, "firstDelay", set.firstDelay);

@@ -58,7 +58,8 @@ void AdsConfigManager::SetAdsConfig(AdsConfigData config) {
 
 AdsPositionConfig AdsConfigManager::GetCurrentAdsConfig() const {
     if (data) {
-        const int count = data->byPlayCount ? PlayerDataModel::PlayCountCurrent() : PlayerDataModel::StageCurrent();
+        const int count =
+            data->byPlayCount ? PlayerDataModel::PlayCountCurrent() : PlayerDataModel::StageCurrent();
         if (const AdsPositionConfig* set = data->AdsSet.Find(data->GetAdsConfigIndex(count))) return *set;
     }
     AdsPositionConfig builtIn{{}, firstDelayType, firstDelay, rewardDelay, rewardInterDelay};
@@ -83,10 +84,8 @@ bool AdsConfigManager::CheckReachIntersAds(const AdsPositionConfig& set, std::st
     const int* interval = set.adsIntersConfig.Find(position);
     if (interval == nullptr || *interval < 0 || SecondsSince(lastTimeWatchInter) < *interval) return false;
     switch (set.firstDelayType) {
-        case FirstDelayType::None:
-            return true;
-        case FirstDelayType::Stage:
-            return PlayerDataModel::StageCurrent() > set.firstDelay;
+        case FirstDelayType::None: return true;
+        case FirstDelayType::Stage: return PlayerDataModel::StageCurrent() > set.firstDelay;
         case FirstDelayType::Sec:
             return SecondsSince(timeInit) > set.firstDelay &&
                    SecondsSince(lastTimeWatchReward) >= set.rewardInterDelay;

@@ -93,7 +93,8 @@ void AdsController::ShowRewardedVideo(Callback<bool> closed, RewardedPositionTyp
     ShowRewardedVideo({}, std::move(closed), position);
 }
 
-void AdsController::ShowRewardedVideo(Action showFailed, Callback<bool> closed, RewardedPositionType position) {
+void AdsController::ShowRewardedVideo(Action showFailed, Callback<bool> closed,
+                                      RewardedPositionType position) {
     const Request request{std::move(showFailed), std::move(closed)};
     if (busy) return FailRewarded(request, kBusy);
     currentRewardPosition = position;
@@ -202,7 +203,8 @@ void AdsController::OnAdsClose() {
 // ---- Banners
 
 BaseAds* AdsController::FirstValidated() const {
-    const auto found = std::ranges::find_if(adsNetworksList, [](const auto& network) { return network->validated; });
+    const auto found =
+        std::ranges::find_if(adsNetworksList, [](const auto& network) { return network->validated; });
     return found == adsNetworksList.end() ? nullptr : found->get();
 }
 
@@ -232,7 +234,8 @@ bool AdsController::IsShowBanner() const {
 }
 
 void AdsController::OnAllSdkInitialized(std::string_view /*source*/) {
-    if (CheckAllSdkInitialized() && !adsNetworksList.empty()) adsNetworksList.front()->InitBanner(bannerShowMode);
+    if (CheckAllSdkInitialized() && !adsNetworksList.empty())
+        adsNetworksList.front()->InitBanner(bannerShowMode);
 }
 
 void AdsController::OnBannerLoadFail(std::string_view /*source*/) {

@@ -12,7 +12,8 @@ namespace qm {
 namespace {
 
 const char* LastShownKey(bool rewarded) {
-    return rewarded ? StringConstants::PREF_REWARDED_LAST_SHOWN : StringConstants::PREF_INTERSTITIAL_LAST_SHOWN;
+    return rewarded ? StringConstants::PREF_REWARDED_LAST_SHOWN
+                    : StringConstants::PREF_INTERSTITIAL_LAST_SHOWN;
 }
 
 // An instant in the future, which a clock set back leaves, counts as long ago.

@@ -26,7 +26,8 @@ bool ApplyAudience(std::string_view text) {
 
 void OnAudienceAnswer(const RestReply& reply) {
     if (reply.ok() && ApplyAudience(reply.data)) return SDKLogsPrefs::AudienceConfig.Set(reply.data);
-    if (!ApplyAudience(SDKLogsPrefs::AudienceConfig().value_or(""))) AudienceAdsManager::Instance().SetTimeNow();
+    if (!ApplyAudience(SDKLogsPrefs::AudienceConfig().value_or("")))
+        AudienceAdsManager::Instance().SetTimeNow();
 }
 
 }  // namespace
@@ -43,8 +44,9 @@ void AudienceAdsManager::Describe(Fields& fields) {
 
 bool AudienceAdsManager::CheckShowInterstitial(InterstitialPositionType position) const {
     const auto& positions = loadedPositions.empty() ? defaultInterstitialPositons : loadedPositions;
-    return std::ranges::count(positions, position) > 0 && SecondsSince(lastTimeWatchInterstitial) >= timeInterval &&
-           HasFirstDelayPassed() && SecondsSince(lastTimeWatchReward) >= timeReward;
+    return std::ranges::count(positions, position) > 0 &&
+           SecondsSince(lastTimeWatchInterstitial) >= timeInterval && HasFirstDelayPassed() &&
+           SecondsSince(lastTimeWatchReward) >= timeReward;
 }
 
 bool AudienceAdsManager::HasFirstDelayPassed() const {

@@ -25,7 +25,8 @@ public:
     virtual std::string GetAdsPosition(AdType type) const = 0;
 };
 
-// One ad network. As it stands it is a network with no service behind it, which never starts and shows nothing.
+// One ad network. As it stands it is a network with no service behind it, which never starts and shows
+// nothing.
 class BaseAds : public Object {
 public:
     explicit BaseAds(std::string source) : source(std::move(source)) {}

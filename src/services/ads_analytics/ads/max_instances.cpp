@@ -39,10 +39,11 @@ void MaxInstances::InitAdsNetWork(IAdsListener& listener) {
 
     AdNetwork& network = AdNetwork::Current();
     network.onReport.Connect(this, &MaxInstances::OnReport);
-    network.Initialize({.key = assets.MaxSdkKey,
-                        .userId = UserId(),
-                        .hasConsent = SDKPlayerPrefs::GetBoolean(StringConstants::PREF_VEXMOOR_CONSENT, true)},
-                       {this, &MaxInstances::OnSdkReady});
+    network.Initialize(
+        {.key = assets.MaxSdkKey,
+         .userId = UserId(),
+         .hasConsent = SDKPlayerPrefs::GetBoolean(StringConstants::PREF_VEXMOOR_CONSENT, true)},
+        {this, &MaxInstances::OnSdkReady});
 }
 
 void MaxInstances::OnSdkReady(const std::string& country) {

@@ -28,7 +28,8 @@ void OpenAdsController::OnCreate() {
 
 void OpenAdsController::OnStart() {
     OpenAppCount.Add(1);
-    AdsController::Instance().OnAppOpenAdsClose.Connect(this, [this] { lastTimeWatchOpenAds = Clock::LocalNow(); });
+    AdsController::Instance().OnAppOpenAdsClose.Connect(this,
+                                                        [this] { lastTimeWatchOpenAds = Clock::LocalNow(); });
 }
 
 void OpenAdsController::OnAppPause(bool paused) {
@@ -38,8 +39,10 @@ void OpenAdsController::OnAppPause(bool paused) {
 void OpenAdsController::CheckShowOpenAdWhenBack() {
     if (AdsController::Instance().isShowing()) return;
     OpenAppCount.Add(1);
-    const int interval = ToInt(RemoteConfigManager::GetDouble(StringConstants::RC_APPOPEN_INTERVAL, kDefaultInterval));
-    if (OpenAppCount() >= kOpensBeforeReturnAd && SecondsSince(lastTimeWatchOpenAds) >= interval) ShowOpenAds();
+    const int interval =
+        ToInt(RemoteConfigManager::GetDouble(StringConstants::RC_APPOPEN_INTERVAL, kDefaultInterval));
+    if (OpenAppCount() >= kOpensBeforeReturnAd && SecondsSince(lastTimeWatchOpenAds) >= interval)
+        ShowOpenAds();
 }
 
 void OpenAdsController::CheckShowOpenAdsAtStart() {
@@ -48,7 +51,8 @@ void OpenAdsController::CheckShowOpenAdsAtStart() {
 }
 
 void OpenAdsController::ShowOpenAds() {
-    if (RemoteConfigManager::GetBool(StringConstants::RC_CAN_SHOW_AOA, true)) AdsController::Instance().ShowAppOpenAd();
+    if (RemoteConfigManager::GetBool(StringConstants::RC_CAN_SHOW_AOA, true))
+        AdsController::Instance().ShowAppOpenAd();
 }
 
 }  // namespace qm

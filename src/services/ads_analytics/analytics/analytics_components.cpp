@@ -29,7 +29,8 @@ public:
     void Describe(Fields& fields) override {
         fields.Add("nameScreen", nameScreen);
         fields.Add("nameButton", nameButton);
-        fields.Operation("LogEventButtonClick", [this] { GameAnalytics::LogEventButton(nameScreen, nameButton); });
+        fields.Operation("LogEventButtonClick",
+                         [this] { GameAnalytics::LogEventButton(nameScreen, nameButton); });
     }
 
 private:

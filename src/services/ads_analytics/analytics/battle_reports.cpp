@@ -28,14 +28,15 @@ SkillFigures SkillOf(const BattleFigures& battle, int stage, bool pass) {
     const GameData& tallies = GameData::Current();
     int damageTaken = 0;
     for (const float damage : battle.waveDamage) damageTaken = SaturatingAdd(damageTaken, ToInt(damage));
-    const float bossDamage = tallies.maxHealthBoss == 0 ? 0 : 1 - tallies.curHealthBoss / tallies.maxHealthBoss;
+    const float bossDamage =
+        tallies.maxHealthBoss == 0 ? 0 : 1 - tallies.curHealthBoss / tallies.maxHealthBoss;
     return {.stage = stage,
             .pass = pass,
             .remainedHPpercentage = pass ? ToInt(battle.healthFraction * kPercent) : 0,
             .damageTaken = damageTaken,
             .hitTaken = tallies.countHit,
-            .damageDealPercentage =
-                Ratio(tallies.takeDamgeEnemies * kPercent, tallies.maxHealthBoss + tallies.totalHealthEnemies),
+            .damageDealPercentage = Ratio(tallies.takeDamgeEnemies * kPercent,
+                                          tallies.maxHealthBoss + tallies.totalHealthEnemies),
             .enemiesDefeatPercentage = ToInt(Ratio(battle.kills * kPercent, battle.totalEnemies)),
             .bossDamageTakenPercentage = ToInt(bossDamage * kPercent),
             .playerATK = tallies.playerATK,

@@ -59,7 +59,8 @@ void LogFirebaseDirectly(std::string_view name) {
 }
 
 void LogFirebaseUserProperty(std::string_view userProperty, const EventValue& value) {
-    WhenReady([name = std::string(userProperty), text = value.Text()] { Analytics::SetUserProperty(name, text); });
+    WhenReady(
+        [name = std::string(userProperty), text = value.Text()] { Analytics::SetUserProperty(name, text); });
 }
 
 void SetUserID(std::string_view uid) {

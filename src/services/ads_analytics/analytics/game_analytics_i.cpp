@@ -66,7 +66,8 @@ std::string PlaneText(int planeIndex) {
 }
 
 // What every event of a campaign stage begins with, followed by `more`.
-EventParameters StageParameters(int stage, int difficult, int planeIndex, int planeLevel, EventParameters more) {
+EventParameters StageParameters(int stage, int difficult, int planeIndex, int planeLevel,
+                                EventParameters more) {
     more.insert(more.begin(), {{"stage", stage},
                                {"difficult", difficult},
                                {"plane", PlaneText(planeIndex)},
@@ -169,9 +170,11 @@ void LogStartEndless() {
     if (Saved::endlessScore() > 0) Send("replay_endless");
 }
 
-void LogFinishEndLess(int bigWave, int smallWave, int killCount, int planeIndex, int maxHP, int healthRemain) {
-    EventParameters parameters{{"big_wave", bigWave}, {"small_wave", smallWave}, {"enemy_killed", killCount},
-                               {"plane", planeIndex}, {"max_health", maxHP},     {"health_remain", healthRemain}};
+void LogFinishEndLess(int bigWave, int smallWave, int killCount, int planeIndex, int maxHP,
+                      int healthRemain) {
+    EventParameters parameters{{"big_wave", bigWave},       {"small_wave", smallWave},
+                               {"enemy_killed", killCount}, {"plane", planeIndex},
+                               {"max_health", maxHP},       {"health_remain", healthRemain}};
     SendSocial("finish_endless", parameters);
     parameters.insert(parameters.begin(), EventParameter{"mode", "endless"});
     LogEventFirebase("finish_endless", std::move(parameters));

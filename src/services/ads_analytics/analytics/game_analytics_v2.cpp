@@ -130,7 +130,8 @@ void LogAdsShowRequest(std::string_view adPosition, AdType adFormat) {
     LogEventFirebaseV2("ads_request_show", {{"ad_position", adPosition}, {"ad_format", ToString(adFormat)}});
 }
 
-void LogAdsImpression(const AdDescription& ad, double value, std::string_view country, std::string_view currency) {
+void LogAdsImpression(const AdDescription& ad, double value, std::string_view country,
+                      std::string_view currency) {
     if (!std::isfinite(value)) value = 0;
     if (ad.mediation == kDirectMediation) value /= kMicrosPerUnit;
     MainThreadDispatcher::ExecuteInUpdate({WholeRun(), [value, format = ad.format] {
@@ -169,11 +170,13 @@ void LogStageStart(int stage, std::string_view mode, bool isMainMode, const Even
     AddCount(parameters, "stage_play_count", GetPlayCount(stage, mode));
     Send("stage_start", std::move(parameters), customParams);
     PlayerDataModel::StageCurrent.Set(stage);
-    GameAnalytics::LogFirebaseUserProperty(NameInMode(PlayerDataModel::StageCurrent, mode, isMainMode), stage);
+    GameAnalytics::LogFirebaseUserProperty(NameInMode(PlayerDataModel::StageCurrent, mode, isMainMode),
+                                           stage);
 }
 
-void LogStageEnd(int stage, std::string_view mode, ResultState result, double playTime, std::string_view resource,
-                 std::string_view percentComplete, bool isMainMode, const EventParameters& customParams) {
+void LogStageEnd(int stage, std::string_view mode, ResultState result, double playTime,
+                 std::string_view resource, std::string_view percentComplete, bool isMainMode,
+                 const EventParameters& customParams) {
     const bool won = result == ResultState::win;
     if (won) CountWin(stage, mode, isMainMode);
     const int plays = GetPlayCount(stage, mode);
@@ -202,8 +205,9 @@ int GetWinCount(int stage, std::string_view mode) {
 }
 
 void LogLevelUp(std::string_view charID, int levelBefore, int levelAfter) {
-    LogEventFirebaseV2("user_level_up",
-                       {{"character_id", charID}, {"level_before", levelBefore}, {"level_after", levelAfter}});
+    LogEventFirebaseV2(
+        "user_level_up",
+        {{"character_id", charID}, {"level_before", levelBefore}, {"level_after", levelAfter}});
 }
 
 void LogRankUp(std::string_view charID, int rankBefore, int rankAfter) {

@@ -34,13 +34,16 @@ void LogAdsLoaded(const AdDescription& ad);
 void LogAdsClick(const AdDescription& ad);
 void LogAdsShowRequest(std::string_view adPosition, AdType adFormat);
 // Also adds to the player's revenue and impression count, and tells attribution.
-void LogAdsImpression(const AdDescription& ad, double value, std::string_view country, std::string_view currency);
+void LogAdsImpression(const AdDescription& ad, double value, std::string_view country,
+                      std::string_view currency);
 
 void LogPlayCountStart(int stage, std::string_view mode, const EventParameters& customParams = {});
-void LogStageStart(int stage, std::string_view mode, bool isMainMode, const EventParameters& customParams = {});
+void LogStageStart(int stage, std::string_view mode, bool isMainMode,
+                   const EventParameters& customParams = {});
 // A win also moves the stage's win count and the highest stage.
-void LogStageEnd(int stage, std::string_view mode, ResultState result, double playTime, std::string_view resource,
-                 std::string_view percentComplete, bool isMainMode, const EventParameters& customParams = {});
+void LogStageEnd(int stage, std::string_view mode, ResultState result, double playTime,
+                 std::string_view resource, std::string_view percentComplete, bool isMainMode,
+                 const EventParameters& customParams = {});
 int GetPlayCount(int stage, std::string_view mode);
 int GetWinCount(int stage, std::string_view mode);
 

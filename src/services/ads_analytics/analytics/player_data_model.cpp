@@ -30,8 +30,8 @@ std::string RevenueText(double revenue) {
 
 void MarkFirstOpen(double now) {
     const DateTime at = JavaTimeStampToDateTime(now);
-    const std::string date =
-        fmt::format("{:02}/{:02}/{} {:02}:{:02}:{:02}", at.month, at.day, at.year, at.hour, at.minute, at.second);
+    const std::string date = fmt::format("{:02}/{:02}/{} {:02}:{:02}:{:02}", at.month, at.day, at.year,
+                                         at.hour, at.minute, at.second);
     SDKLogsPrefs::firstOpen.Set(false);
     SDKLogsPrefs::SetFirstOpenTime(now);
     SDKLogsPrefs::firstOpenDate.Set(date);

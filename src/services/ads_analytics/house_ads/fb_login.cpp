@@ -44,7 +44,8 @@ struct Page {
 };
 
 void LogFailure(const Social::Result& result) {
-    if (result.cancelled || !result.error.empty()) Log::Info("a social request came to nothing: {}", result.error);
+    if (result.cancelled || !result.error.empty())
+        Log::Info("a social request came to nothing: {}", result.error);
 }
 
 template <class Record>
@@ -98,8 +99,8 @@ void FBLogin::GetFriends() {
         const Page<Profile> friends = Parse<Page<Profile>>(result).value_or(Page<Profile>{});
         for (const Profile& person : friends.data) dicFBID[person.id] = person.pictureUrl;
     };
-    Social::Graph(fbUserID + "/friends?fields=id,name,picture.width(128).height(128)&limit=100", HttpMethod::Get,
-                  {this, onFriends});
+    Social::Graph(fbUserID + "/friends?fields=id,name,picture.width(128).height(128)&limit=100",
+                  HttpMethod::Get, {this, onFriends});
 }
 
 void FBLogin::PostScore(int score) {
@@ -144,8 +145,9 @@ Routine FBLogin::ShareScreen() {
 }
 
 void FBLogin::CallLogAppEvent() {
-    Social::LogAppEvent("fb_mobile_activate_app",
-                        {{"fb_content_id", "ActiveApp"}, {"fb_description", "Active App"}, {"fb_success", "1"}});
+    Social::LogAppEvent(
+        "fb_mobile_activate_app",
+        {{"fb_content_id", "ActiveApp"}, {"fb_description", "Active App"}, {"fb_success", "1"}});
 }
 
 QM_REGISTER(OLVFB);

@@ -14,7 +14,8 @@ namespace {
 
 std::string ToAscii(std::string_view text) {
     std::string ascii;
-    for (const char32_t character : ToUtf32(text)) ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    for (const char32_t character : ToUtf32(text))
+        ascii += character < 0x80 ? static_cast<char>(character) : '?';
     return ascii;
 }
 
