@@ -1,0 +1,194 @@
+// The services against the backend that ships with the game.
+
+#include <nlohmann/json.hpp>
+
+#include "data/player_prefs_manager.h"
+#include "platform/data_files.h"
+#include "services/backend/account_binding.h"
+#include "services/backend/game_profile_manager.h"
+#include "services/backend/game_services.h"
+#include "services/backend/rest_client.h"
+#include "services/backend/vexmoor_player_prefs.h"
+#include "support/platform_test.h"
+
+namespace qm {
+namespace {
+
+using namespace PlayerPrefsManager;
+using namespace VexmoorPlayerPrefs;
+
+constexpr int kCampaign = 2342371;
+constexpr int kWorldBoss = 2342372;
+constexpr int kHour = 3600;
+constexpr int kWeek = 7 * 24 * kHour;
+
+class BuiltInBackendTest : public PlatformTest {
+protected:
+    BuiltInBackendTest() {
+        UseDataFolder();
+        Register();
+    }
+
+    void Register() {
+        GameServices::Instance()->Initialize();
+        RunFrames();
+    }
+    // The same backend, seen from a new installation.
+    void Reinstall() {
+        Prefs::DeleteAll();
+        Restart();
+        Register();
+    }
+
+    // What the callback that `ask` is given hears.
+    template <class T, class Ask>
+    std::decay_t<T> Hear(Ask ask) {
+        std::optional<std::decay_t<T>> answer;
+        ask(Callback<T>(WholeRun(), [&](T value) { answer.emplace(value); }));
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }, 1));
+        return answer.value();
+    }
+    RestReply Send(std::string_view path, const Json& body = {}) {
+        const HttpMethod method = body.is_null() ? HttpMethod::Get : HttpMethod::Post;
+        return Hear<const RestReply&>(
+            [&](auto done) { RestClient::SendRequest(method, path, {}, body.dump(), done); });
+    }
+    std::vector<LeaderboardItem> Board(const LeaderboardQuery& query) {
+        const auto fetch = [&](auto done) { GameServices::Instance()->FetchLeaderboard(query, done); };
+        return Hear<const std::optional<LeaderboardResponse>&>(fetch).value().items;
+    }
+    int SecondsLeft() {
+        const auto ask = [](auto done) {
+            GameServices::Instance()->GetPeriodicallyLeaderboadInfo(kWorldBoss, done);
+        };
+        return Hear<const std::optional<PeriodicallyLeaderboardInfo>&>(ask).value().remainSeconds.value();
+    }
+    bool Redeem(const std::string& code) {
+        return Send(RestAPIConstant::API_REDEEM_GIFTCODE, {{"playerId", PlayerId()}, {"code", code}}).ok();
+    }
+    // Whether the account turned out to be another player's.
+    bool LogIn() {
+        const bool isAnother = Hear<bool>([](auto done) { FacebookHelper::Instance().Login({}, done); });
+        GameProfileManagerSO::Instance().LoadAndApplyData({});
+        RunFrames();
+        return isAnother;
+    }
+};
+
+TEST_F(BuiltInBackendTest, AnAccountBringsItsProgressToANewInstallation) {
+    const int first = PlayerId();
+    gold.Set(777);
+    EXPECT_FALSE(LogIn());
+    GameProfileManagerSO::Instance().SaveDataIfNeed();
+    RunFrames();
+
+    Reinstall();
+    EXPECT_NE(PlayerId(), first);
+    EXPECT_TRUE(LogIn());
+    EXPECT_EQ(PlayerId(), first);
+    EXPECT_EQ(gold(), 777);
+}
+
+TEST_F(BuiltInBackendTest, AGiftCodeServesEachPlayerOnce) {
+    EXPECT_FALSE(Redeem("NO SUCH CODE"));
+    EXPECT_TRUE(Redeem(" welcome "));
+    Restart();
+    EXPECT_FALSE(Redeem("WELCOME"));
+    Reinstall();
+    EXPECT_TRUE(Redeem("WELCOME"));
+}
+
+TEST_F(BuiltInBackendTest, ADamagedFileIsKeptAndThePlayerIsStillServed) {
+    DataFiles::Write("backend.json", "{\"players\": [");
+    Restart();
+    EXPECT_TRUE(Redeem("WELCOME"));
+    EXPECT_EQ(DataFiles::Read("backend.json.damaged-1"), "{\"players\": [");
+}
+
+TEST_F(BuiltInBackendTest, TheCampaignBoardRanksFiltersAndAlwaysShowsTheCaller) {
+    for (const int score : {300, 500, 400, 100}) {
+        Reinstall();
+        GameServices::Instance()->UpdateScore({kCampaign, 9999}, {});
+        GameServices::Instance()->UpdateScore({kCampaign, score, score == 500 ? 1 : 0}, {});
+    }
+    const auto ranks = [&](const LeaderboardQuery& query) {
+        std::vector<std::pair<int, int64_t>> found;
+        for (const LeaderboardItem& item : Board(query)) found.emplace_back(item.rank, item.score);
+        return found;
+    };
+    using Ranks = std::vector<std::pair<int, int64_t>>;
+    EXPECT_EQ(ranks({.leaderboardId = kCampaign, .limit = 1, .aboveCount = 1}),
+              (Ranks{{1, 500}, {3, 300}, {4, 100}}));
+    EXPECT_EQ(ranks({.leaderboardId = kCampaign, .clazz = 0, .limit = 1}), (Ranks{{1, 400}, {3, 100}}));
+    EXPECT_EQ(ranks({.leaderboardId = kCampaign, .view = LeaderboardView::Friend, .limit = 9}),
+              (Ranks{{1, 100}}));
+}
+
+TEST_F(BuiltInBackendTest, AFinishedWeekWaitsForItsPlayer) {
+    const LeaderboardQuery week{.leaderboardId = kWorldBoss, .scope = "periodically", .limit = 21};
+    Clock::Advance(SecondsLeft() + 1);
+    EXPECT_NEAR(SecondsLeft(), kWeek, 2) << "a week without a fight just turns";
+
+    GameServices::Instance()->AddScore({kWorldBoss, 40, 0, R"({"winCount":1})"}, {});
+    GameServices::Instance()->AddScore({kWorldBoss, 60, 0, R"({"winCount":2})"}, {});
+    for (int visit = 0; visit < 2; ++visit) {
+        Clock::Advance(3 * kWeek);
+        Restart();
+        EXPECT_LT(SecondsLeft(), 0);
+    }
+    EXPECT_EQ(Board(week).at(0).score, 100);
+    Clock::Advance(11 * kHour);
+    EXPECT_EQ(Board(week).at(0).MetadataInt("winCount"), 2);
+
+    Clock::Advance(2 * kHour);
+    EXPECT_GT(SecondsLeft(), 0);
+    EXPECT_TRUE(Board(week).empty());
+}
+
+TEST_F(BuiltInBackendTest, TheSeasonalEventComesEveryYear) {
+    const std::pair<const char*, const char*> startsSeenOn[] = {
+        {"2026-12-14 23:59:00", ""},           {"2026-12-15 00:00:01", "2026-12-15"},
+        {"2027-01-05 23:59:00", "2026-12-15"}, {"2027-01-06 00:00:01", ""},
+        {"2031-12-31 12:00:00", "2031-12-15"},
+    };
+    for (const auto& [now, start] : startsSeenOn) {
+        EndRun();
+        options.startTime = Clock::Parse(now);
+        BeginRun();
+        const Json events = Json::parse(Send(RestAPIConstant::API_EVENTS).data).at("events");
+        ASSERT_EQ(events.size(), *start ? 1 : 0) << now;
+        if (events.empty()) continue;
+        const Json definition = Json::parse(events[0].at("definition").get<std::string>());
+        EXPECT_THAT(definition.at("startAt").get<std::string>(),
+                    testing::MatchesRegex(std::string(start) + " 00:00:00 [-+][0-9]{2}:[0-9]{2}"));
+        EXPECT_GT(definition.at("endAt"), definition.at("startAt"));
+    }
+}
+
+TEST_F(BuiltInBackendTest, TheSkillRatingFollowsRecentBattles) {
+    const auto ratingAfter = [&](bool pass) {
+        const Json battle = {{"playerId", PlayerId()}, {"pass", pass}, {"remainedHPpercentage", 90}};
+        for (int i = 0; i < 5; ++i) Send(RestAPIConstant::API_SKILL_RATING, battle);
+        return Json::parse(Send(RestAPIConstant::API_SKILL_RATING, battle).data).at("rating").get<int>();
+    };
+    EXPECT_EQ(ratingAfter(false), 0);
+    EXPECT_EQ(ratingAfter(true), 2);
+}
+
+TEST_F(BuiltInBackendTest, AReferralIsCreditedOnce) {
+    const int referrer = PlayerId();
+    Reinstall();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ReferralReported.Set(false);
+        GameServices::Instance()->dynamicLinkInfo = {referrer, 1};
+        GameServices::Instance()->ReportReferral();
+        RunFrames();
+    }
+    EXPECT_TRUE(GameServices::Instance()->PendingDynamicLinkReward());
+    const Json claim = {{"playerId", referrer}, {"claimCount", 5}};
+    EXPECT_EQ(Send(RestAPIConstant::API_REFERRAL_REWARD, claim).data, R"({"claimedCount":1})");
+    EXPECT_EQ(Send(RestAPIConstant::API_REFERRAL_REWARD, claim).data, R"({"claimedCount":0})");
+}
+
+}  // namespace
+}  // namespace qm
