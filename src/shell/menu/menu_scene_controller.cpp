@@ -1,0 +1,346 @@
+#include "shell/menu/menu_scene_controller.h"
+
+#include "core/events/event_dispatcher.h"
+#include "core/events/event_manager.h"
+#include "core/popups/gift_popup.h"
+#include "core/popups/info_popup.h"
+#include "core/sound/play_default.h"
+#include "core/util/time_stamp.h"
+#include "data/constants.h"
+#include "data/data_manager.h"
+#include "data/data_signals.h"
+#include "data/player_prefs_manager.h"
+#include "data/rewards/gifts.h"
+#include "engine/animation/animator.h"
+#include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "engine/ui/web_image.h"
+#include "shell/level/pre_item_choice.h"
+#include "shell/map/map_scene_controller.h"
+#include "shell/menu/hidden_package.h"
+#include "shell/menu/menu_bottom_button_controler.h"
+#include "shell/menu/monthly_packs.h"
+#include "shell/menu/showcase.h"
+#include "shell/session/session.h"
+#include "shell/settings/pages.h"
+
+namespace qm {
+namespace {
+
+namespace Saved = PlayerPrefsManager;
+
+constexpr int kLevelsBeforeEndless = 10;
+constexpr float kTapGuardSeconds = 0.5f;
+constexpr float kPackRewardDelay = 2;
+constexpr int kCurrencyShopTab = 1;
+constexpr int kCardShopTab = 2;
+constexpr int kNoLevel = -1;
+constexpr float kLongerThanAnyOpening = 1;
+
+void Open(Ref<UIController> screen, bool animated = true) {
+    if (!screen) return;
+    screen->Show();
+    // Runs the opening animation to its end before anything is drawn.
+    if (!animated && screen->isPlaying()) screen->animator()->Advance(kLongerThanAnyOpening);
+}
+
+}  // namespace
+
+QM_REGISTER(MenuSceneController);
+
+void MenuSceneController::Describe(Fields& fields) {
+    SceneController::Describe(fields);
+    fields.Add("planeShopCanvas", planeShopCanvas);
+    fields.Require("mapCanvas", mapCanvas);
+    fields.Require("mapScene", mapScene);
+    fields.Add("endlessPrepareCanvas", endlessPrepareCanvas);
+    fields.Add("petShop", petShop);
+    fields.Add("gacharow", gacharow);
+    fields.Add("xmasEvent", xmasEvent);
+    fields.Add("worldBossPanel", worldBossPanel);
+    fields.Add("premiumPopup", premiumPopup);
+    fields.Add("dailyGiftPopup", dailyGiftPopup);
+    fields.Add("endlessMenuPopup", endlessMenuPopup);
+    fields.Add("starterPackCanvas", starterPackCanvas);
+    fields.Add("starterPackDiscountCanvas", starterPackDiscountCanvas);
+    fields.Add("selectShopTab", selectShopTab);
+    fields.Add("navigationTree", navigationTree);
+    fields.Require("menuBottomButtonControler", menuBottomButtonControler);
+
+    fields.Require("starterPackButton", starterPackButton);
+    fields.Require("starterPackDiscountButton", starterPackDiscountButton);
+    fields.Require("dailyGiftNotify", dailyGiftNotify);
+    fields.Require("gachaNotify", gachaNotify);
+    fields.Add("gachaRowNotify", gachaRowNotify);
+    fields.Require("vipBtn", vipBtn);
+    fields.Require("unVipBtn", unVipBtn);
+    fields.Require("notifyStarRankReward", notifyStarRankReward);
+    fields.Add("testButton", testButton);
+
+    fields.Require("playerPlane", playerPlane);
+    fields.Require("leftPet", leftPet);
+    fields.Require("rightPet", rightPet);
+    fields.Require("leftPetBackground", leftPetBackground);
+    fields.Require("rightPetBackground", rightPetBackground);
+    fields.Require("playerNameText", playerNameText);
+    fields.Require("avataMenu", avataMenu);
+    fields.Require("starRank", starRank);
+    fields.Require("textStarRankNext", textStarRankNext);
+    fields.Add("deviceGifts", deviceGifts);
+
+    fields.Operation("GoTo", [this](QuickViewScreen screen) { QuickGoToScreen(screen, true); });
+    fields.Operation("HideAllNavigationObject", &MenuSceneController::HideAllNavigationObject);
+    fields.Operation("ShowPopup", &MenuSceneController::ShowPopup);
+    fields.Operation("DisplayPlayerPlane", &MenuSceneController::DisplayPlayerPlane);
+    fields.Operation("DisplayPet", &MenuSceneController::DisplayPet);
+    fields.Operation("UpdatePlayerInfo", &MenuSceneController::UpdatePlayerInfo);
+    fields.Operation("CheckStarRank", &MenuSceneController::CheckStarRank);
+    fields.Operation("CheckNotifyGacha", &MenuSceneController::CheckNotifyGacha);
+    fields.Operation("CheckVipTicket", &MenuSceneController::CheckVipTicket);
+    fields.Operation("OnclickPlayEndless", &MenuSceneController::OnclickPlayEndless);
+    fields.Operation("OnclickWorldBoss", &MenuSceneController::OnclickWorldBoss);
+    fields.Operation("ShowPopupBattleComing", &MenuSceneController::ShowPopupBattleComing);
+    fields.Operation("NewStarRank", &MenuSceneController::NewStarRank);
+    fields.Operation("Rate", &MenuSceneController::Rate);
+}
+
+void MenuSceneController::OnCreate() {
+    SceneController::OnCreate();
+    if (!instance) instance = this;
+    RegisterListener(EventID::OnPlayerPlaneChanged, this, &MenuSceneController::DisplayPlayerPlane);
+    RegisterListener(EventID::OnPlayerDailyRewardReceived, this,
+                     [this] { dailyGiftNotify->SetActive(false); });
+    for (const Ref<Node> button : testButton) button->SetActive(false);
+    PreItemChoice::ClearApplied();
+    CheckStarRank();
+    if (Saved::checkFirstShowDailyGift() && !Saved::isTutorial()) {
+        Open(dailyGiftPopup);
+        Saved::checkFirstShowDailyGift.Set(false);
+    }
+}
+
+void MenuSceneController::OnEnable() {
+    starterPackButton->SetActive(!Saved::starterPack());
+    playerIdleMinutes = 0;
+    CheckNotifyGacha();
+    CheckVipTicket();
+    if (Saved::showPremiumPopup()) {
+        Open(premiumPopup);
+        Saved::showPremiumPopup.Set(false);
+    }
+    UpdatePlayerInfo();
+    RegisterListener(EventID::OnPlayerChangeName, this, &MenuSceneController::UpdatePlayerInfo);
+    Run(CheckPack30DailyReward());
+}
+
+void MenuSceneController::OnStart() {
+    EventManager::TriggerEvent(HiddenPackage{QuickViewScreen::Menu});
+    QuickGoToScreen(Saved::quickViewScreen(), false);
+    DisplayPlayerPlane();
+    DisplayPet();
+    dailyGiftNotify->SetActive(Saved::isDailyGiftNotify());
+    Run(IdleTimeCount());
+    PlayMusic(Random::Range(0, 2) == 0 ? SoundType::MenuMusic1 : SoundType::MenuMusic2);
+}
+
+void MenuSceneController::OnDisableBeforeQuit() {
+    RemoveListener(EventID::OnPlayerChangeName, this);
+}
+
+// ---- Navigation
+
+void MenuSceneController::QuickGoToScreen(QuickViewScreen screen, bool animated) {
+    if (Saved::isTutorial()) return;
+    switch (screen) {
+        using enum QuickViewScreen;
+        case PlaneShop:
+            OpenFromHome(planeShopCanvas, animated);
+            if (!animated) ReopenViewedLevel();
+            return;
+        case Map: return OpenFromHome(mapCanvas, animated);
+        case EndlessPrepare: return OpenFromHome(endlessPrepareCanvas, animated);
+        case PetShop: return OpenFromHome(petShop, animated);
+        case GoldShop:
+        case DiamondShop: return OpenShop(kCurrencyShopTab, animated);
+        case CardShop: return OpenShop(kCardShopTab, animated);
+        case EnergyShop: return Open(energyRecharge, animated);
+        case Rank: return OpenTab(MenuBottomButtonControler::kRankTab, animated);
+        case WorldBoss: return OpenAlone(worldBossPanel);
+        case GachaRowScreen: return OpenAlone(gacharow);
+        case XmasScreen: return OpenAlone(xmasEvent);
+        case None:
+        case Menu:
+        case PvPMenu:
+        case PassedStage: return;
+    }
+}
+
+void MenuSceneController::OpenFromHome(Ref<UIController> screen, bool animated) {
+    if (animated) menuBottomButtonControler->ChangeViewPanel(MenuBottomButtonControler::kHomeTab);
+    Open(screen, animated);
+}
+
+void MenuSceneController::OpenAlone(Ref<UIController> screen) {
+    HideAllNavigationObject();
+    BackPhysicalPopup();
+    Open(screen);
+}
+
+void MenuSceneController::OpenTab(int tab, bool animated) {
+    if (!animated) return menuBottomButtonControler->ShowAtOnce(tab);
+    HideAllNavigationObject();
+    BackPhysicalPopup();
+    menuBottomButtonControler->ChangeViewPanel(tab);
+}
+
+void MenuSceneController::OpenShop(int shopTab, bool animated) {
+    OpenTab(MenuBottomButtonControler::kShopTab, animated);
+    selectShopTab.Emit(shopTab);
+}
+
+void MenuSceneController::ReopenViewedLevel() {
+    const int level = Saved::viewLevelIndex();
+    if (level == kNoLevel) return;
+    mapCanvas->Show();
+    Log::Info("PlayerPrefsManager.viewLevelIndex {}", level);
+    mapScene->SelectLevel(level);
+    Saved::viewLevelIndex.Set(kNoLevel);
+}
+
+void MenuSceneController::OnPhysicalBackClicked() {
+    // A screen comes first: it covers the tabs, so a change of tab behind it would look like a dead key.
+    if (navigationTree.GoBack()) return;
+    if (menuBottomButtonControler->CurrentValue() == MenuBottomButtonControler::kHomeTab) return AskToQuit();
+    menuBottomButtonControler->ChangeViewPanel(MenuBottomButtonControler::kHomeTab);
+}
+
+void MenuSceneController::AskToQuit() {
+    InfoPopup::Open({.title = "",
+                     .description = Localize("quit_confirm"),
+                     .customAction = {this, [] { Engine::RequestQuit(); }},
+                     .customButtonText = ToUpper(Localize("yes")),
+                     .customButtonCallHide = true});
+}
+
+// ---- Buttons
+
+bool MenuSceneController::PassTapGuard(bool& own, bool other) {
+    own = true;
+    if (other) return false;
+    After(Seconds(kTapGuardSeconds), [this] { endLessOn = worldBossOn = false; });
+    return true;
+}
+
+void MenuSceneController::OnclickPlayEndless() {
+    Saved::notifyEndless.Set(false);
+    if (!PassTapGuard(endLessOn, worldBossOn)) return;
+    if (Saved::playerMaxLevel() >= kLevelsBeforeEndless) return Open(endlessMenuPopup);
+    InfoPopup::Open({.title = ToUpper(Localize("Quest/endless notice")),
+                     .description = Localize("Quest/endless noti content")});
+}
+
+void MenuSceneController::OnclickWorldBoss() {
+    Saved::notifyWorldBoss.Set(false);
+    if (PassTapGuard(worldBossOn, endLessOn)) Open(worldBossPanel);
+}
+
+void MenuSceneController::ShowPopupBattleComing() {
+    InfoPopup::Open({.title = Localize("battle notice"), .description = Localize("coming_soon")});
+}
+
+void MenuSceneController::NewStarRank(int rank) {
+    DataSignals::Instance().starRankReached.Emit(rank);
+}
+
+void MenuSceneController::Rate() {
+    OpenPage(Page::Store);
+}
+
+// ---- The player's things
+
+void MenuSceneController::DisplayPlayerPlane() {
+    ShowPlaneModel(playerPlane, Saved::selectedAirplane());
+}
+
+void MenuSceneController::DisplayPet() {
+    leftPetBackground->SetActive(ShowPetModel(leftPet, Saved::leftPet()));
+    rightPetBackground->SetActive(ShowPetModel(rightPet, Saved::rightPet()));
+}
+
+void MenuSceneController::UpdatePlayerInfo() {
+    UpdateAvatarDisplay();
+}
+
+void MenuSceneController::UpdateAvatarDisplay() {
+    avataMenu->SetPicture(DataManager::Instance().avatar.at(Saved::selectedAirplane()));
+}
+
+void MenuSceneController::CheckStarRank() {
+    const StarRankData& ranks = DataManager::Instance().starRankData;
+    if (ranks.starRank.empty()) return;
+    const int rank = ranks.CurrentStarRank();
+    const StarRankMedal& medal = ranks.starRank.at(rank);
+    starRank->SetPicture(medal.sprite);
+    textStarRankNext->SetText(ToUpper(TryLocalize(medal.nameRank).value_or(medal.nameRank)));
+    notifyStarRankReward->SetActive(Saved::starRankDailyGift() && rank > 0);
+}
+
+void MenuSceneController::CheckNotifyGacha() {
+    const bool hasRefilled =
+        Saved::lastGachaRefreshTime.SecondsSince() >= DataManager::Instance().gachaRefreshDeltaSec;
+    gachaNotify->SetActive(Saved::ticket() > 0 || hasRefilled);
+    if (gachaRowNotify) gachaRowNotify->SetActive(Saved::gachaRowOpenVideo() > 0);
+}
+
+void MenuSceneController::CheckVipTicket() {
+    vipBtn->SetActive(Saved::isPremium());
+    unVipBtn->SetActive(!Saved::isPremium());
+}
+
+// ---- What is due on arrival
+
+void MenuSceneController::ShowPopup() {
+    while (const std::optional<FirstPresent> next = Session::TakeNextPopup()) {
+        Ref<UIController> shown;
+        if (next == FirstPresent::RefundPopup) shown = ShowRefund();
+        if (next == FirstPresent::StarterPack) shown = ShowStarterPack();
+        if (shown) return void(shown->onHide.Connect(this, &MenuSceneController::ShowPopup));
+    }
+}
+
+Ref<UIController> MenuSceneController::ShowRefund() {
+    const std::string deviceId;
+    for (const Ref<DeviceGift> gift : deviceGifts) {
+        if (Saved::GetBoolValue(gift->name) || std::ranges::count(gift->deviceIds, deviceId) == 0) continue;
+        Saved::SetBoolValue(gift->name, true);
+        constexpr char kApology[] =
+            "We refund for you because of last fail purchase. Sorry for the inconvenience.";
+        return GiftPopup::Open({gift}, {.title = "", .description = kApology})->panel;
+    }
+    return nullptr;
+}
+
+Ref<UIController> MenuSceneController::ShowStarterPack() {
+    Ref<UIController> offer;
+    if (starterPackDiscountButton->IsActiveSelf()) offer = starterPackDiscountCanvas;
+    if (starterPackButton->IsActiveSelf()) offer = starterPackCanvas;
+    Open(offer);
+    return offer;
+}
+
+Routine MenuSceneController::IdleTimeCount() {
+    while (true) {
+        co_await Seconds(kSecondsPerMinute);
+        Saved::SetIntValue(Saved::FirstRuleKey(SpecialPackCounter::IdleTime), ++playerIdleMinutes);
+        CheckVipTicket();
+    }
+}
+
+Routine MenuSceneController::CheckPack30DailyReward() {
+    co_await RealSeconds(kPackRewardDelay);
+    PayMonthlyPacks();
+}
+
+}  // namespace qm
