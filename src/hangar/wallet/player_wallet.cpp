@@ -26,11 +26,6 @@ constexpr Shop kShops[] = {
     {GameCurrencyType::Gold, "not_enough_coin", QuickViewScreen::GoldShop, &PlayerPrefsManager::dailyBuyGold},
 };
 
-struct Signals {
-    Signal<> shopChosen;
-    Signal<> popupClosed;
-};
-
 const Shop* ShopFor(GameCurrencyType type) {
     const auto found = std::ranges::find(kShops, type, &Shop::currency);
     return found != std::end(kShops) ? found : nullptr;
@@ -54,17 +49,11 @@ void ShowMessageForm(GameCurrencyType type, Action openShop, Callback<bool> resu
         .title = shop ? ToUpper(Localize(shop->shortageTerm)) + "!" : DefaultTitle(type),
         .description = Localize("buyItNow"),
         .customAction = {WholeRun(),
-                         [openShop] {
-                             openShop();
-                             ShopChosen().Emit();
-                         }},
+                         [openShop] { openShop(); }},
         .customButtonText = ToUpper(Localize("buy")),
         .customButtonCallHide = true,
         .onHideAction = {WholeRun(),
-                         [resultBlock] {
-                             resultBlock(false);
-                             PopupClosed().Emit();
-                         }},
+                         [resultBlock] { resultBlock(false); }},
     });
 }
 
@@ -94,14 +83,6 @@ void ShowOutOfMoneyPopup(GameCurrencyType type, Ref<SceneController> sceneContro
     } else {
         ShowMessageForm(type, std::move(openShop), std::move(resultBlock));
     }
-}
-
-Signal<>& ShopChosen() {
-    return RunState<Signals>().shopChosen;
-}
-
-Signal<>& PopupClosed() {
-    return RunState<Signals>().popupClosed;
 }
 
 }  // namespace qm::PlayerWallet

@@ -23,9 +23,5 @@ void RequestCardPlane(int indexPlane, int require, Ref<SceneController> sceneCon
 void ShowOutOfMoneyPopup(GameCurrencyType type, Ref<SceneController> sceneController,
                          Callback<bool> resultBlock, bool isPlaneShopScene);
 
-// For whoever holds a countdown while the popup is up: its buy button was pressed; it has closed.
-Signal<>& ShopChosen();
-Signal<>& PopupClosed();
-
 }  // namespace PlayerWallet
 }  // namespace qm

@@ -88,7 +88,7 @@ void MapSceneController::DrawLineTo(int index) {
     rect->SetWidth(glm::length(back));
     rect->LayOutNow();
     line->node->SetPosition(levelPositions[index]->Position());
-    line->node->SetLocalRotation(glm::degrees(std::atan2(back.y, back.x)));
+    line->node->SetLocalRotation(AngleOf(back));
     line->SetColor(Saved::isLevelAvailable(index) ? kWhite : kClosedRoute);
 }
 

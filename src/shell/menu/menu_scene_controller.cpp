@@ -142,7 +142,7 @@ void MenuSceneController::OnStart() {
     DisplayPet();
     dailyGiftNotify->SetActive(Saved::isDailyGiftNotify());
     Run(IdleTimeCount());
-    PlayMusic(Random::Range(0, 2) == 0 ? SoundType::MenuMusic1 : SoundType::MenuMusic2);
+    PlayMusic(Saved::playCount() % 2 == 0 ? SoundType::MenuMusic1 : SoundType::MenuMusic2);
 }
 
 void MenuSceneController::OnDisableBeforeQuit() {
