@@ -48,12 +48,10 @@ void ShowMessageForm(GameCurrencyType type, Action openShop, Callback<bool> resu
     InfoPopup::Open({
         .title = shop ? ToUpper(Localize(shop->shortageTerm)) + "!" : DefaultTitle(type),
         .description = Localize("buyItNow"),
-        .customAction = {WholeRun(),
-                         [openShop] { openShop(); }},
+        .customAction = {WholeRun(), [openShop] { openShop(); }},
         .customButtonText = ToUpper(Localize("buy")),
         .customButtonCallHide = true,
-        .onHideAction = {WholeRun(),
-                         [resultBlock] { resultBlock(false); }},
+        .onHideAction = {WholeRun(), [resultBlock] { resultBlock(false); }},
     });
 }
 

@@ -143,7 +143,8 @@ void LevelPanel::UpdateFirstRewardItem() {
     firstRewardTranform->DestroyChildren();
     addMoney(gift.coinGift, GameCurrencyType::MultiGold);
     addMoney(gift.gemGift, GameCurrencyType::MultiDiamond);
-    if (gift.boxGift) addCell()->setData(data.RewardBoxSprites.at(gift.boxGift->reward.type), 1, isOpen, true);
+    if (gift.boxGift)
+        addCell()->setData(data.RewardBoxSprites.at(gift.boxGift->reward.type), 1, isOpen, true);
     if (gift.cardGift) addCell()->UpdateCardPlane(gift.cardGift, isOpen);
 }
 

@@ -30,7 +30,8 @@ void Level::SetLevelData(int index) {
     if (isLocked) levelImage->SetPicture(levelUnavailable);
     levelText->SetText(std::to_string(index + 1));
 
-    const int stars = index < PlayerPrefsManager::playerMaxLevel() ? PlayerPrefsManager::LevelRecord(index).star : 0;
+    const int stars =
+        index < PlayerPrefsManager::playerMaxLevel() ? PlayerPrefsManager::LevelRecord(index).star : 0;
     starImage->SetActive(stars > 0);
     starNumberText->SetText(fmt::format("x{}", stars));
 

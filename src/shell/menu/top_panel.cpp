@@ -45,8 +45,8 @@ void TopPanel::DisplayMoney() {
 void TopPanel::DisplayEnergy() {
     if (!energyText || !energyInfoText) return;
     if (HasUnlimitedEnergy()) return energyText->SetText("~~~~~");
-    energyText->SetText(
-        fmt::format("{}/{}", ToFullNumberString(PlayerPrefsManager::energy()), PlayerPrefsManager::maxEnergy()));
+    energyText->SetText(fmt::format("{}/{}", ToFullNumberString(PlayerPrefsManager::energy()),
+                                    PlayerPrefsManager::maxEnergy()));
     const double secondsToNextPoint =
         DataManager::Instance().energyDeltaSec - PlayerPrefsManager::lastEnergyTime.SecondsSince();
     energyInfoText->SetText(MissingEnergy() > 0 ? ToShortTimeString(secondsToNextPoint) : "");
