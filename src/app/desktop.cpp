@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/time.h"
+#include "platform/http_client.h"
 #include "platform/window/window.h"
 
 namespace qm {
@@ -41,6 +42,8 @@ void RunFrames(Engine& engine, Window& window) {
         const int due = pacer.WaitForFrames();
         const bool windowChanged = window.PollEvents(engine);
         if (Engine::IsPaused()) {
+            // The cloud save that the pause has begun must get out.
+            Platform::Current().http->KeepTransferring();
             // Time stands still, but the window may be uncovered or resized.
             std::this_thread::sleep_for(kNapWhilePaused);
             pacer.Restart();

@@ -75,8 +75,12 @@ bool HttpClient::IsNetworkBusy() const {
     return network && network->IsBusy();
 }
 
-void HttpClient::Poll() {
+void HttpClient::KeepTransferring() {
     if (network) network->Poll();
+}
+
+void HttpClient::Poll() {
+    KeepTransferring();
     for (const Route& route : routes) Guard("polling a transport", [&] { route.transport->Poll(); });
 
     // A callback may send further requests, so the answered ones leave the list first.

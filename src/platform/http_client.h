@@ -21,6 +21,8 @@ public:
     void AddRoute(std::string baseUrl, std::shared_ptr<HttpTransport> transport);
     bool IsNetworkBusy() const;
 
+    // Moves the network's transfers on, but delivers nothing: for when no frames run.
+    void KeepTransferring();
     // Lets the transports work, then delivers the answers in the order of their requests.
     void Poll();
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "data/player_prefs_manager.h"
+#include "platform/http_client.h"
 #include "platform/settings.h"
 #include "platform/sha256.h"
 #include "services/backend/account_binding.h"
@@ -312,6 +313,15 @@ TEST_F(BackendProtocolTest, ASaveThatFailedIsRepeatedAtTheNextStart) {
     server.Answer(200, "");
     GameProfileManagerSO::Instance();
     Settle();
+    EXPECT_EQ(ProfileLastSaved(), ProfileLastSavedSuccess());
+}
+
+TEST_F(BackendProtocolTest, ASaveGetsOutWhileNoFramesRun) {
+    ProfileConnected.Set(true);
+    GameProfileManagerSO::Instance().SaveDataIfNeed();
+    while (Http::IsNetworkBusy()) platform->http->KeepTransferring();
+    EXPECT_EQ(server.Latest().path, "/v4/games/players/data");
+    RunFrames();
     EXPECT_EQ(ProfileLastSaved(), ProfileLastSavedSuccess());
 }
 
