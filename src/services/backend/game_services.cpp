@@ -7,6 +7,7 @@
 #include "platform/device_bridges.h"
 #include "platform/settings.h"
 #include "platform/sha256.h"
+#include "services/ads_analytics/analytics/game_analytics.h"
 #include "services/backend/rest_client.h"
 #include "services/backend/vexmoor_player_prefs.h"
 
@@ -155,6 +156,10 @@ void GameServices::OnPlayerReported(const RestReply& reply) {
         if (PlayerIDLocal().value_or("").empty()) PlayerIDLocal.Set(NewGuid());
         DeviceId.Set(Device::Facts().identifier);
     }
+    GameAnalytics::SetUserID(PlayerId() != kNoPlayer ? std::to_string(PlayerId())
+                                                     : PlayerIDLocal().value_or(""));
+    GameAnalytics::LogFirebaseUserProperty(AnalyticEventString::DEVICE_ID, DeviceId());
+    GameAnalytics::LogFirebaseUserProperty(AnalyticEventString::AF_ID, AppsFlyerId());
 }
 
 void GameServices::RenamePlayer(std::string newName, Done callback) {

@@ -17,6 +17,8 @@ public:
     static constexpr int kOrder = -100;
 
     static bool isAllSdkInitialized();
+    // Not a step of the sequence: the social network is otherwise started by the first login.
+    static void InitializeFacebook();
 
     void Describe(Fields& fields) override;
     void OnStart() override;
