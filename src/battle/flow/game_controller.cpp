@@ -86,7 +86,7 @@ void GameController::StoreKills() const {
     AddIntValue("KilledBoss", bossKillTotal);
     AddIntValue(DailyQuestCounter::DailyKilledBoss, bossKillTotal);
     AddIntValue(DailyQuestCounter::DailyKilledEnemy, enemyKillTotal);
-    if (Scenes::ActiveName() == Constants::SCENE_MAIN_PLAY && selectedLevel() == dailyQuestStageRandom()) {
+    if (Scenes::ActiveName() == Constants::SCENE_MAIN_PLAY && selectedLevel == dailyQuestStageRandom()) {
         AddIntValue(DailyQuestCounter::DailyKilledEnemyInMapX, enemyKillTotal);
     }
 }
@@ -110,6 +110,7 @@ void GameController::ShowEnvironment(const LevelEnviroment& env) {
 
 void GameController::StartGame(const StageDiff& diff, const LevelEnviroment& env) {
     SetGameEnded(false);
+    selectedLevel = PlayerPrefsManager::selectedLevel();
     endSpawner = bossComing = false;
     stageDiff = MixDataEvent(diff);
     if (background) background->SetTexture(env.background);

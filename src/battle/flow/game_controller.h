@@ -122,6 +122,7 @@ private:
     std::vector<DropItems> dropItemBase;  // Outside the campaign, having any stops the enemies' own drops.
 
     DropRules dropRules;
+    int selectedLevel = 0;  // As it was at the start: the next level may be chosen before the scene ends.
     bool useDropItems = false;
     bool ended = false;
     int comboCount = 0;

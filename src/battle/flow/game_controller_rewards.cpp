@@ -25,11 +25,12 @@ void GameController::SetUpDrops() {
     dropItemEnemyCount.Set(0);
     useDropItems = !dropItemBase.empty();
     if (!sceneController || !sceneController->UsesDropRules()) return;
+    const int level = PlayerPrefsManager::selectedLevel();
     const int difficulty = selectedLevelDifficulty();
     const auto& rules =
-        DataManager::Instance().CampaignLevel(selectedLevel())->diffs.at(difficulty).dropItems;
+        DataManager::Instance().CampaignLevel(level)->diffs.at(difficulty).dropItems;
     useDropItems = !rules.empty();
-    const PlayerLevelData record = LevelRecord(selectedLevel());
+    const PlayerLevelData record = LevelRecord(level);
     dropRules = DropRules(rules, record.IsFirstTime(difficulty) ? record.diffLoseCounts.at(difficulty) : 0);
 }
 

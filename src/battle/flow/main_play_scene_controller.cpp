@@ -89,6 +89,11 @@ void MainPlaySceneController::QuickGoToScreen(QuickViewScreen screen, bool anima
     }
 }
 
+bool MainPlaySceneController::IsCovered() const {
+    const auto isOpen = [](Ref<Node> popup) { return popup && popup->IsActive(); };
+    return IsLeaving() || std::ranges::any_of(popups, isOpen) || (allItemShopCanvas && isOpen(allItemShopCanvas->node));
+}
+
 void MainPlaySceneController::UpdateCombo() {
     const int combo = gameController->combo();
     if (comboText) comboText->SetText("x" + std::to_string(combo));
@@ -105,6 +110,21 @@ void MainPlaySceneController::UpdateCombo() {
 
 void MainPlaySceneController::PrepareStage(const StageDiff& diff) {
     gameController->ShowEnvironment(*DataManager::Instance().GetLevelEnvironment(diff.background));
+}
+
+void MainPlaySceneController::PreparePractice(const StageDiff& diff, int planeIndex, int planeLevel) {
+    PlayerPrefsManager::appliedPreItemSupport.Set(0);
+    gameController->playerController->playerIndex = planeIndex;
+    gameController->playerController->playerLevel = planeLevel;
+    gameController->canCount = false;
+    PrepareStage(diff);
+}
+
+Routine MainPlaySceneController::FlyOut() {
+    Object waiter;  // The callback lapses with this routine.
+    bool isGone = false;
+    gameController->playerController->HidePlayer({&waiter, [&] { isGone = true; }});
+    co_await Until([&] { return isGone; });
 }
 
 void MainPlaySceneController::StartStage(const StageDiff& diff) {

@@ -37,6 +37,9 @@ public:
     void PauseGame() override {}
     void UpdateCombo() override;
 
+    // A popup or a shop is open, or the scene is being left.
+    bool IsCovered() const;
+
     Ref<GameController> gameController;
     Ref<UIController> allItemShopCanvas;
 
@@ -46,7 +49,11 @@ protected:
 
     // Shows the scenery of a stage while the plane flies in.
     void PrepareStage(const StageDiff& diff);
+    // The same, for a battle that counts for nothing, flown in a lent plane.
+    void PreparePractice(const StageDiff& diff, int planeIndex, int planeLevel);
     void StartStage(const StageDiff& diff);
+    // Ends when the plane has left the screen.
+    Routine FlyOut();
     static void PlayBattleMusic();
 
 private:

@@ -14,6 +14,7 @@ public:
     // Returns the container, unless the pickup is still on its way to a plane.
     void ReturnToPool() override;
 
+    bool isCollected() const { return static_cast<bool>(target); }
     void InitCurrency(GameCurrencyType aType, int aAmount);
 
 protected:

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace qm {
+
+class Text;
+class Toggle;
+class UIController;
+
+// The panel over a paused battle, with the sound switches. Hiding it resumes the battle.
+class PausePopup : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void UpdateView();
+
+    Ref<UIController> panel;
+
+private:
+    void OnClickBackToMap();
+
+    // Modes without levels leave these two out.
+    Ref<Text> levelText;
+    Ref<Text> levelDiffText;
+    Ref<Toggle> musicToggle;
+    Ref<Toggle> soundToggle;
+    Ref<Toggle> vibrateToggle;
+    // They cover the ways out during the tutorial.
+    Ref<Node> lockRematch;
+    Ref<Node> lockHome;
+};
+
+// "STAGE 3" and "NORMAL".
+std::string SelectedStageName();
+std::string SelectedDifficultyName();
+
+}  // namespace qm

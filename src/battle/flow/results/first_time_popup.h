@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/campaign/first_gift.h"
+#include "engine/scene/component.h"
+
+namespace qm {
+
+class Button;
+class DailyGiftItem;
+class UIController;
+
+// Grants the gift for a difficulty's first clear as it opens, and offers a video for a second one.
+class FirstTimePopup : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Show(const FirstGift& aGift, Action aHideAction = {});
+
+private:
+    void ViewAd();
+    void WatchOtherAds();
+    void GiveAgain();
+
+    Ref<UIController> mainPanel;
+    Ref<Node> itemContainer;
+    Ref<DailyGiftItem> itemPrefab;
+    Ref<Button> btn_x2Reward;
+
+    FirstGift firstGift;
+    bool watchAds = false;  // Another video is being asked for.
+};
+
+}  // namespace qm

@@ -1,0 +1,36 @@
+#include "battle/flow/results/lose_popup.h"
+
+#include "core/widgets/daily_gift_item.h"
+#include "data/player_prefs_manager.h"
+#include "data/rewards/gifts.h"
+#include "engine/base/format.h"
+
+namespace qm {
+namespace {
+
+constexpr float kScoreSeconds = 0.5f;
+
+}  // namespace
+
+QM_REGISTER(LosePopup);
+
+void LosePopup::Describe(Fields& fields) {
+    ResultPopup::Describe(fields);
+    fields.Require("notifyEquip", notifyEquip);
+    fields.Operation("OnView", [this] { Run(RunUpScore(kScoreSeconds)); });
+}
+
+void LosePopup::UpdateView(const BattleResult& result) {
+    using namespace PlayerPrefsManager;
+    ShowStage(result.score);
+    for (const auto& [type, collected] : result.currencyCollect) {
+        const int amount = ToInt(collected * (1 + appliedPreItemGold() / 100.0f));
+        AddReward(MoneyGift::Make(type, amount));
+        if (type == GameCurrencyType::Gold) AddMoney(type, amount);
+    }
+    const int newDevices = Count(equipmentNewList()) + Count(subweaponNewList());
+    notifyEquip->SetActive(newDevices > 0);
+    notifyEquip->GetInChildren<Text>(Search::IncludeInactive)->SetText(ToText(newDevices));
+}
+
+}  // namespace qm
