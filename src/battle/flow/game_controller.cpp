@@ -20,6 +20,9 @@
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
+#include "battle/player/player.h"
+#include "services/backend/network_sync.h"
+#include "services/ads_analytics/analytics/battle_reports.h"
 
 namespace qm {
 namespace {
@@ -35,6 +38,19 @@ bool IsCountable(const StageEnemy& enemy) {
     const int id = enemy.ID;
     if (id == 10 || (id >= 56 && id <= 58) || (id >= 79 && id <= 95)) return false;
     return EnemyTemplate(id).airplaneType != AirplaneType::ObjectMap;
+}
+
+BattleFigures FiguresOf(const GameController& battle) {
+    const Ref<Player> plane = battle.playerController->player;
+    BattleFigures figures{.healthFraction = battle.playerController->RemainPercentPlayerHP(),
+                          .maxHP = plane ? plane->maxHealthPoint : 0,
+                          .kills = battle.killedCount,
+                          .totalEnemies = battle.enemyTotal,
+                          .currentWave = battle.currentWave,
+                          .bossComing = battle.bossComing};
+    for (const auto& [wave, hits] : battle.waveHit) figures.waveHits.push_back(ToInt(hits));
+    for (const auto& [wave, damage] : battle.waveDamage) figures.waveDamage.push_back(damage);
+    return figures;
 }
 
 }  // namespace
@@ -72,6 +88,8 @@ void GameController::OnCreate() {
     topRight = bounds.max;
     if (boxColliderCheckEnemy) boxColliderCheckEnemy->SetSize(2.0f * topRight + 1.0f);
     SetUpDrops();
+    BattleReports::SetSource({this, [this](BattleFigures& figures) { figures = FiguresOf(*this); }});
+    GameAnalyticsI::LogEventStartScene(Scenes::ActiveName());
 }
 
 void GameController::OnDestroyBeforeQuit() {
@@ -141,6 +159,7 @@ void GameController::CreateGroundHolders() {
 
 void GameController::SetGameEnded(bool value) {
     ended = value;
+    NetworkSync::Instance()->isPlaying = !ended;
 }
 
 void GameController::EndGame(bool canRevive) {

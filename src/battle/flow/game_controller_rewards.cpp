@@ -9,6 +9,7 @@
 #include "engine/prelude.h"
 #include "engine/text/localization.h"
 #include "engine/text/world_text.h"
+#include "battle/enemies/bosses/boss.h"
 
 namespace qm {
 namespace {
@@ -41,7 +42,7 @@ int GameController::CheckItemDrop(const EnemyAirplane& plane) const {
 void GameController::OnEnemyKilled(Ref<Airplane> plane) {
     ++killedCount;
     SetCombo(comboCount + 1);
-    ++(plane && plane->airplaneType == AirplaneType::Boss ? bossKillTotal : enemyKillTotal);
+    ++(plane.As<Boss>() ? bossKillTotal : enemyKillTotal);
     if (!plane) return;
 
     // Read now: by the next frame the plane's pool may have handed it out again.

@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
+#include "live/ranks/leaderboard_manager.h"
 
 namespace qm {
 namespace {
@@ -75,7 +76,8 @@ void MainPlaySceneController::OnDestroyBeforeQuit() {
 
 void MainPlaySceneController::OnAppPause(bool paused) {
     if (PlayerPrefsManager::isTutorial()) return;
-    if (paused && !gameController->gameEnded()) PauseGame();
+    if (!paused) return LeaderboardManager::Instance()->LoadRemainSeconsWorldBoss();
+    if (!gameController->gameEnded()) PauseGame();
 }
 
 void MainPlaySceneController::QuickGoToScreen(QuickViewScreen screen, bool animated) {

@@ -31,7 +31,7 @@ std::string SelectedStageName() {
 }
 
 std::string SelectedDifficultyName() {
-    return ToUpper(Localize(NameOf(static_cast<LevelDifficult>(selectedLevelDifficulty()))));
+    return ToUpper(Localize(ToString(static_cast<LevelDifficult>(selectedLevelDifficulty()))));
 }
 
 void PausePopup::Describe(Fields& fields) {

@@ -11,6 +11,7 @@
 #include "engine/prelude.h"
 #include "services/ads_analytics/ads/video_offer.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
+#include "live/ranks/leaderboard_manager.h"
 
 namespace qm {
 namespace {
@@ -68,6 +69,9 @@ void WinPopup::UpdateView(const BattleResult& result, const MissionFlags& missio
 void WinPopup::SaveScore(int score, const MissionFlags& missionPassed) {
     const int allStars = static_cast<int>(std::ranges::count(missionPassed, 1));
     newHighscore = UpdatePlayerLevelData(score, allStars, selectedLevel(), missionPassed);
+    if (const double total = PlayerTotalScore(); total != ScoreReported()) {
+        LeaderboardManager::Instance()->ReportScoreNewVersion(LeaderboardType::Campaign, total);
+    }
 }
 
 void WinPopup::SetUpItem(const Gifts& gifts) {
