@@ -8,6 +8,7 @@
 #include "battle/flow/event_wave.h"
 #include "battle/flow/hud/update_name_boss.h"
 #include "battle/player/pickups/currency_controller.h"
+#include "battle/player/player.h"
 #include "battle/player/player_controller.h"
 #include "battle/player/units/airplane.h"
 #include "core/events/event_dispatcher.h"
@@ -20,9 +21,8 @@
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
-#include "battle/player/player.h"
-#include "services/backend/network_sync.h"
 #include "services/ads_analytics/analytics/battle_reports.h"
+#include "services/backend/network_sync.h"
 
 namespace qm {
 namespace {

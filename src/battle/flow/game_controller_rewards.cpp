@@ -1,4 +1,5 @@
 // What the battle controller does about a kill: the counters, the power-up and the coins.
+#include "battle/enemies/bosses/boss.h"
 #include "battle/enemies/planes/enemy_airplane.h"
 #include "battle/flow/game_controller.h"
 #include "battle/player/pickups/currency_buff.h"
@@ -9,7 +10,6 @@
 #include "engine/prelude.h"
 #include "engine/text/localization.h"
 #include "engine/text/world_text.h"
-#include "battle/enemies/bosses/boss.h"
 
 namespace qm {
 namespace {
@@ -28,8 +28,7 @@ void GameController::SetUpDrops() {
     if (!sceneController || !sceneController->UsesDropRules()) return;
     const int level = PlayerPrefsManager::selectedLevel();
     const int difficulty = selectedLevelDifficulty();
-    const auto& rules =
-        DataManager::Instance().CampaignLevel(level)->diffs.at(difficulty).dropItems;
+    const auto& rules = DataManager::Instance().CampaignLevel(level)->diffs.at(difficulty).dropItems;
     useDropItems = !rules.empty();
     const PlayerLevelData record = LevelRecord(level);
     dropRules = DropRules(rules, record.IsFirstTime(difficulty) ? record.diffLoseCounts.at(difficulty) : 0);

@@ -93,7 +93,8 @@ void MainPlaySceneController::QuickGoToScreen(QuickViewScreen screen, bool anima
 
 bool MainPlaySceneController::IsCovered() const {
     const auto isOpen = [](Ref<Node> popup) { return popup && popup->IsActive(); };
-    return IsLeaving() || std::ranges::any_of(popups, isOpen) || (allItemShopCanvas && isOpen(allItemShopCanvas->node));
+    return IsLeaving() || std::ranges::any_of(popups, isOpen) ||
+           (allItemShopCanvas && isOpen(allItemShopCanvas->node));
 }
 
 void MainPlaySceneController::UpdateCombo() {

@@ -1,8 +1,8 @@
 #include "core/effects/gold_ef_achi.h"
 
 #include "engine/base/random.h"
-#include "engine/tween/tween.h"
 #include "engine/render/screen.h"
+#include "engine/tween/tween.h"
 
 namespace qm {
 namespace {

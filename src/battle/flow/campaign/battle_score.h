@@ -16,8 +16,8 @@ struct BattleFeats {
 
 bool IsMissionMet(const StageMission& mission, const BattleFeats& feats);
 
-// Marks the missions that were met, and gives the difficulty's stars, earlier battles' included. A dead player
-// has none.
+// Marks the missions that were met, and gives the difficulty's stars, earlier battles' included. A dead
+// player has none.
 int MarkMissions(MissionFlags& missionPassed, int difficulty, const SharedList<StageMission>& missions,
                  const BattleFeats& feats);
 

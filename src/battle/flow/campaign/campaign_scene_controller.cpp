@@ -154,7 +154,8 @@ void CampaignSceneController::OnClickNext(bool gameWin) {
 }
 
 void CampaignSceneController::OnClickReplay(bool gameWin) {
-    ShowIntersialAdNew(gameWin ? Position::RematchWin : Position::RematchLose, [this] { SelectLevel(level); });
+    ShowIntersialAdNew(gameWin ? Position::RematchWin : Position::RematchLose,
+                       [this] { SelectLevel(level); });
 }
 
 void CampaignSceneController::RematchPause() {
@@ -194,7 +195,8 @@ void CampaignSceneController::SelectLevel(int index) {
         return SayLocked(Localize("stage_locked_star", {{Constants::kLocalizeStar, missing}}));
     }
     const auto play = [this] { LoadScene(Constants::SCENE_MAIN_PLAY, true); };
-    levelPanel->UpdateViewWithLevel(LevelRecord(index), DataManager::Instance().CampaignLevel(index), index + 1, {this, play});
+    levelPanel->UpdateViewWithLevel(LevelRecord(index), DataManager::Instance().CampaignLevel(index),
+                                    index + 1, {this, play});
     levelCanvas->Show();
 }
 

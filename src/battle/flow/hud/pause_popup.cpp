@@ -66,7 +66,8 @@ void PausePopup::UpdateView() {
 void PausePopup::OnClickBackToMap() {
     const int plane = selectedAirplane();
     GameAnalyticsI::LogSkipStage(selectedLevel() + 1, selectedLevelDifficulty(), plane,
-                                 playerPlaneDataList().at(plane).currentLevel, GameController::Instance->currentWave);
+                                 playerPlaneDataList().at(plane).currentLevel,
+                                 GameController::Instance->currentWave);
 }
 
 }  // namespace qm

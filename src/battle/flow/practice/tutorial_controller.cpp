@@ -91,7 +91,8 @@ void TutorialController::StartBattle() {
 
 void TutorialController::GiveSubWeapon() {
     const SubWeaponData& data = *DataManager::Instance().subWeapons.at(kSubWeapon);
-    const auto weapon = SubWeapon::Of(data)->GetPooledInstance<SubWeapon>(player->node->Position(), player->node);
+    const auto weapon =
+        SubWeapon::Of(data)->GetPooledInstance<SubWeapon>(player->node->Position(), player->node);
     weapon->SetUpConfig(kSubWeaponLevel, data, 0, DeviceGrade::Common);
     buttonSkill = Instantiate(skillButtonPrefab, skillPanel);
     buttonSkill->image->SetPicture(data.skillIcon ? data.skillIcon : data.thumbnail);

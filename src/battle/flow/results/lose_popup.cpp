@@ -4,6 +4,7 @@
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "engine/base/format.h"
+#include "shell/menu/upgrade_badges.h"
 
 namespace qm {
 namespace {
@@ -28,7 +29,7 @@ void LosePopup::UpdateView(const BattleResult& result) {
         AddReward(MoneyGift::Make(type, amount));
         if (type == GameCurrencyType::Gold) AddMoney(type, amount);
     }
-    const int newDevices = Count(equipmentNewList()) + Count(subweaponNewList());
+    const int newDevices = NewDeviceCount();
     notifyEquip->SetActive(newDevices > 0);
     notifyEquip->GetInChildren<Text>(Search::IncludeInactive)->SetText(ToText(newDevices));
 }

@@ -100,7 +100,8 @@ void RescuePopup::OnVideoWatched() {
 void RescuePopup::PayForLife() {
     if (!CanRevive()) return;
     purchasing = true;
-    GameAnalyticsI::LogEventRevive({ReviveType::Currency, kPrice}, GameData::Current().countHit, selectedLevel());
+    GameAnalyticsI::LogEventRevive({ReviveType::Currency, kPrice}, GameData::Current().countHit,
+                                   selectedLevel());
     PlayerWallet::RequestBalance(GameCurrencyType::Diamond, kPrice, sceneController,
                                  {this, &RescuePopup::OnBalanceChecked}, false);
 }

@@ -9,9 +9,9 @@
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "engine/prelude.h"
+#include "live/ranks/leaderboard_manager.h"
 #include "services/ads_analytics/ads/video_offer.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
-#include "live/ranks/leaderboard_manager.h"
 
 namespace qm {
 namespace {
@@ -80,7 +80,8 @@ void WinPopup::SetUpItem(const Gifts& gifts) {
         if (!goldItem) {
             goldItem = cell;
             goldRealTake = gift.As<MoneyGift>()->reward.value;
-            cell->itemImage->SetPicture(DataManager::Instance().currencySprites.at(GameCurrencyType::PurpleMedal));
+            cell->itemImage->SetPicture(
+                DataManager::Instance().currencySprites.at(GameCurrencyType::PurpleMedal));
         } else if (gift.As<BoxGift>()) {
             boxItem = cell;
             boxGift = gift;

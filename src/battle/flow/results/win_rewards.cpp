@@ -30,7 +30,8 @@ int SkillGold(int amount) {
     int bonus = 0;
     for (int tier = 0; tier <= GetIndexSkill(plane); ++tier) {
         const Skill& row = DataManager::Instance().playerPlanes.at(plane)->skillArray.at(tier);
-        if (const Ref<SkillUpBase> skill = row.skillTier->Get<SkillUpBase>()) bonus += ToInt(skill->goldBonus * amount);
+        if (const Ref<SkillUpBase> skill = row.skillTier->Get<SkillUpBase>())
+            bonus += ToInt(skill->goldBonus * amount);
     }
     return bonus;
 }
@@ -63,11 +64,13 @@ Ref<BoxGift> DrawCampaignBox(int levelIndex, int difficulty) {
 
 Gifts GetCurrentLevelGifts(const BattleResult& result, bool firstClear, Ref<Giftable> firstWeapon) {
     constexpr GameCurrencyType kGold = GameCurrencyType::Gold;
-    Gifts gifts{MoneyGift::Make(kGold, LevelGold(selectedLevel(), result.currencyCollect.at(kGold), firstClear))};
+    Gifts gifts{
+        MoneyGift::Make(kGold, LevelGold(selectedLevel(), result.currencyCollect.at(kGold), firstClear))};
     for (const auto& [type, amount] : result.currencyCollect) {
         if (type != kGold) gifts.push_back(MoneyGift::Make(type, amount));
     }
-    const CampaignGifts& extra = DataManager::Instance().campaignGifts.at(kFirstExtraRow + Random::Int(0, kExtraRows));
+    const CampaignGifts& extra =
+        DataManager::Instance().campaignGifts.at(kFirstExtraRow + Random::Int(0, kExtraRows));
     if (Chance(extra.percent)) gifts.push_back(extra.gift);
 
     if (isTutorial()) {
