@@ -1,0 +1,90 @@
+#include "platform/social.h"
+#include "services/ads_analytics/house_ads/fb_login.h"
+#include "services/ads_analytics/house_ads/house_ad_views.h"
+#include "services/ads_analytics/house_ads/olv_scripts.h"
+#include "services/ads_analytics/scripted_server_test.h"
+
+namespace qm {
+namespace {
+
+using namespace testing;
+
+class HouseAdsTest : public ScriptedServerTest {
+protected:
+    static void UseServer(std::string_view url) {
+        Settings::Override(fmt::format(R"({{"crossPromotionUrl": "{}"}})", url));
+    }
+    void LogIn() {
+        Social::Initialize();
+        FBLogin::Instance().PromptForFBLogin();
+        RunFrames(5);
+    }
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> reports;
+        for (const HttpRequest& request : server->requests) reports.push_back(request.url + " " + request.body);
+        return reports;
+    }
+};
+
+TEST_F(HouseAdsTest, TheListReportsItsShowingAndItsTapsAndClosesOnBack) {
+    UseServer(kAddress);
+    Instantiate(Resources::Require("ads/HouseAds"));
+    RunFrames();
+    OLVData::Current().lstMoreGame = {{7, "Kites", "https://kites.test"}};
+    OLVData::Current().dicSpr[7] = Picture::Named("ui/glyph/star");
+    std::string opened;
+    Device::LinkOpened().Connect(WholeRun(), [&](const std::string& url) { opened = url; });
+
+    OLVScripts::THIS->ShowMoreGame();
+    Play("until text Kites 1\ntap MoreGamesCell\nback\nuntil no text Kites 1");
+    EXPECT_EQ(opened, "https://kites.test");
+    EXPECT_THAT(Reports(), ElementsAre(R"(https://server.test/api/v2/apps/0/ads/impression {"adIds":[]})",
+                                       R"(https://server.test/api/v2/apps/0/ads/click {"adIds":[7]})"));
+}
+
+TEST_F(HouseAdsTest, AnIconRowRepeatsItsEntries) {
+    UseServer(kAddress);
+    const char* row = R"({"MoreGameController": {"icons": ["A", "B", "C"]}, "children": {
+        "A": {"OLV::GameItem": {}}, "B": {"OLV::GameItem": {}}, "C": {"OLV::GameItem": {}}}})";
+    Spawn(row);
+    RunFrames(2);
+    OLVData::Current().lstIcon = {{4}, {9}};
+    Spawn(row);
+    RunFrames(2);
+    EXPECT_THAT(Reports(), ElementsAre(R"(https://server.test/api/v2/apps/impression {"adIds":[4,9,4]})"));
+}
+
+TEST_F(HouseAdsTest, TheAccessTokenGoesOnlyToAConfiguredHttpsServer) {
+    Http::Route("http://plain.test", server);
+    for (const char* url : {"", "http://plain.test", kAddress}) {
+        UseServer(url);
+        LogIn();
+    }
+    EXPECT_THAT(Reports(), ElementsAre(AllOf(StartsWith(kAddress), HasSubstr(Social::Token()->text))));
+    EXPECT_THAT(DataFiles::Read(EventLog::kFileName).value_or(""), Not(HasSubstr(Social::Token()->text)));
+}
+
+TEST_F(HouseAdsTest, AScoreIsPostedOnlyWithPermissionAndRanksAmongFriends) {
+    Settings::Override(R"({"socialFriends": [{"id": "2", "name": "Bo", "picture": "b.png", "score": 50, "plays": true}]})");
+    LogIn();
+    FBLogin& client = FBLogin::Instance();
+    Social::OverrideNextResult({.cancelled = true});
+    client.PostScore(70);
+    RunFrames(10);
+    EXPECT_THAT(client.lstPlayerScore, IsEmpty());
+
+    client.PostScore(70);
+    RunFrames(10);
+    EXPECT_THAT(client.lstPlayerScore, ElementsAre(FieldsAre("Pilot", "1001", 70, ""), FieldsAre("Bo", "2", 50, "b.png")));
+    EXPECT_EQ(client.playerScore, 70);
+}
+
+TEST_F(HouseAdsTest, TheScreenCanBeShared) {
+    LogIn();
+    Make<OLVFB>()->Run(FBLogin::ShareScreen());
+    RunFrames(4);
+    EXPECT_THAT(LoggedEvents("social"), testing::Contains(R"(me/photos{"image":"Screenshot.png"})"));
+}
+
+}  // namespace
+}  // namespace qm
