@@ -13,8 +13,12 @@ using namespace testing;
 using EventLogTest = PlatformTest;
 
 TEST_F(EventLogTest, KeepsKindsAndOrderAndWritesOnlyFiniteNumbers) {
-    EventLog::Append("s", "e", {{"z", 3}, {"a", 0.5}, {"flag", true}, {"text", "x\n"},
-                                {"nan", std::numeric_limits<double>::quiet_NaN()}});
+    EventLog::Append("s", "e",
+                     {{"z", 3},
+                      {"a", 0.5},
+                      {"flag", true},
+                      {"text", "x\n"},
+                      {"nan", std::numeric_limits<double>::quiet_NaN()}});
     EXPECT_THAT(LoggedEvents("s"), ElementsAre(R"(e{"z":3,"a":0.5,"flag":"True","text":"x\n","nan":0.0})"));
 }
 
@@ -70,18 +74,21 @@ TEST_F(SocialTest, ALoginCanBeCancelledAndOtherwiseLastsUntilTheLogout) {
 }
 
 TEST_F(SocialTest, PagesThroughFriendsAndInvitesOnlyThem) {
-    Settings::Override(R"({"socialFriends": [{"id": "1", "name": "Ada"}, {"id": "2", "name": "Bo", "plays": true},
+    Settings::Override(
+        R"({"socialFriends": [{"id": "1", "name": "Ada"}, {"id": "2", "name": "Bo", "plays": true},
                                              {"id": "3", "name": "Cy"}]})");
     Start();
     LogIn();
     EXPECT_THAT(Get("/me/invitable_friends?fields=id&limit=1").body,
                 AllOf(HasSubstr("Ada"), Not(HasSubstr("Cy")), HasSubstr(R"("after":"1")")));
-    EXPECT_THAT(Get("/me/invitable_friends?limit=1&after=1").body, AllOf(HasSubstr("Cy"), Not(HasSubstr("paging"))));
+    EXPECT_THAT(Get("/me/invitable_friends?limit=1&after=1").body,
+                AllOf(HasSubstr("Cy"), Not(HasSubstr("paging"))));
     EXPECT_THAT(Get("/me/invitable_friends?limit=-4&after=99").body, HasSubstr(R"("data":[])"));
     EXPECT_THAT(Get("1001/friends").body, AllOf(HasSubstr("Bo"), HasSubstr(R"("total_count":1)")));
 
-    const Social::Result invited =
-        Await([](Social::Done done) { Social::AppRequest({.message = "Hi", .recipients = {"3", "9"}}, done); });
+    const Social::Result invited = Await([](Social::Done done) {
+        Social::AppRequest({.message = "Hi", .recipients = {"3", "9"}}, done);
+    });
     EXPECT_THAT(invited.recipients, ElementsAre("3"));
 }
 

@@ -90,6 +90,19 @@ TEST_F(AdsTest, EveryVideoEndsInOneOutcomeAndAnotherCanFollow) {
     EXPECT_EQ(PlayerDataModel::ImpressionCount(AdType::rewarded_video)(), 5);
 }
 
+using ShippedAdsTest = GameTest;
+
+TEST_F(ShippedAdsTest, AfterStartUpAVideoPaysAndNoInterstitialShows) {
+    Play("spawn services/SDKInitializer\nwait 1");
+    bool paid = false;
+    AdsController::Instance().ShowRewardedVideo({WholeRun(), [&](bool earned) { paid = earned; }},
+                                                RewardedPositionType::WinGame);
+    Play("until node SkipAd 1\nwait 60");
+    EXPECT_TRUE(paid);
+    for (const auto position : EnumValues<InterstitialPositionType>())
+        EXPECT_FALSE(AdsShowCondition::CanShowAds(position)) << ToString(position);
+}
+
 TEST_F(AdsTest, EveryInterstitialEndsInOneOutcome) {
     Start();
     AskForInterstitial();
@@ -203,7 +216,8 @@ TEST_F(AdsTest, TheKeptConfigurationCoversForTheServerUntilItAnswersWell) {
     EXPECT_FALSE(Rules().isInitialized());
     RunFor(0.2);
     EXPECT_TRUE(AllowsWin());
-    EXPECT_THAT(server->requests.at(0).url, HasSubstr("/v4/games/services/remoteconfig?playerId=-1&loginToken=-1"));
+    EXPECT_THAT(server->requests.at(0).url,
+                HasSubstr("/v4/games/services/remoteconfig?playerId=-1&loginToken=-1"));
 
     for (const char* spoilt : {"<html>", "{}", R"({"data": {}})", R"({"data": {"AdsSet": {"x": {}}}})"}) {
         Answer(200, spoilt);

@@ -21,7 +21,8 @@ protected:
     }
     std::vector<std::string> Reports() const {
         std::vector<std::string> reports;
-        for (const HttpRequest& request : server->requests) reports.push_back(request.url + " " + request.body);
+        for (const HttpRequest& request : server->requests)
+            reports.push_back(request.url + " " + request.body);
         return reports;
     }
 };
@@ -65,7 +66,8 @@ TEST_F(HouseAdsTest, TheAccessTokenGoesOnlyToAConfiguredHttpsServer) {
 }
 
 TEST_F(HouseAdsTest, AScoreIsPostedOnlyWithPermissionAndRanksAmongFriends) {
-    Settings::Override(R"({"socialFriends": [{"id": "2", "name": "Bo", "picture": "b.png", "score": 50, "plays": true}]})");
+    Settings::Override(
+        R"({"socialFriends": [{"id": "2", "name": "Bo", "picture": "b.png", "score": 50, "plays": true}]})");
     LogIn();
     FBLogin& client = FBLogin::Instance();
     Social::OverrideNextResult({.cancelled = true});
@@ -75,7 +77,8 @@ TEST_F(HouseAdsTest, AScoreIsPostedOnlyWithPermissionAndRanksAmongFriends) {
 
     client.PostScore(70);
     RunFrames(10);
-    EXPECT_THAT(client.lstPlayerScore, ElementsAre(FieldsAre("Pilot", "1001", 70, ""), FieldsAre("Bo", "2", 50, "b.png")));
+    EXPECT_THAT(client.lstPlayerScore,
+                ElementsAre(FieldsAre("Pilot", "1001", 70, ""), FieldsAre("Bo", "2", 50, "b.png")));
     EXPECT_EQ(client.playerScore, 70);
 }
 

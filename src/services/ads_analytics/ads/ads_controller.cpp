@@ -59,6 +59,15 @@ bool AdsController::CheckAllSdkInitialized() const {
     return std::ranges::all_of(adsNetworksList, [](const auto& network) { return network->sdkInitialized; });
 }
 
+void AdsController::SetAdsNetworkIndex(int index) {
+    if (index == adsNetIndex) ++index;
+    adsNetIndex = index >= 0 && index < Count(adsNetworksList) ? index : 0;
+}
+
+std::string AdsController::getLogPositon(AdType type) const {
+    return type == AdType::interstitial || type == AdType::rewarded_video ? GetAdsPosition(type) : "others";
+}
+
 std::string AdsController::GetAdsPosition(AdType type) const {
     if (type == AdType::rewarded_video) return ToString(currentRewardPosition);
     if (type == AdType::interstitial) return ToString(currentInterPosition);

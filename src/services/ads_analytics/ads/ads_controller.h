@@ -18,6 +18,11 @@ public:
 
     void InitAllAdsNetwork();
     bool CheckAllSdkInitialized() const;
+    // A cursor for taking the networks in turn: setting it to where it stands moves it on.
+    int adsNetworkIndex() const { return adsNetIndex; }
+    void SetAdsNetworkIndex(int index);
+    // The position of the latest request of a full-screen format, and "others" for the rest.
+    std::string getLogPositon(AdType type) const;
 
     void ShowInterstitial(Action showFailed, Action closed, InterstitialPositionType position);
     void ShowInterstitial(Action done, InterstitialPositionType position);
@@ -75,6 +80,7 @@ private:
     AdsNetworksConfig networkConfig;
 
     std::vector<std::unique_ptr<BaseAds>> adsNetworksList;  // The first one shows.
+    int adsNetIndex = 0;
     int loadConfigMode = 0;
     InterstitialPositionType currentInterPosition = InterstitialPositionType::None;
     RewardedPositionType currentRewardPosition = RewardedPositionType::None;
