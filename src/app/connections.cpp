@@ -9,12 +9,13 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
+#include "shell/settings/language_choice.h"
 
 namespace qm {
 namespace {
 
 void ChooseLanguage() {
-    const std::string setting = Settings::GetString("language");
+    const std::string setting = kChosenLanguage().value_or(Settings::GetString("language"));
     Localization::SetLanguage(setting.empty() ? Device::Facts().language.code : setting);
 }
 

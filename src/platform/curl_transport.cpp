@@ -22,7 +22,7 @@ bool BreaksHeaderLine(const std::pair<std::string, std::string>& header) {
 class CurlTransport::Transfer {
 public:
     Transfer(CURLM* multi, const HttpRequest& request, Completion complete)
-        : multi(multi), maxBytes(request.maxResponseBytes), complete(std::move(complete)) {
+        : multi(multi), maxBytes(request.maxResponseBytes), bytesReceived(request.bytesReceived), complete(std::move(complete)) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(request.timeoutSeconds * 1000)));
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -90,6 +90,7 @@ private:
         Transfer& transfer = *static_cast<Transfer*>(self);
         if (count > transfer.maxBytes - transfer.body.size()) return 0;
         transfer.body.append(bytes, count);
+        if (transfer.bytesReceived) *transfer.bytesReceived = transfer.body.size();
         return count;
     }
 
@@ -97,6 +98,7 @@ private:
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
     size_t maxBytes;
+    std::shared_ptr<size_t> bytesReceived;
     std::string body;
     Completion complete;
 };

@@ -25,6 +25,7 @@ struct HttpRequest {
     std::string body = {};
     float timeoutSeconds = kDefaultTimeoutSeconds;  // Real time; zero or less means the default.
     std::size_t maxResponseBytes = kDefaultMaxResponseBytes;
+    std::shared_ptr<std::size_t> bytesReceived = {};  // If given, it follows a download from the network.
 
     // The value of a header, whatever the case of its name; empty when absent.
     std::string Header(std::string_view name) const;

@@ -19,6 +19,8 @@
 #include "shell/level/level_diff_button.h"
 #include "shell/menu/top_panel.h"
 #include "shell/menu/upgrade_badges.h"
+#include "battle/flow/game_controller.h"
+#include "services/ads_analytics/analytics/game_analytics_i.h"
 
 namespace qm {
 namespace {
@@ -198,8 +200,21 @@ void LevelPanel::Start() {
 
     const int gold = preItemPrice();  // Before the owned items are used up.
     preItems.Apply();
+    ReportStart();
     Saved::SubtractMoney(GameCurrencyType::Energy, EnergyCost());
     if (gold > 0) Saved::SubtractMoney(GameCurrencyType::Gold, gold);
+}
+
+void LevelPanel::ReportStart() const {
+    const int stage = selectedIndex + 1;
+    const int plane = Saved::selectedAirplane();
+    const int planeLevel = Saved::playerPlaneDataList().at(plane).currentLevel;
+    const PlayerLevelData record = Saved::LevelRecord(selectedIndex);
+    if (record.IsFirstTime(diff)) GameAnalyticsI::LogReplayStage(stage, diff, record.diffLoseCounts.at(diff));
+    GameAnalyticsI::LogStartStage(stage, diff, plane, planeLevel);
+    if (const Ref<GameController> battle = GameController::Instance; battle && !battle->gameEnded()) {
+        GameAnalyticsI::LogSkipStage(stage, diff, plane, planeLevel, battle->currentWave);
+    }
 }
 
 }  // namespace qm

@@ -48,6 +48,7 @@ private:
     void CheckNotify();
     int EnergyCost() const;
     void Start();
+    void ReportStart() const;
 
     Ref<Text> level;
     Ref<Text> starNumberText;

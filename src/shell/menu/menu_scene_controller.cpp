@@ -25,6 +25,10 @@
 #include "shell/menu/showcase.h"
 #include "shell/session/session.h"
 #include "shell/settings/pages.h"
+#include "live/ranks/leaderboard_manager.h"
+#include "services/ads_analytics/analytics/game_analytics_i.h"
+#include "services/ads_analytics/house_ads/olv_data.h"
+#include "services/backend/vexmoor_player_prefs.h"
 
 namespace qm {
 namespace {
@@ -142,11 +146,16 @@ void MenuSceneController::OnStart() {
     DisplayPet();
     dailyGiftNotify->SetActive(Saved::isDailyGiftNotify());
     Run(IdleTimeCount());
+    GameAnalyticsI::LogEventStartScene(Scenes::ActiveName());
     PlayMusic(Saved::playCount() % 2 == 0 ? SoundType::MenuMusic1 : SoundType::MenuMusic2);
 }
 
 void MenuSceneController::OnDisableBeforeQuit() {
     RemoveListener(EventID::OnPlayerChangeName, this);
+}
+
+void MenuSceneController::OnAppPause(bool paused) {
+    if (!paused) LeaderboardManager::Instance()->LoadRemainSeconsWorldBoss();
 }
 
 // ---- Navigation
@@ -262,6 +271,7 @@ void MenuSceneController::Rate() {
 
 void MenuSceneController::DisplayPlayerPlane() {
     ShowPlaneModel(playerPlane, Saved::selectedAirplane());
+    UpdateAvatarDisplay();
 }
 
 void MenuSceneController::DisplayPet() {
@@ -270,10 +280,13 @@ void MenuSceneController::DisplayPet() {
 }
 
 void MenuSceneController::UpdatePlayerInfo() {
+    playerNameText->SetText(ShownPlayerName());
     UpdateAvatarDisplay();
 }
 
 void MenuSceneController::UpdateAvatarDisplay() {
+    const std::string address = VexmoorPlayerPrefs::AvatarUrl();
+    if (!address.empty()) return avataMenu->Load(address);
     avataMenu->SetPicture(DataManager::Instance().avatar.at(Saved::selectedAirplane()));
 }
 
@@ -311,7 +324,7 @@ void MenuSceneController::ShowPopup() {
 }
 
 Ref<UIController> MenuSceneController::ShowRefund() {
-    const std::string deviceId;
+    const std::string& deviceId = OLVData::Current().deviceID;
     for (const Ref<DeviceGift> gift : deviceGifts) {
         if (Saved::GetBoolValue(gift->name) || std::ranges::count(gift->deviceIds, deviceId) == 0) continue;
         Saved::SetBoolValue(gift->name, true);

@@ -25,7 +25,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
-    void OnDisableBeforeQuit() override;
+    void OnAppPause(bool paused) override;
 
     // Without `animated` the screen is simply there, as befits an arrival from another scene.
     void QuickGoToScreen(QuickViewScreen screen, bool animated = false) override;
@@ -52,6 +52,7 @@ public:
     Ref<Node> starterPackDiscountButton;
 
 protected:
+    void OnDisableBeforeQuit() override;
     void OnPhysicalBackClicked() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/offers/iap_data.h"
 #include "data/player_prefs_manager.h"
+#include "services/ads_analytics/analytics/game_analytics_i.h"
 
 namespace qm {
 namespace {
@@ -34,6 +35,7 @@ void PayMonthlyPacks() {
         const Gifts gifts = DataManager::Instance().iapPack.at(pack.name)->DailyRewardGiftTable();
         AddTimesCountTakeReward(pack.name);
         SetBoolValue(paidToday, true);
+        GameAnalyticsI::LogGiftAble(SourceCurrencyName::iap, pack.logItem, 0, gifts);
         GiftPopup::Open(gifts, {.title = pack.title, .description = "YOUR DAILY REWARD"});
     }
 }

@@ -6,6 +6,8 @@
 #include "data/planes/pet_data.h"
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
+#include "engine/text/localization.h"
+#include "services/backend/vexmoor_player_prefs.h"
 
 namespace qm {
 namespace {
@@ -13,6 +15,11 @@ namespace {
 constexpr Vec2 kPetLift{0, 0.07f};
 
 }  // namespace
+
+std::string ShownPlayerName() {
+    const std::string name = VexmoorPlayerPrefs::PlayerName().value_or("");
+    return name.empty() ? Localize("menu_pilot") : name;
+}
 
 int ShownTier(int plane) {
     const int level = PlayerPrefsManager::playerPlaneDataList().at(plane).currentLevel;

@@ -4,6 +4,9 @@
 
 namespace qm {
 
+// A player who has no name yet is just "Pilot".
+std::string ShownPlayerName();
+
 // The tier whose look the player's plane wears now.
 int ShownTier(int plane);
 

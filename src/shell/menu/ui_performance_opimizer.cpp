@@ -4,6 +4,7 @@
 #include "data/live/achievement.h"
 #include "data/live/daily_quest.h"
 #include "shell/menu/menu_bottom_button_controler.h"
+#include "live/quests/daily_quest_manager.h"
 
 namespace qm {
 namespace {
@@ -44,6 +45,11 @@ Routine UIPerformanceOpimizer::CheckQuests() {
     co_await Seconds(kFirstCheckDelay);
     for (const Ref<AchievementGroup> group : DataManager::Instance().achievements) {
         if (group->weight() == kClaimableWeight) co_return questNotify->SetActive(true);
+        co_await Seconds(kCheckInterval);
+    }
+    const std::vector<Ref<DailyQuest>> listDailyQuest = DailyQuestManager::Instance()->todayQuests();
+    for (const Ref<DailyQuest> quest : listDailyQuest) {
+        if (quest->weight() == kClaimableWeight) co_return questNotify->SetActive(true);
         co_await Seconds(kCheckInterval);
     }
 }

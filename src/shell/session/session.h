@@ -18,13 +18,14 @@ public:
     static std::optional<FirstPresent> TakeNextPopup();
 
     void Describe(Fields& fields) override;
+    void OnAppPause(bool paused) override;
 
 private:
     std::vector<FirstPresent> popups;
     int currentPopupIndex = 0;
 };
 
-// A host for routines and requests that must outlive the scene that began them.
+// A host for routines that must outlive the scene that began them.
 class PlayerPrefsSingleton : public Lasting<PlayerPrefsSingleton> {};
 
 }  // namespace qm

@@ -12,16 +12,24 @@ class SettingsPopup : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
+    void OnDisable() override;
 
     void ToggleMusic(bool selected);
     void ToggleSound(bool selected);
     void ToggleVibrate(bool selected);
+    void ShareFB();
+    void LoginFacebook();
+    void OnLoginSuccess(bool needReloadData);
     void CloseSetting();
 
 private:
+    void ChangePlayerName();
+
     Ref<UIToggle> musicButton;
     Ref<UIToggle> soundButton;
     Ref<UIToggle> vibrateButton;
+    Ref<Node> btnLogin;
+    Ref<Text> playerNameText;
 };
 
 }  // namespace qm
