@@ -1,6 +1,27 @@
 #include "data/offers/condition_data.h"
 
+#include "core/util/cache_file.h"
+#include "data/constants.h"
+
 namespace qm {
+namespace {
+
+void Overlay(ConditionData& rules, std::string_view jsonData) {
+    detail::ReadText(jsonData, {.origin = "offer conditions", .lenient = true},
+                     [&](const Source& source) { source.Into(rules); });
+}
+
+bool Fits(std::string_view jsonData) {
+    try {
+        ConditionData scratch;
+        Overlay(scratch, jsonData);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 QM_REGISTER(ConditionData);
 
@@ -113,6 +134,17 @@ void ConditionData::Describe(Fields& fields) {
     fields.Add("suggestPopupDelay", suggestPopupDelay);
     fields.Add("numberAllsuggestInday", numberAllsuggestInday);
     fields.Add("listSuggest", listSuggest);
+}
+
+void ConditionData::OnEnable() {
+    const std::optional<std::string> cached = CacheFile(Constants::dataGameConditionsDirectory, key).Read();
+    if (cached && Fits(*cached)) Overlay(*this, *cached);
+}
+
+bool ConditionData::SaveContent(std::string_view jsonData) {
+    if (!Fits(jsonData) || !CacheFile(Constants::dataGameConditionsDirectory, key).Write(jsonData)) return false;
+    Overlay(*this, jsonData);
+    return true;
 }
 
 }  // namespace qm

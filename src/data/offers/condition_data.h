@@ -156,11 +156,20 @@ struct NumberAllSuggestInday {
 class ConditionData : public Asset {
 public:
     void Describe(Fields& fields) override;
+    // Lays the last download over the built-in rules.
+    void OnEnable() override;
+
+    // Caches a downloaded document and lays it over the fields. False, and no change, if it does not parse or
+    // cannot be kept.
+    bool SaveContent(std::string_view jsonData);
 
     int commonIntervalMinutes = 0;  // Between two checks.
     float suggestPopupDelay = 0;    // Seconds from choosing an offer to showing it.
     NumberAllSuggestInday numberAllsuggestInday;
     std::vector<Suggest> listSuggest;
+
+private:
+    int key = 129;  // Scrambles the cache.
 };
 
 }  // namespace qm

@@ -78,7 +78,7 @@ std::optional<BundleAddress> RemoteBundleAddress() {
 
 void OverlayOfferContents() {
     const DataManager& data = DataManager::Instance();
-    for (const Ref<SpecialIAPPack> pack : data.specialIAPPacks) Overlay(*pack->data);
+    for (const Ref<SpecialIAPPack> pack : data.specialIAPPacks) Overlay(*pack->iapData);
     for (const auto& [name, offer] : data.iapPack) Overlay(*offer);
 }
 
@@ -96,8 +96,8 @@ void RefreshOfferConditions() {
 
     // The hash is stored only with the conditions, so that a failed download is tried again at the next start.
     const auto keep = [hash](const HttpResponse& response) {
-        if (response.status != kHttpOk) return;
-        if (DataManager::Instance().conditionGameData->SaveContent(response.body)) {
+        const Ref<ConditionData> rules = DataManager::Instance().conditionGameData;
+        if (response.status == kHttpOk && rules && rules->SaveContent(response.body)) {
             PlayerPrefsManager::dataGameHashs.Set(hash);
         }
     };

@@ -1,0 +1,169 @@
+#include "data/data_manager.h"
+#include "data/offers/condition_data.h"
+#include "data/player_prefs_manager.h"
+#include "data/stage/stage_data.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/settings.h"
+#include "platform/social.h"
+#include "services/backend/vexmoor_player_prefs.h"
+#include "shell/startup/gameplay_bundle.h"
+#include "support/game_test.h"
+
+namespace qm {
+namespace {
+
+namespace Saved = PlayerPrefsManager;
+
+constexpr char kHost[] = "https://files.test/";
+
+// Answers for the pages it has, and keeps every other request waiting for ever.
+struct FileServer : HttpTransport {
+    void Start(const HttpRequest& request, Completion complete) override {
+        const std::string page = request.url.substr(std::size(kHost) - 1);
+        ++requests[page];
+        if (pages.contains(page)) complete(pages[page]);
+    }
+
+    std::map<std::string, HttpResponse> pages;
+    std::map<std::string, int> requests;
+};
+
+std::string Level1(int starRequired) {
+    return fmt::format(R"({{"name": "Campaign1", "content": {{"base": "LevelData/Campaign/Campaign1",
+                           "starRequired": {}}}}})",
+                       starRequired);
+}
+
+std::string BundleOf(const std::string& assets) {
+    return R"({"assets": [)" + assets + "]}";
+}
+
+class StartupTest : public GameTest {
+protected:
+    void SetUp() override {
+        UseDataFolder();
+        GameTest::SetUp();
+    }
+
+    // Starts the game anew, with these members in its remote configuration.
+    void Start(const std::string& members) {
+        PlatformTest::Restart();
+        ConnectLayers();
+        Http::Route(kHost, server);
+        server->pages["config"] = {200, R"({"tutorial_enabled": false, )" + members + "}"};
+        Settings::Override(R"({"remoteConfigUrl": "https://files.test/config"})");
+        Scenes::LoadNow("Splash");
+    }
+
+    void StartWithBundle(int version, HttpResponse bundle) {
+        server->pages["bundle"] = std::move(bundle);
+        Start(fmt::format(R"("GameData": {{"gameplay": {{"url": "{}bundle", "version": {}}}}})", kHost, version));
+        Play("until scene Menu 15");
+    }
+
+    static int StarsForLevel1() { return DataManager::Instance().CampaignLevel(0)->starRequired; }
+
+    std::shared_ptr<FileServer> server = std::make_shared<FileServer>();
+};
+
+TEST_F(StartupTest, AFirstRunWipesAllButTheIdentityAndHappensOnce) {
+    VexmoorPlayerPrefs::AvatarUrl.Set("https://files.test/me.png");
+    Saved::MultiCard.Set(9);
+    Start(R"("enable_login": false)");
+    Play("until scene Menu 5");
+    EXPECT_EQ(VexmoorPlayerPrefs::AvatarUrl(), "https://files.test/me.png");
+    EXPECT_EQ(Saved::MultiCard(), 0);
+    EXPECT_EQ(Saved::gold(), 2500);
+    EXPECT_FALSE(Saved::isTutorial());
+
+    Saved::SubtractMoney(GameCurrencyType::Gold, 100);
+    Start(R"("enable_login": true)");
+    Play("until scene Menu 5");
+    EXPECT_EQ(Saved::gold(), 2400);
+}
+
+TEST_F(StartupTest, ANewPlayerMayLogInAndChoosesAgainAfterAFailure) {
+    Start(R"("enable_login": true)");
+    Play("until button LoginButton 5");
+    Device::OverrideReachability(false);
+    Play("press LoginButton\nuntil node Noti 0.1\nuntil no node Noti 2");
+    Device::OverrideReachability(std::nullopt);
+    Play("press LoginButton\nuntil scene Menu 10");
+    EXPECT_TRUE(VexmoorPlayerPrefs::FacebookLoggedIn());
+    EXPECT_TRUE(Saved::ProfileConnected());
+    EXPECT_EQ(Saved::gold(), 2500);
+}
+
+TEST_F(StartupTest, ServersThatNeverAnswerDoNotHoldTheGameUp) {
+    Start(R"("unused": 0)");
+    server->pages.clear();
+    Settings::Override(R"({"backendUrl": "https://files.test/backend"})");
+    Play("until no scene Splash 10");
+    EXPECT_EQ(server->requests["config"], 1);
+    EXPECT_EQ(Saved::gold(), 2500);
+}
+
+TEST_F(StartupTest, ABundleIsDownloadedOnceAndOutlivesBadSuccessorsSlow) {
+    StartWithBundle(1, {200, BundleOf(Level1(7))});
+    EXPECT_EQ(StarsForLevel1(), 7);
+    StartWithBundle(1, {500});
+    EXPECT_EQ(server->requests["bundle"], 1);
+    EXPECT_EQ(StarsForLevel1(), 7);
+
+    for (const HttpResponse& bad : {HttpResponse{200, "<html>"}, HttpResponse{404, BundleOf(Level1(8))}}) {
+        StartWithBundle(2, bad);
+        EXPECT_EQ(StarsForLevel1(), 7);
+        EXPECT_EQ(Saved::LastGamePlayBundleVersion(), 1);
+    }
+    StartWithBundle(2, {200, BundleOf(Level1(8))});
+    EXPECT_EQ(StarsForLevel1(), 8);
+
+    Start(R"("GameData": "{\"gameplay\": [")");
+    Play("until scene Menu 5");
+    EXPECT_EQ(StarsForLevel1(), 0);
+}
+
+TEST_F(StartupTest, ABundleIsTakenWholeOrNotAtAll) {
+    const std::string unsound[] = {
+        "",
+        R"({"error": "try later"})",
+        BundleOf(Level1(1) + "," + Level1(2)),
+        BundleOf(R"({"name": "Campaign1"})"),
+        BundleOf(R"({"name": "Campaign1", "content": {"asset": "StageData"}})"),
+        BundleOf(R"({"name": "Campaign1", "content": {"asset": "NoSuchKind"}})"),
+        BundleOf(R"({"name": "Down", "content": {"base": "Paths/Down"}})"),
+        R"({"paths": [{"name": "Down", "content": {}}]})",
+    };
+    for (const std::string& text : unsound) EXPECT_FALSE(GameplayBundle::Parse(text)) << text;
+
+    GameplayBundle::Install(GameplayBundle::Parse(R"({
+        "assets": [{"name": "Campaign1", "content": {"asset": "PreItem"}}],
+        "paths": [{"name": "Down", "content": {"base": "Paths/Pass", "wps": [[0, 6], [0, -7]]}}]
+    })").value());
+    const DataManager& data = DataManager::Instance();
+    EXPECT_EQ(data.CampaignLevel(0), data.getCampaignLevelById(0)) << "an asset of another kind is no stage";
+    EXPECT_TRUE(data.assetData.pathsData.Find("Down"));
+}
+
+TEST_F(StartupTest, OfferConditionsAndTheirHashAreKeptOnlyFromAGoodAnswerSlow) {
+    const std::string rules = R"({"commonIntervalMinutes": 77})";
+    const auto startWith = [&](HttpResponse answer) {
+        server->pages["rules"] = std::move(answer);
+        Start(R"("GameData": {"InGameSuggestion": {"url": "https://files.test/rules", "hash": "abc"}})");
+        Ref<ConditionData>& conditions = DataManager::Instance().conditionGameData;
+        if (!conditions) conditions = CreateAsset<ConditionData>("InGameSuggestion");
+        Play("until scene Menu 5\nwait 0.1");
+        return conditions->commonIntervalMinutes;
+    };
+    EXPECT_NE(startWith({503, rules}), 77);
+    EXPECT_NE(startWith({200, "<html>"}), 77);
+    EXPECT_FALSE(Saved::dataGameHashs());
+
+    EXPECT_EQ(startWith({200, rules}), 77);
+    startWith({500});
+    EXPECT_EQ(server->requests["rules"], 3);
+}
+
+}  // namespace
+}  // namespace qm
