@@ -5,6 +5,7 @@
 #include "data/offers/iap_data.h"
 #include "data/offers/special_iap_pack.h"
 #include "data/player_prefs_manager.h"
+#include "engine/base/format.h"
 #include "platform/http.h"
 #include "services/backend/remote_config_manager.h"
 
