@@ -22,7 +22,10 @@ bool BreaksHeaderLine(const std::pair<std::string, std::string>& header) {
 class CurlTransport::Transfer {
 public:
     Transfer(CURLM* multi, const HttpRequest& request, Completion complete)
-        : multi(multi), maxBytes(request.maxResponseBytes), bytesReceived(request.bytesReceived), complete(std::move(complete)) {
+        : multi(multi),
+          maxBytes(request.maxResponseBytes),
+          bytesReceived(request.bytesReceived),
+          complete(std::move(complete)) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(request.timeoutSeconds * 1000)));
         Set(CURLOPT_NOSIGNAL, 1L);

@@ -35,7 +35,10 @@ protected:
     }
     // Stays in the menu, whatever is started.
     void HoldSceneChange() { MenuSceneController::instance->pauseLoadScene = true; }
-    static void PassLevel1() { Saved::UpdatePlayerLevelData(100, 1, 0, {1}); }
+    static void PassLevel1() {
+        Saved::UpdatePlayerLevelData(100, 1, 0, {1});
+        Saved::playerMaxLevel.Set(1);
+    }
 };
 
 TEST(LevelRules, AnyPassedMissionOpensTheNextDifficulty) {
@@ -50,7 +53,8 @@ TEST(LevelRules, AStarBoxCountsFromTheOneBeforeAndTheLastStaysComplete) {
         int opened, stars;
         const char* label;
         bool isReady;
-    } cases[] = {{0, 9, "9/10", false}, {1, 12, "2/15", false}, {1, 25, "15/15", true}, {2, 40, "15/15", false}};
+    } cases[] = {
+        {0, 9, "9/10", false}, {1, 12, "2/15", false}, {1, 25, "15/15", true}, {2, 40, "15/15", false}};
     for (const auto& [opened, stars, label, isReady] : cases) {
         const StarBoxProgress progress = StarBoxProgress::Of(boxes, opened, stars);
         EXPECT_EQ(progress.Label(), label);
@@ -154,7 +158,9 @@ TEST_F(MenuTest, TheMapExplainsEachKindOfLock) {
     DataManager::Instance().CampaignLevel(1)->starRequired = 4;
     Arrive(QuickViewScreen::Map);
     Play("press Level3\nuntil text \"Clear the stages before it first.\" 0\nback\nwait 0.5");
-    Play("press Level2\nuntil text \"Stars still needed for this stage: 3. Earn them on the stages behind you.\" 0");
+    Play(
+        "press Level2\nuntil text \"Stars still needed for this stage: 3. Earn them on the stages behind "
+        "you.\" 0");
     DataManager::Instance().publicLevel = 1;
     Play("back\nwait 0.5\npress Level2\nuntil text \"This stage is not open yet.\" 0");
 }

@@ -58,7 +58,8 @@ protected:
 
     void StartWithBundle(int version, HttpResponse bundle) {
         server->pages["bundle"] = std::move(bundle);
-        Start(fmt::format(R"("GameData": {{"gameplay": {{"url": "{}bundle", "version": {}}}}})", kHost, version));
+        Start(fmt::format(R"("android_game_data_v206": {{"gameplay": {{"url": "{}bundle", "version": {}}}}})",
+                          kHost, version));
         Play("until scene Menu 15");
     }
 
@@ -104,7 +105,7 @@ TEST_F(StartupTest, ServersThatNeverAnswerDoNotHoldTheGameUp) {
     EXPECT_EQ(Saved::gold(), 2500);
 }
 
-TEST_F(StartupTest, ABundleIsDownloadedOnceAndOutlivesBadSuccessorsSlow) {
+TEST_F(StartupTest, ABundleIsDownloadedOnceAndOutlivesBadSuccessors) {
     StartWithBundle(1, {200, BundleOf(Level1(7))});
     EXPECT_EQ(StarsForLevel1(), 7);
     StartWithBundle(1, {500});
@@ -119,7 +120,7 @@ TEST_F(StartupTest, ABundleIsDownloadedOnceAndOutlivesBadSuccessorsSlow) {
     StartWithBundle(2, {200, BundleOf(Level1(8))});
     EXPECT_EQ(StarsForLevel1(), 8);
 
-    Start(R"("GameData": "{\"gameplay\": [")");
+    Start(R"("android_game_data_v206": "{\"gameplay\": [")");
     Play("until scene Menu 5");
     EXPECT_EQ(StarsForLevel1(), 0);
 }
@@ -138,19 +139,21 @@ TEST_F(StartupTest, ABundleIsTakenWholeOrNotAtAll) {
     for (const std::string& text : unsound) EXPECT_FALSE(GameplayBundle::Parse(text)) << text;
 
     GameplayBundle::Install(GameplayBundle::Parse(R"({
-        "assets": [{"name": "Campaign1", "content": {"asset": "PreItem"}}],
+        "assets": [{"name": "Campaign1", "content": {"base": "PreItems/Health"}}],
         "paths": [{"name": "Down", "content": {"base": "Paths/Pass", "wps": [[0, 6], [0, -7]]}}]
-    })").value());
+    })")
+                                .value());
     const DataManager& data = DataManager::Instance();
     EXPECT_EQ(data.CampaignLevel(0), data.getCampaignLevelById(0)) << "an asset of another kind is no stage";
     EXPECT_TRUE(data.assetData.pathsData.Find("Down"));
 }
 
-TEST_F(StartupTest, OfferConditionsAndTheirHashAreKeptOnlyFromAGoodAnswerSlow) {
+TEST_F(StartupTest, OfferConditionsAndTheirHashAreKeptOnlyFromAGoodAnswer) {
     const std::string rules = R"({"commonIntervalMinutes": 77})";
     const auto startWith = [&](HttpResponse answer) {
         server->pages["rules"] = std::move(answer);
-        Start(R"("GameData": {"InGameSuggestion": {"url": "https://files.test/rules", "hash": "abc"}})");
+        Start(
+            R"("android_game_data_v206": {"InGameSuggestion": {"url": "https://files.test/rules", "hash": "abc"}})");
         Ref<ConditionData>& conditions = DataManager::Instance().conditionGameData;
         if (!conditions) conditions = CreateAsset<ConditionData>("InGameSuggestion");
         Play("until scene Menu 5\nwait 0.1");

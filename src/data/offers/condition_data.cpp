@@ -142,7 +142,8 @@ void ConditionData::OnEnable() {
 }
 
 bool ConditionData::SaveContent(std::string_view jsonData) {
-    if (!Fits(jsonData) || !CacheFile(Constants::dataGameConditionsDirectory, key).Write(jsonData)) return false;
+    if (!Fits(jsonData) || !CacheFile(Constants::dataGameConditionsDirectory, key).Write(jsonData))
+        return false;
     Overlay(*this, jsonData);
     return true;
 }

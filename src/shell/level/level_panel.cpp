@@ -1,5 +1,6 @@
 #include "shell/level/level_panel.h"
 
+#include "battle/flow/game_controller.h"
 #include "core/events/event_dispatcher.h"
 #include "core/scenes/scene_controller.h"
 #include "core/sound/play_default.h"
@@ -15,12 +16,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "hangar/wallet/player_wallet.h"
+#include "services/ads_analytics/analytics/game_analytics_i.h"
 #include "shell/level/item_first_win.h"
 #include "shell/level/level_diff_button.h"
 #include "shell/menu/top_panel.h"
 #include "shell/menu/upgrade_badges.h"
-#include "battle/flow/game_controller.h"
-#include "services/ads_analytics/analytics/game_analytics_i.h"
 
 namespace qm {
 namespace {

@@ -17,6 +17,10 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "engine/ui/web_image.h"
+#include "live/ranks/leaderboard_manager.h"
+#include "services/ads_analytics/analytics/game_analytics_i.h"
+#include "services/ads_analytics/house_ads/olv_data.h"
+#include "services/backend/vexmoor_player_prefs.h"
 #include "shell/level/pre_item_choice.h"
 #include "shell/map/map_scene_controller.h"
 #include "shell/menu/hidden_package.h"
@@ -25,10 +29,6 @@
 #include "shell/menu/showcase.h"
 #include "shell/session/session.h"
 #include "shell/settings/pages.h"
-#include "live/ranks/leaderboard_manager.h"
-#include "services/ads_analytics/analytics/game_analytics_i.h"
-#include "services/ads_analytics/house_ads/olv_data.h"
-#include "services/backend/vexmoor_player_prefs.h"
 
 namespace qm {
 namespace {

@@ -3,8 +3,8 @@
 #include "data/data_manager.h"
 #include "data/live/achievement.h"
 #include "data/live/daily_quest.h"
-#include "shell/menu/menu_bottom_button_controler.h"
 #include "live/quests/daily_quest_manager.h"
+#include "shell/menu/menu_bottom_button_controler.h"
 
 namespace qm {
 namespace {

@@ -1,19 +1,19 @@
 #include "shell/settings/settings_popup.h"
 
+#include "core/events/event_dispatcher.h"
 #include "core/popups/ui_controller.h"
 #include "core/widgets/ui_toggle.h"
 #include "data/player_prefs_manager.h"
-#include "shell/settings/pages.h"
-#include "core/events/event_dispatcher.h"
 #include "engine/ui/text.h"
 #include "platform/social.h"
+#include "services/ads_analytics/ads/ads_show_condition.h"
 #include "services/ads_analytics/analytics/game_analytics.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
-#include "services/ads_analytics/ads/ads_show_condition.h"
 #include "services/backend/account_binding.h"
 #include "services/backend/game_profile_manager.h"
 #include "services/backend/vexmoor_player_prefs.h"
 #include "shell/menu/showcase.h"
+#include "shell/settings/pages.h"
 
 namespace qm {
 namespace {

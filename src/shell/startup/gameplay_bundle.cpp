@@ -33,16 +33,20 @@ OrderedMap<std::string, Ref<T>> BuildAll(const Source& bundle, std::string_view 
 // The level panel and the battle take these for granted.
 bool IsPlayable(const StageData& stage, bool isCampaignLevel) {
     if (!isCampaignLevel) return !stage.diffs.empty();
-    const auto hasMissions = [](const StageDiff& diff) { return Count(diff.mission) >= kMissionsPerDifficulty; };
+    const auto hasMissions = [](const StageDiff& diff) {
+        return Count(diff.mission) >= kMissionsPerDifficulty;
+    };
     return Count(stage.diffs) >= kDifficultyCount && std::ranges::all_of(stage.diffs, hasMissions);
 }
 
 AssetBundleData Read(const Source& source) {
-    if (!source.IsObject() || (!source.Has("assets") && !source.Has("paths"))) source.Reject("this is no bundle");
+    if (!source.IsObject() || (!source.Has("assets") && !source.Has("paths")))
+        source.Reject("this is no bundle");
     AssetBundleData bundle{BuildAll<Asset>(source, "assets"), BuildAll<Node>(source, "paths")};
     for (const auto& [name, asset] : bundle.assetsData) {
         const Ref<StageData> stage = asset.As<StageData>();
-        if (stage && !IsPlayable(*stage, name.starts_with("Campaign"))) source.Reject(name + " is incomplete");
+        if (stage && !IsPlayable(*stage, name.starts_with("Campaign")))
+            source.Reject(name + " is incomplete");
     }
     for (const auto& [name, path] : bundle.pathsData) {
         if (!path->Get<StagePath>()) source.Reject(name + " is no path");
@@ -70,7 +74,8 @@ void RememberAsGood(const BundleAddress& address) {
 
 Routine Fetch(BundleAddress address, float timeoutSeconds, Callback<size_t> onProgress,
               std::optional<AssetBundleData>* bundle) {
-    if (const std::optional<std::string> cached = DataFiles::Read(CacheFile(address))) *bundle = Parse(*cached);
+    if (const std::optional<std::string> cached = DataFiles::Read(CacheFile(address)))
+        *bundle = Parse(*cached);
     if (*bundle) co_return;
 
     Object waiter;  // The answer lapses with this routine.
@@ -91,7 +96,8 @@ Routine Fetch(BundleAddress address, float timeoutSeconds, Callback<size_t> onPr
 std::optional<AssetBundleData> Parse(std::string_view text) {
     try {
         AssetBundleData bundle;
-        detail::ReadText(text, {.origin = "gameplay bundle"}, [&](const Source& source) { bundle = Read(source); });
+        detail::ReadText(text, {.origin = "gameplay bundle"},
+                         [&](const Source& source) { bundle = Read(source); });
         return bundle;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

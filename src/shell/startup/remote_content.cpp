@@ -95,7 +95,8 @@ void RefreshOfferConditions() {
     const std::string hash = conditions.hash.text;
     if (conditions.url.empty() || hash.empty() || hash == PlayerPrefsManager::dataGameHashs()) return;
 
-    // The hash is stored only with the conditions, so that a failed download is tried again at the next start.
+    // The hash is stored only with the conditions, so that a failed download is tried again at the next
+    // start.
     const auto keep = [hash](const HttpResponse& response) {
         const Ref<ConditionData> rules = DataManager::Instance().conditionGameData;
         if (response.status == kHttpOk && rules && rules->SaveContent(response.body)) {

@@ -7,8 +7,8 @@ namespace qm {
 class Slider;
 class Text;
 
-// The start-up scene: it lets a new player log in, sets up a first run, takes in what the servers have to say,
-// and goes on to the menu or the first flight. Whatever the network does, every wait ends.
+// The start-up scene: it lets a new player log in, sets up a first run, takes in what the servers have to
+// say, and goes on to the menu or the first flight. Whatever the network does, every wait ends.
 class SplashSceneController : public SceneController {
 public:
     void Describe(Fields& fields) override;
