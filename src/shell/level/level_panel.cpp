@@ -41,6 +41,11 @@ int HighestOpenDifficulty(const MissionFlags& missionPassed) {
     return 0;
 }
 
+void LevelPanel::Supply::Describe(Fields& fields) {
+    fields.Require("item", item);
+    fields.Require("cell", cell);
+}
+
 void LevelPanel::Describe(Fields& fields) {
     fields.Require("level", level);
     fields.Require("starNumberText", starNumberText);
@@ -52,7 +57,7 @@ void LevelPanel::Describe(Fields& fields) {
     fields.Require("descriptionText", descriptionText);
     fields.Require("descriptionTextDark", descriptionTextDark);
     fields.Require("checkmarks", checkmarks);
-    fields.Require("preItemCells", preItemCells);
+    fields.Require("supplies", supplies);
     fields.Require("preItemDes", preItemDes);
     fields.Require("preItemPriceButton", preItemPriceButton);
     fields.Require("energyText", energyText);
@@ -164,10 +169,14 @@ void LevelPanel::TogglePreItem(Ref<PreItem> item) {
 }
 
 void LevelPanel::ShowPreItems() {
-    for (const Ref<GameItem> cell : preItemCells) {
-        const bool isOn = preItems.IsOn(cell->typeItem);
+    for (const auto& [item, cell] : supplies) {
+        const bool isOn = preItems.IsOn(item->type);
+        const bool isOwned = PreItemChoice::Owned(item->type) > 0;
         cell->SetSelected(isOn);
-        cell->UpdateNumberItem(isOn && PreItemChoice::Owned(cell->typeItem) > 0 ? -1 : 0);
+        cell->UpdateNumberItem(isOn && isOwned ? -1 : 0);
+        cell->itemNumber->node->SetActive(isOwned);
+        cell->mainText->SetText(ToFullNumberString(item->price.value));
+        cell->mainText->node->Parent()->SetActive(!isOwned);
     }
     preItemPriceButton->SetText(ToFullNumberString(preItemPrice()));
     preItemPriceButton->SetColor(Saved::gold() < preItemPrice() ? kTooDear : kAffordable);

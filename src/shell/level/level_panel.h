@@ -41,6 +41,14 @@ public:
     int selectedIndex = 0;
 
 private:
+    // A pre-battle item and its cell. The price shows while the player owns none.
+    struct Supply {
+        void Describe(Fields& fields);
+
+        Ref<PreItem> item;
+        Ref<GameItem> cell;
+    };
+
     void Reset();
     void ShowMissions();
     void ShowPreItems();
@@ -61,7 +69,7 @@ private:
     std::array<Ref<Text>, kMissionsPerDifficulty> descriptionText;
     std::array<Ref<Text>, kMissionsPerDifficulty> descriptionTextDark;
     std::array<Ref<Toggle>, kMissionsPerDifficulty> checkmarks;
-    std::vector<Ref<GameItem>> preItemCells;
+    std::vector<Supply> supplies;
     Ref<Text> preItemDes;
     Ref<Text> preItemPriceButton;
     Ref<Text> energyText;
