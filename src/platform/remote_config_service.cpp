@@ -23,7 +23,9 @@ RemoteConfigService::RemoteConfigService() {
 void RemoteConfigService::FetchAndActivate(Callback<bool> done) {
     const std::string url = Settings::GetString("remoteConfigUrl");
     if (url.empty()) {
-        const std::string shipped = DumpJson(ReadContentFile(Engine::ContentDir() / kFileName));
+        Json document = ReadContentFile(Engine::ContentDir() / kFileName);
+        document.update(Settings::Get("remoteConfigOverrides"));
+        const std::string shipped = DumpJson(document);
         Later({this, [=, this] { done(Activate(shipped)); }});
         return;
     }
