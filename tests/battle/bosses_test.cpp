@@ -1,0 +1,248 @@
+// The shipped bosses against a real player's plane.
+
+#include "battle/enemies/bosses/boss_in_world_boss.h"
+#include "battle/enemies/bosses/boss_new.h"
+#include "battle/enemies/movement/float_around.h"
+#include "battle/enemies/waves/enemy_spawner.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "sortie_test.h"
+
+namespace qm {
+namespace {
+
+class BossTest : public SortieTest {
+protected:
+    void SetUp() override {
+        SortieTest::SetUp();
+        TakeOff();
+        // The tests deal all the damage, and the plane has to outlast them.
+        plane->maxHealthPoint = kSturdy;
+        plane->SetHealthPoint(kSturdy);
+        plane->bulletDamage = 0;
+        Time::SetScale(3);
+    }
+
+    template <class Kind = Boss>
+    Ref<Kind> Send(std::string_view name, std::string_view more = "") {
+        const std::string path = fmt::format("Stage{}", ++stages);
+        Resources::Define(path, fmt::format(R"({{"asset": "StageData", "diffs": {{"Easy": {{
+            "HPMultiplier": 2, "waves": [{{"time": 0, {} "formation": "{}"}}]}}}}}})",
+                                            more, name));
+        const auto spawner =
+            Resources::Require<EnemySpawner>("Battle/EnemySpawner")->GetPooledInstance<EnemySpawner>();
+        spawner->onStop.Clear();
+        spawner->onStop.Connect(spawner, [this] { --openWaves; });
+        spawner->onEnemyKilled.Clear();
+        spawner->onEnemyKilled.Connect(spawner, [this] { ++kills; });
+        ++openWaves;
+        spawner->Spawn(Resources::Require<StageData>(path)->diffs.at(0), 0);
+        RunFrames(3);
+        return Scenes::FindAll<Kind>().at(0);
+    }
+
+    template <class Kind = Boss>
+    Ref<Kind> Engage(std::string_view name, std::string_view more = "") {
+        const Ref<Kind> boss = Send<Kind>(name, more);
+        EXPECT_TRUE(RunUntil([&] { return boss->hasOpenedFire(); }, 5));
+        return boss;
+    }
+
+    // What a shot could hit just now.
+    static std::vector<Ref<BossUnit>> Targets() {
+        std::vector<Ref<BossUnit>> units = Scenes::FindAll<BossUnit>();
+        std::erase_if(units, [](Ref<BossUnit> unit) {
+            return !unit->Get<Collider>() || !unit->Get<Collider>()->IsLive();
+        });
+        return units;
+    }
+
+    // Wears down whatever can be hit until the wave ends, and tells who was hit in which of the boss's
+    // states.
+    std::set<std::string> Fight(Ref<Boss> boss) {
+        constexpr int kHitsToKill = 24;
+        std::set<std::string> course;
+        for (int round = 0; round < 600 && openWaves > 0; ++round) {
+            for (const Ref<BossUnit> unit : plane->isFiring() ? Targets() : decltype(Targets())()) {
+                const std::string_view state = boss->animator->stateName();
+                if (state.starts_with("loop")) course.insert(fmt::format("{} {}", unit->node->name, state));
+                unit->Hit(unit->maxHealthPoint / kHitsToKill + 1);
+            }
+            RunFor(0.2);
+        }
+        return course;
+    }
+
+    static Ref<BossUnit> Unit(Ref<Boss> boss, std::string_view name) {
+        return boss->node->Find(name)->Get<BossUnit>();
+    }
+
+    int stages = 0;
+    int openWaves = 0;
+    int kills = 0;
+};
+
+struct Bout {
+    const char* boss;
+    std::vector<std::string> course;  // At least these.
+    int kills = 1;
+};
+
+class EveryBoss : public BossTest, public testing::WithParamInterface<Bout> {};
+
+TEST_P(EveryBoss, IsFoughtToTheEndAndThenAgainFromItsPool) {
+    Ref<Boss> first;
+    for (int life = 1; life <= 2; ++life) {
+        SCOPED_TRACE(life);
+        const Ref<Boss> boss = Send(GetParam().boss);
+        if (life == 1) first = boss;
+        ASSERT_EQ(boss, first);
+        EXPECT_FALSE(plane->isFiring());
+
+        EXPECT_THAT(Fight(boss), testing::IsSupersetOf(GetParam().course));
+        ASSERT_EQ(openWaves, 0);
+        EXPECT_EQ(kills, life * GetParam().kills);
+        EXPECT_TRUE(boss->IsInPool());
+        EXPECT_TRUE(plane->isFiring());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, EveryBoss,
+    testing::Values(Bout{"Stormcrow", {"Stormcrow loop1", "Stormcrow loop2"}},
+                    Bout{"Cinderjaw", {"Cinderjaw loop1", "Cinderjaw loop2"}},
+                    Bout{"Dreadwake", {"Port loop1", "Port loop2", "Bow loop2"}},
+                    Bout{"Rustback", {"Tower loop1", "North loop1", "West loop2"}},
+                    Bout{"Janus", {"Janus loop1", "JanusNight loop1"}, 2},
+                    Bout{"Thornwheel", {"Thornwheel loop1", "Thornwheel loop2"}},
+                    Bout{"Widowloom", {"Widowloom loop1", "Widowloom loop2"}},
+                    Bout{"Sunscorch", {"OuterLeft loop1", "InnerRight loop1", "Furnace loop2"}},
+                    Bout{"Broodhaven", {"OuterLeft loop1", "Queen loop1", "Queen loop2"}},
+                    Bout{"Nightcrown", {"OuterLeft loop1", "InnerLeft loop2", "Jewel loop3"}},
+                    Bout{"Worldeater", {"Worldeater loop1"}}),
+    [](const auto& info) { return info.param.boss; });
+
+TEST_F(BossTest, ABossNeverLeavesThePlayerSilent) {
+    // On this path it opens fire before its first frame.
+    const Ref<Boss> eager = Send("Stormcrow", R"("path": "StopMid",)");
+    EXPECT_TRUE(plane->isFiring());
+    ASSERT_TRUE(RunUntil([&] { return eager->isActiveAirplane; }, 5));
+    eager->Hit(kIntMax);
+    ASSERT_TRUE(RunUntil([&] { return openWaves == 0; }, 5));
+
+    // And this one is bombed on its way in.
+    const Ref<Boss> unlucky = Send("Stormcrow");
+    ASSERT_TRUE(RunUntil([&] { return unlucky->isActiveAirplane; }, 5));
+    ASSERT_FALSE(plane->isFiring());
+    unlucky->Hit(kIntMax);
+    EXPECT_TRUE(plane->isFiring());
+}
+
+TEST_F(BossTest, ADeadBossDoesNothingMoreAndLingersInRealTime) {
+    const Ref<Boss> boss = Engage("Cinderjaw");
+    boss->Hit(kIntMax);
+    boss->Hit(kIntMax);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(boss->sequenceIndex, 0);
+    EXPECT_FALSE(boss->usedSkill);
+    EXPECT_THAT(Targets(), testing::IsEmpty());
+
+    Time::SetScale(0);
+    RunFor(2);
+    EXPECT_EQ(openWaves, 1);
+    RunFor(0.2);
+    EXPECT_EQ(openWaves, 0);
+}
+
+TEST_F(BossTest, ASwitchNeedsHealthBelowItsMarkAndSurvivesBeingOvertaken) {
+    const Ref<Boss> boss =
+        Spawn<Boss>(R"({"base": "Enemies/Stormcrow", "position": [1, 3], "FloatAround": {"enabled": true},
+        "Boss": {"maxHealthPoint": 1000, "bulletSpawnerSequences": [
+            {"remainHp": 0.75}, {"remainHp": 0.5}, {"bulletSpawners": ["Caw"]}]}})");
+    RunFrames(2);
+    boss->Hit(250);
+    EXPECT_EQ(boss->sequenceIndex, 0);
+    boss->Hit(500);
+    EXPECT_EQ(boss->sequenceIndex, 1);
+    EXPECT_THAT(Targets(), testing::IsEmpty());
+    boss->Hit(1);
+
+    ASSERT_TRUE(RunUntil([] { return !Targets().empty(); }, 10));
+    EXPECT_EQ(boss->animator->stateName(), "loop3");
+    EXPECT_NEAR(boss->node->Position().x, 0, 0.01);
+    EXPECT_TRUE(boss->node->Find("Caw")->IsActive());
+}
+
+TEST_F(BossTest, ASplittingBossThatDiesUnsplitEndsItsWave) {
+    const Ref<Boss> boss = Engage("Janus");
+    boss->Hit(boss->maxHealthPoint * 2 / 3);
+    RunFor(1);
+    boss->Hit(kIntMax);
+    EXPECT_TRUE(RunUntil([&] { return openWaves == 0; }, 3));
+    EXPECT_THAT(Scenes::FindAll<Boss>(), testing::IsEmpty());
+}
+
+TEST_F(BossTest, SortiesEndWhereTheyBegan) {
+    for (const auto& [name, seconds] : {std::pair{"Cinderjaw", 7.5}, {"Widowloom", 10}}) {
+        SCOPED_TRACE(name);
+        const Ref<Boss> boss = Engage(name);
+        boss->Hit(boss->maxHealthPoint / 2);
+        ASSERT_TRUE(RunUntil([] { return !Targets().empty(); }, 10));
+        const Vec2 home = boss->node->Position();
+        boss->Hit(boss->maxHealthPoint / 4);
+
+        const double start = Time::Now();
+        ASSERT_TRUE(RunUntil([&] { return Distance(boss->node->Position(), home) > 6; }, 5));
+        ASSERT_TRUE(RunUntil([&] { return boss->Get<FloatAround>()->IsEnabled(); }, 5));
+        EXPECT_NEAR(Time::Now() - start, seconds, 0.3);
+        EXPECT_LT(Distance(boss->node->Position(), home), 0.05);
+        Fight(boss);
+    }
+}
+
+TEST_F(BossTest, APhaseBossSharesOutItsUnscaledHealthAndIgnoresStrayOrdersToFire) {
+    const Ref<BossNew> boss = Engage<BossNew>("Sunscorch", R"("hp": 5000, "bossGunHP": [0.1],)");
+    EXPECT_EQ(Unit(boss, "OuterLeft")->healthPoint(), 500);
+    EXPECT_EQ(Unit(boss, "OuterRight")->healthPoint(), 750);
+    for (int i = 0; i < 5; ++i) boss->Fire(false);
+    EXPECT_EQ(boss->currentBossPhaseValue, 1);
+    Fight(boss);
+    ASSERT_EQ(openWaves, 0);
+
+    Engage("Sunscorch", R"("hp": 5000,)");
+    EXPECT_EQ(Unit(boss, "OuterLeft")->healthPoint(), 750);
+}
+
+TEST_F(BossTest, APartBossSwitchesOnceEveryPartIsBrokenOrDestroyed) {
+    const Ref<Boss> boss = Engage("Dreadwake", R"("hp": 500,)");
+    Unit(boss, "Bow")->Hit(kIntMax);
+    for (const char* part : {"Port", "Starboard", "LeftRack"}) Unit(boss, part)->Hit(100);
+    Unit(boss, "RightRack")->Hit(99);
+    EXPECT_EQ(boss->sequenceIndex, 0);
+    Unit(boss, "RightRack")->Hit(1);
+    EXPECT_EQ(boss->sequenceIndex, 1);
+    EXPECT_EQ(boss->healthPoint(), 499);
+}
+
+TEST_F(BossTest, TheWorldBossGoesByTheClockOnlyInItsOwnScene) {
+    int clockStarts = 0;
+    BossInWorldBoss::OpenedFire().Connect(WholeRun(), [&] { ++clockStarts; });
+    const Ref<BossInWorldBoss> visitor = Engage<BossInWorldBoss>("Worldeater");
+    RunFor(6);
+    EXPECT_EQ(visitor->phase(), 0);
+    EXPECT_EQ(clockStarts, 0);
+
+    Resources::Define("scenes/WorldBoss", R"({"children": {"Camera": {"base": "Battle/Camera"}}})");
+    Scenes::LoadNow("WorldBoss");
+    Time::SetScale(3);
+    const Ref<BossInWorldBoss> boss = Engage<BossInWorldBoss>("Worldeater");
+    EXPECT_EQ(clockStarts, 1);
+    const double start = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return boss->phase() == 1; }, 10));
+    EXPECT_NEAR(Time::Now() - start, 15, 0.8);
+    ASSERT_TRUE(RunUntil([&] { return boss->node->Find("Maelstrom")->IsActive(); }, 15));
+    EXPECT_FALSE(boss->node->Find("Breath")->IsActive());
+}
+
+}  // namespace
+}  // namespace qm
