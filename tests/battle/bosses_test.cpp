@@ -4,6 +4,7 @@
 #include "battle/enemies/bosses/boss_new.h"
 #include "battle/enemies/movement/float_around.h"
 #include "battle/enemies/waves/enemy_spawner.h"
+#include "battle/player/guns/laser_bullet.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "sortie_test.h"
@@ -222,6 +223,28 @@ TEST_F(BossTest, APartBossSwitchesOnceEveryPartIsBrokenOrDestroyed) {
     Unit(boss, "RightRack")->Hit(1);
     EXPECT_EQ(boss->sequenceIndex, 1);
     EXPECT_EQ(boss->healthPoint(), 499);
+}
+
+TEST_F(BossTest, ABossKilledInMidSwingComesBackAsNew) {
+    const Ref<Boss> boss = Engage("Thornwheel");
+    boss->Hit(boss->maxHealthPoint / 2);
+    ASSERT_TRUE(RunUntil([&] { return std::abs(boss->node->Rotation() - 270) > 10; }, 10));
+    boss->Hit(kIntMax);
+    EXPECT_THAT(Scenes::FindAll<LaserBullet>(), testing::IsEmpty());
+    ASSERT_TRUE(RunUntil([&] { return openWaves == 0; }, 3));
+
+    ASSERT_EQ(Engage("Thornwheel"), boss);
+    EXPECT_FALSE(RunUntil([] { return !Scenes::FindAll<LaserBullet>().empty(); }, 5));
+    EXPECT_NEAR(boss->node->Rotation(), 270, 0.01);
+}
+
+TEST_F(BossTest, TouchingABossIsFatalAndDoesItNoHarm) {
+    const Ref<Boss> boss = Engage("Stormcrow");
+    const Ref<Airplane> intruder = Spawn<Airplane>(R"({"layer": 9, "position": [0, 2.8], "CircleCollider": {},
+        "Airplane": {"airplaneType": "Player", "maxHealthPoint": 100000}})");
+    RunFrames(3);
+    EXPECT_TRUE(intruder->isDead());
+    EXPECT_EQ(boss->healthPoint(), boss->maxHealthPoint);
 }
 
 TEST_F(BossTest, TheWorldBossGoesByTheClockOnlyInItsOwnScene) {

@@ -1,6 +1,7 @@
 #include "battle/enemies/bosses/boss_mother_ship.h"
 
 #include "battle/player/guns/bullet_spawner.h"
+#include "engine/base/log.h"
 
 namespace qm {
 
@@ -76,6 +77,12 @@ void BossMotherShipController::StandDown() {
     if (skillProtect) skillProtect->SetActive(false);
 }
 
+void BossMotherShipController::Fire(int value) {
+    Log::Info("{}   value phase ", value);
+    Run(SendWaves(myStageData.at(value)->diffs.at(0)));
+    Log::Info("START SPAWN TURN");
+}
+
 Routine BossMotherShipController::SendWaves(StageDiff stageDiff) {
     stopSpawn = false;
     int clock = 0;
@@ -107,6 +114,7 @@ void BossMotherShipController::ShowWarning(bool shown) const {
 void BossMotherShipController::OnSpawnerStop(Ref<EnemySpawner> spawner) {
     spawner->onStop.Disconnect(this);
     std::erase(watched, spawner);
+    Log::Info("END SPAWN TURN");
     stopedSpawn = true;
 }
 

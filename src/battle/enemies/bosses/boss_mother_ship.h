@@ -37,7 +37,8 @@ public:
     void OnCreate() override;
     void OnDisable() override { StandDown(); }
 
-    void Fire(int value) { Run(SendWaves(myStageData.at(value)->diffs.at(0))); }
+    // Starts one of the three runs.
+    void Fire(int value);
     // Ends the first run after its next wave, and goes on with the rest of the fight.
     void OpenPhase2();
 

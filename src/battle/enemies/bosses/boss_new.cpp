@@ -9,6 +9,7 @@
 #include "data/game_data.h"
 #include "data/stage/stage_data.h"
 #include "engine/animation/skeleton.h"
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 
 namespace qm {
@@ -132,6 +133,7 @@ Routine BossNew::OpenFight() {
 void BossNew::OnPartHit() {
     if (isDead() || phaseIsOpening || currentBossPhaseValue == 0) return;
     if (!AllDestroyed(bossPhase.at(currentBossPhaseValue).bossGunIn)) return;
+    Log::Info("phase {}", currentBossPhaseValue);
     if (currentBossPhaseValue < Count(bossPhase) - 1) {
         Run(ActiveNextPhase());
     } else {

@@ -63,6 +63,11 @@ Routine SpecialRotateBoss::Swing(float seconds) {
     floatAround->startMoveCenter = floatAround->doneMoveCenter = false;
 }
 
+Routine SpecialRotateBoss::stopLaserSpawner() {
+    co_await Until([this] { return laseParent->ChildCount() == 0; });
+    bulletSpawner->CeaseFire();
+}
+
 void SpecialRotateBoss::EndBeams() const {
     for (int i = laseParent->ChildCount() - 1; i > 0; --i) {
         if (const Ref<PooledObject> beam = laseParent->Child(i)->Get<PooledObject>()) beam->ReturnToPool();

@@ -16,6 +16,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Stops the laser gun once `laseParent` is empty.
+    Routine stopLaserSpawner();
+
 private:
     Routine Attack();
     Routine Swing(float seconds);
