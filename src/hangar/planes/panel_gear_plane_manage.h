@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/enums.h"
+#include "hangar/planes/plane_screen.h"
+
+namespace qm {
+
+class GroupSkillCustom;
+class PanelEvolve;
+class SliderCard;
+class TierBadge;
+
+// The hangar: the whole roster, with each plane's level, tier, cards and skills, and the ways to unlock and
+// to evolve it.
+class PanelGearPlaneManage : public PlaneScreen {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+
+    void OnView() override;
+    void OnUnview() override;
+    void ViewItem(int index) override;
+    void TryOut() override;
+
+    // With `Card` or with `Diamond`.
+    void UnlockItem(GameCurrencyType route);
+    void EvolvePlane();
+    // Turns to the selected plane, which is the one that takes equipment, and raises `onEquipment`.
+    void Equipment();
+    void OnClickEventButton();
+
+    Signal<> onEquipment;
+
+private:
+    void DisplayAirplane() override;
+    void DisplayOwned(const PlaneProgress& plane);
+    void DisplayLocked(const PlaneProgress& plane);
+    void CelebrateUnlock();
+    void NotiEquipment();
+
+    // For developers.
+    void UpUniqueCard();
+    void UpMultiCard();
+
+    Ref<TierBadge> tierBadge;
+    Ref<SliderCard> sliderCard;
+    Ref<GroupSkillCustom> skills;
+    Ref<PanelEvolve> panelEvolve;
+
+    Ref<Node> equipmentButton;
+    Ref<Node> notifyEquipment;
+    Ref<Node> evolveButton;
+    Ref<Node> evolveProgressButton;
+    Ref<Button> unlockButton;
+    Ref<MyButton> unlockGemButton;
+    Ref<Node> eventButton;
+    Ref<Node> maxText;
+    Ref<Node> maxEvolveNotice;
+    Ref<Node> testButtonPanel;
+
+    Ref<Node> unlockEffect;
+    Ref<Node> effectParent;
+};
+
+}  // namespace qm
