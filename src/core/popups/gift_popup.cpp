@@ -10,9 +10,7 @@
 #include "engine/ui/text.h"
 
 namespace qm {
-namespace {
 
-// Several boxes become as many single ones, each with a device of its own.
 Gifts OpenBoxes(const Gifts& gifts) {
     Gifts opened;
     for (const Ref<Giftable> gift : gifts) {
@@ -27,7 +25,9 @@ Gifts OpenBoxes(const Gifts& gifts) {
     return opened;
 }
 
-}  // namespace
+void GrantGifts(const Gifts& gifts) {
+    for (const Ref<Giftable> gift : OpenBoxes(gifts)) gift->Apply();
+}
 
 QM_REGISTER(GiftPopup);
 

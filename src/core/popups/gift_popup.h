@@ -11,6 +11,11 @@ namespace qm {
 class DailyGiftItem;
 class Text;
 
+// Several boxes become as many single ones, each with a fresh device of its own.
+Gifts OpenBoxes(const Gifts& gifts);
+// Grants them without showing anything.
+void GrantGifts(const Gifts& gifts);
+
 // What a reward popup says and does. An absent text takes its default; an empty one hides its line.
 struct GiftMessage {
     std::optional<std::string> title;

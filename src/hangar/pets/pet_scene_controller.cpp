@@ -14,6 +14,7 @@
 #include "hangar/widgets/spending.h"
 #include "hangar/widgets/stat_line.h"
 #include "shell/menu/menu_scene_controller.h"
+#include "shell/menu/showcase.h"
 
 namespace qm {
 namespace {
@@ -72,8 +73,7 @@ void PetSceneController::ViewItem(int index) {
     currentIndex = index;
     Saved::petNewList.Remove(index);
     upgradeEffect->SetActive(false);
-    holder->DestroyChildren();
-    Instantiate(PetProgress(index).data->planePrefab.ref(), holder);
+    ShowPetModel(holder, index);
     DisplayPet();
 }
 

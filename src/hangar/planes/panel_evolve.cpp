@@ -77,12 +77,12 @@ void PanelEvolve::SetDataEvolve(int index) {
 }
 
 void PanelEvolve::ShowTiers(const PlaneProgress& plane) {
-    // A plane that has just evolved looks ahead to its next evolve.
+    // The badges and cards of a plane that has just evolved look ahead to its next evolve.
     const PlaneLevel& row = plane.isEvolved ? plane.nextRow() : plane.row();
     current.badge->Show(row);
     evolved.badge->Show(row.dataEvolve);
-    current.stage->Show(indexPlane, row.indexSkill);
-    evolved.stage->Show(indexPlane, row.dataEvolve.indexSkill);
+    current.stage->Show(indexPlane, plane.row().indexSkill);
+    evolved.stage->Show(indexPlane, plane.row().dataEvolve.indexSkill);
     cardNeedfulEvolve = row.cardEvolve.value;
 
     const int level = std::max(plane.spec.currentLevel + plane.isEvolved,

@@ -13,6 +13,7 @@
 #include "hangar/wallet/player_wallet.h"
 #include "hangar/widgets/spending.h"
 #include "shell/menu/menu_scene_controller.h"
+#include "shell/menu/upgrade_badges.h"
 
 namespace qm {
 namespace {
@@ -185,8 +186,7 @@ void PanelGearPlaneManage::OnClickEventButton() {
 }
 
 void PanelGearPlaneManage::NotiEquipment() {
-    const int unseen = Count(DeviceInventory::Of(DeviceType::Equipment).unseen()) +
-                       Count(DeviceInventory::Of(DeviceType::SubWeapon).unseen());
+    const int unseen = NewDeviceCount();
     notifyEquipment->SetActive(unseen > 0);
     notifyEquipment->GetInChildren<Text>(Search::IncludeInactive)->SetText(ToText(unseen));
 }

@@ -36,7 +36,7 @@ PlaneTotals AddEquipment(int plane, PlaneStats base, const PlaneLoad& load) {
 }
 
 void RecordCardSpend(std::string_view kind, int plane, int cards, CategorizeName category) {
-    const std::string item = Format("{0}_{1}", kind, ToLower(NameOf(static_cast<GiftPlaneType>(plane))));
+    const std::string item = Format("{0}_{1}", kind, ToLower(ToString(static_cast<GiftPlaneType>(plane))));
     GameAnalyticsI::LogSpendVirtualCurrency(GameCurrencyType::Card, item, cards, 0, category);
 }
 

@@ -18,7 +18,7 @@ public:
 
     void Show(const Gifts& boxGifts, std::string_view stars, bool canClaim);
 
-    // The box is open and its effect has played: the map moves on to the next.
+    // The map moves on to the next box.
     Signal<> onClaimed;
 
 private:
@@ -33,7 +33,7 @@ private:
     Ref<Button> closeButton;
     Ref<Node> textWarningCollectStar;
     Ref<Node> claimStarBoxFX;
-    Ref<Node> chest;
+    Ref<Node> chest;  // Where the effect plays.
 };
 
 }  // namespace qm

@@ -1,0 +1,93 @@
+#include "hangar/profile/name_popup.h"
+
+#include "core/events/event_dispatcher.h"
+#include "core/popups/info_popup.h"
+#include "core/widgets/my_button.h"
+#include "data/constants.h"
+#include "data/player_prefs_manager.h"
+#include "engine/base/run_state.h"
+#include "engine/base/strings.h"
+#include "engine/text/localization.h"
+#include "engine/ui/input_field.h"
+#include "hangar/widgets/spending.h"
+#include "live/ranks/leaderboard_manager.h"
+#include "services/backend/vexmoor_player_prefs.h"
+
+namespace qm {
+namespace {
+
+constexpr GameCurrency kRenamePrice{GameCurrencyType::Diamond, 10};
+
+// The name has changed whether or not the popup, or the menu, is still there.
+void SettleRename(bool isFree) {
+    PlayerPrefsManager::playerNameChangeCount.Add(1);
+    PostEvent(EventID::OnPlayerChangeName);
+    LeaderboardManager::Instance()->currentUser = {VexmoorPlayerPrefs::PlayerId(), VexmoorPlayerPrefs::PlayerName()};
+    if (!isFree) Spend(kRenamePrice, "gem_change_name", CategorizeName::change_name);
+}
+
+}  // namespace
+
+QM_REGISTER(NamePopup);
+
+void NamePopup::Describe(Fields& fields) {
+    fields.Require("playerNameField", playerNameField);
+    fields.Require("statSceneNameText", statSceneNameText);
+    fields.Require("freeButton", freeButton);
+    fields.Require("paidButton", paidButton);
+    fields.Operation("OnChangePlayerName", &NamePopup::OnChangePlayerName);
+    fields.Operation("FreeChangePlayerName", &NamePopup::FreeChangePlayerName);
+    fields.Operation("PaidChangePlayerName", &NamePopup::PaidChangePlayerName);
+    fields.Operation("ResetPlayerNameText", &NamePopup::ResetPlayerNameText);
+}
+
+void NamePopup::OnEnable() {
+    const bool isFree = PlayerPrefsManager::playerNameChangeCount() == 0;
+    freeButton->node->SetActive(isFree);
+    paidButton->node->SetActive(!isFree);
+    ShowPrice(*paidButton, kRenamePrice);
+    priceButton = isFree ? freeButton : Ref<Button>(paidButton);
+    priceButton->SetInteractable(false);
+    playerNameField->SetTextWithoutNotify(VexmoorPlayerPrefs::PlayerName());
+    ResetPlayerNameText();
+}
+
+std::string NamePopup::TypedName() const {
+    return FirstCharacters(playerNameField->text(), Constants::NAME_LIMIT);
+}
+
+void NamePopup::OnChangePlayerName() {
+    priceButton->SetInteractable(TypedName() != VexmoorPlayerPrefs::PlayerName());
+    statSceneNameText->SetText(TypedName());
+}
+
+void NamePopup::ResetPlayerNameText() {
+    statSceneNameText->SetText(VexmoorPlayerPrefs::PlayerName());
+}
+
+void NamePopup::Confirm(bool isFree) {
+    if (awaitsAnswer) return;
+    if (IsBlank(TypedName())) {
+        InfoPopup::Open({.title = "", .description = Localize("Profile/noti change name")});
+    } else if (isFree) {
+        Send(true);
+    } else {
+        IfAffordable(kRenamePrice, {this, [this] { Send(false); }});
+    }
+}
+
+void NamePopup::Send(bool isFree) {
+    awaitsAnswer = true;
+    const auto onAnswer = [popup = Ref(this)](bool success, bool wasFree, const std::string&) {
+        if (success) SettleRename(wasFree);
+        if (popup) popup->OnAnswered(success);
+    };
+    LeaderboardManager::Instance()->UpdateNamePlayerToServer(isFree, {WholeRun(), onAnswer}, TypedName());
+}
+
+void NamePopup::OnAnswered(bool success) {
+    awaitsAnswer = false;
+    if (success) Get<UIController>()->Hide();
+}
+
+}  // namespace qm
