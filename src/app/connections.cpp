@@ -3,9 +3,11 @@
 #include "app/service_connections.h"
 #include "core/popups/popup_quick_notification.h"
 #include "core/sound/sound_manager.h"
+#include "data/data_signals.h"
 #include "engine/prelude.h"
 #include "engine/text/localization.h"
 #include "engine/ui/control.h"
+#include "hangar/profile/military_popup.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
@@ -29,12 +31,17 @@ void ConnectStorageWarning() {
     Prefs::WriteRefused().Connect(WholeRun(), [] { PopupQuickNotification::Open(Localize("cannot_save")); });
 }
 
+void ConnectPromotions() {
+    DataSignals::Instance().starRankReached.Connect(WholeRun(), [](int rank) { MilitaryPopup::Open(rank); });
+}
+
 }  // namespace
 
 void ConnectLayers() {
     ChooseLanguage();
     ConnectClickSound();
     ConnectStorageWarning();
+    ConnectPromotions();
     ConnectServices();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "hangar/profile/star_box_popup.h"
 #include "shell/level/level_panel.h"
 #include "shell/map/level.h"
 #include "shell/map/star_box.h"
@@ -50,6 +51,7 @@ void MapSceneController::Describe(Fields& fields) {
     fields.Add("sceneController", sceneController);
     fields.Add("unlockAreaDict", unlockAreaDict);
     fields.Require("starTotal", starTotal);
+    fields.Add("starBoxPopup", starBoxPopup);
     fields.Require("textStarBox", textStarBox);
     fields.Require("boxNone", boxNone);
     fields.Require("boxDone", boxDone);
@@ -171,7 +173,8 @@ void MapSceneController::CheckStarBox() {
 }
 
 void MapSceneController::OnClickStarBoxButton() {
-    CheckStarBox();
+    const StarBoxProgress progress = StarBoxProgress::Current();
+    if (progress.box) starBoxPopup->Show(progress.box->gifts, progress.Label(), progress.isReady);
 }
 
 void MapSceneController::DisplayGift() {

@@ -11,6 +11,7 @@ class Level;
 class LevelPanel;
 class SceneController;
 class ScrollView;
+class StarBoxPopup;
 class Text;
 class UIController;
 
@@ -61,6 +62,7 @@ private:
     Ref<SceneController> sceneController;
     UnlockArea unlockAreaDict;
     Ref<Text> starTotal;
+    Ref<StarBoxPopup> starBoxPopup;
     Ref<Text> textStarBox;
     Ref<Node> boxNone;
     Ref<Node> boxDone;
