@@ -180,7 +180,8 @@ void GachaCicle::OnClickStartButton() {
 }
 
 void GachaCicle::RandomItem() {
-    targetIndex = WheelSlotFor(DataManager::Instance().gacha, Random::Int(0, kWheelRolls)).value_or(targetIndex);
+    targetIndex =
+        WheelSlotFor(DataManager::Instance().gacha, Random::Int(0, kWheelRolls)).value_or(targetIndex);
 }
 
 void GachaCicle::UpdateRewardItem() {

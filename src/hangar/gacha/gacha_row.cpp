@@ -50,9 +50,11 @@ void GachaRow::Describe(Fields& fields) {
 void GachaRow::OnCreate() {
     for (const Ref<Giftable>& reward : rewardGifttable) {
         const Ref<Node> cell = Instantiate(cellTemplate, rewardMain);
-        cell->GetInChildren<DailyGiftItem>(Search::IncludeInactive)->UpdateView(reward, false, /*gachaPopup=*/true);
+        cell->GetInChildren<DailyGiftItem>(Search::IncludeInactive)
+            ->UpdateView(reward, false, /*gachaPopup=*/true);
     }
-    for (int i = 0; i < Count(priceButtons); ++i) ShowPrice(*priceButtons[i], gachaCost[i % gachaCost.size()]);
+    for (int i = 0; i < Count(priceButtons); ++i)
+        ShowPrice(*priceButtons[i], gachaCost[i % gachaCost.size()]);
 }
 
 void GachaRow::OnEnable() {
@@ -113,7 +115,8 @@ void GachaRow::ShowItemSuperPrize() {
 
 void GachaRow::ShowSuperPrizePopup() {
     SetActiveFX(false);
-    for (int i = 0; i < Count(superPrizeItem); ++i) superPrizeItem[i]->UpdateView(rewardSuperPrizeGifttable.at(i));
+    for (int i = 0; i < Count(superPrizeItem); ++i)
+        superPrizeItem[i]->UpdateView(rewardSuperPrizeGifttable.at(i));
     superPrizeInfoPopup->Show();
 }
 

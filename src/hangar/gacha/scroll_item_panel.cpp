@@ -88,11 +88,13 @@ void ScrollItemPanel::MakeCells(int count) {
     }
 }
 
-void ScrollItemPanel::StartScrollGacha(std::span<const Ref<Giftable>> table, int targetIndex, Gifts giftList) {
+void ScrollItemPanel::StartScrollGacha(std::span<const Ref<Giftable>> table, int targetIndex,
+                                       Gifts giftList) {
     const int count = Count(table);
     if (rewardMain.empty()) MakeCells(count);
     for (int i = 0; i < count; ++i)
-        rewardMain[i]->UpdateView(table[(targetIndex - kTargetCell + i + count) % count], false, /*gachaPopup=*/true);
+        rewardMain[i]->UpdateView(table[(targetIndex - kTargetCell + i + count) % count], false,
+                                  /*gachaPopup=*/true);
     giftListIndex = std::move(giftList);
     finish = false;
     SetSpinning(true);

@@ -28,7 +28,8 @@ private:
     Ref<Node> unlockSuperPrize;
 };
 
-// Carries a cell from `startPosition` to `endPosition`, round and round, at its strip's speed or else its own.
+// Carries a cell from `startPosition` to `endPosition`, round and round, at its strip's speed or else its
+// own.
 class MoveItemGacha : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -69,7 +69,8 @@ void PanelEvolve::SetDataEvolve(int index) {
     stats->ShowStats(plane, PlaneStats::Of(row));
     stats->ShowGains(PlaneStats::Of(row.dataEvolve) - PlaneStats::Of(row));
 
-    const int cards = SaturatingAdd(PlayerPrefsManager::GetUniqueCard(index), PlayerPrefsManager::MultiCard());
+    const int cards =
+        SaturatingAdd(PlayerPrefsManager::GetUniqueCard(index), PlayerPrefsManager::MultiCard());
     stateplane = !plane.awaitsEvolve()       ? StatePlane::Upgrade
                  : cards < cardNeedfulEvolve ? StatePlane::IncapabilityEvolve
                                              : StatePlane::MayEvolve;

@@ -141,7 +141,8 @@ void PanelGearPlaneManage::UnlockItem(GameCurrencyType route) {
             UnlockPlaneWithDiamonds(currentIndex);
             CelebrateUnlock();
         };
-        IfAffordable({route, plane.data->unlockPlane.unlockGem.value}, {this, unlock}, /*isPlaneScreen=*/true);
+        IfAffordable({route, plane.data->unlockPlane.unlockGem.value}, {this, unlock},
+                     /*isPlaneScreen=*/true);
         return;
     }
     const auto onAnswer = [this](bool hasCards) {

@@ -22,7 +22,8 @@ constexpr GameCurrency kRenamePrice{GameCurrencyType::Diamond, 10};
 void SettleRename(bool isFree) {
     PlayerPrefsManager::playerNameChangeCount.Add(1);
     PostEvent(EventID::OnPlayerChangeName);
-    LeaderboardManager::Instance()->currentUser = {VexmoorPlayerPrefs::PlayerId(), VexmoorPlayerPrefs::PlayerName()};
+    LeaderboardManager::Instance()->currentUser = {VexmoorPlayerPrefs::PlayerId(),
+                                                   VexmoorPlayerPrefs::PlayerName().value_or("")};
     if (!isFree) Spend(kRenamePrice, "gem_change_name", CategorizeName::change_name);
 }
 
@@ -48,7 +49,7 @@ void NamePopup::OnEnable() {
     ShowPrice(*paidButton, kRenamePrice);
     priceButton = isFree ? freeButton : Ref<Button>(paidButton);
     priceButton->SetInteractable(false);
-    playerNameField->SetTextWithoutNotify(VexmoorPlayerPrefs::PlayerName());
+    playerNameField->SetTextWithoutNotify(VexmoorPlayerPrefs::PlayerName().value_or(""));
     ResetPlayerNameText();
 }
 
@@ -57,12 +58,12 @@ std::string NamePopup::TypedName() const {
 }
 
 void NamePopup::OnChangePlayerName() {
-    priceButton->SetInteractable(TypedName() != VexmoorPlayerPrefs::PlayerName());
+    priceButton->SetInteractable(TypedName() != VexmoorPlayerPrefs::PlayerName().value_or(""));
     statSceneNameText->SetText(TypedName());
 }
 
 void NamePopup::ResetPlayerNameText() {
-    statSceneNameText->SetText(VexmoorPlayerPrefs::PlayerName());
+    statSceneNameText->SetText(VexmoorPlayerPrefs::PlayerName().value_or(""));
 }
 
 void NamePopup::Confirm(bool isFree) {

@@ -103,7 +103,7 @@ void PvPStatsPopup::OnDisable() {
 }
 
 void PvPStatsPopup::ShowIdentity() {
-    playerName->SetText(VexmoorPlayerPrefs::PlayerName());
+    playerName->SetText(VexmoorPlayerPrefs::PlayerName().value_or(""));
     txtIdPlayer->SetText(Format("ID:{0}", VexmoorPlayerPrefs::PlayerId()));
     avatar->SetPicture(DataManager::Instance().avatar.at(Saved::selectedAirplane()));
     if (const std::string url = VexmoorPlayerPrefs::AvatarUrl(); !url.empty()) avatar->Load(url);
