@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/data_manager.h"
+#include "data/devices/plane_load.h"
 #include "engine/base/format.h"
 
 namespace qm {
@@ -43,6 +44,17 @@ std::vector<StatRow> SubIndexRows(const PlaneDeviceSpec& device) {
     std::vector<StatRow> rows;
     for (const auto& [type, value] : device.subIndexes) rows.push_back({type, ToText(value, "P0")});
     return rows;
+}
+
+std::vector<StatRow> FittedBonusRows(int plane) {
+    PlaneDeviceSpec sum;
+    for (const DeviceType kind : {DeviceType::SubWeapon, DeviceType::Equipment}) {
+        for (const OwnedDevice& device : FittedDevices(plane, kind)) {
+            for (const auto& [type, value] : device.spec->subIndexes)
+                sum.subIndexes[type] = DataManager::Instance().Capped(type, sum.SubIndex(type) + value);
+        }
+    }
+    return SubIndexRows(sum);
 }
 
 }  // namespace qm

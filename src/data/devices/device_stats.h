@@ -26,5 +26,7 @@ int GradedAttack(const DeviceLevel& row, DeviceGrade grade);
 // The stats that a level row has at all, weight last.
 std::vector<StatRow> MainStatRows(const DeviceLevel& row, DeviceGrade grade);
 std::vector<StatRow> SubIndexRows(const PlaneDeviceSpec& device);
+// The sub-indexes of everything that a plane carries, summed by kind and capped.
+std::vector<StatRow> FittedBonusRows(int plane);
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include "core/widgets/daily_gift_item.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "data/rewards/gifts.h"
 #include "engine/base/format.h"
 #include "engine/text/localization.h"
 #include "hangar/gacha/gacha_odds.h"
@@ -115,6 +116,9 @@ void GachaCicle::LoadGacha() {
         const Ref<Giftable> item = GroupOf(i).CurrentItem();
         reward[i]->mainText->SetText(item->Total());
         reward[i]->itemImage->SetPicture(item->Thumbnail());
+        // A plane's card has only the plane for a picture.
+        const Ref<PlaneCardGift> card = item.As<PlaneCardGift>();
+        reward[i]->contentItem->SetActive(card && card->cardType != CardType::Mutil);
     }
     CheckReward();
 }

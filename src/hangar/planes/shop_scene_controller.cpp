@@ -1,0 +1,130 @@
+#include "hangar/planes/shop_scene_controller.h"
+
+#include "core/popups/info_popup.h"
+#include "core/widgets/game_item.h"
+#include "core/widgets/my_button.h"
+#include "data/data_manager.h"
+#include "data/devices/device_stats.h"
+#include "data/devices/plane_load.h"
+#include "data/player_prefs_manager.h"
+#include "engine/base/format.h"
+#include "engine/text/localization.h"
+#include "engine/ui/scroll_view.h"
+#include "hangar/planes/plane_cards.h"
+#include "hangar/widgets/spending.h"
+
+namespace qm {
+namespace {
+
+constexpr int kPlanesOnSale = 6;
+constexpr int kSampleRow = 2;  // A locked plane advertises the gains after this row.
+
+bool HasSpareDevice(DeviceType type) {
+    int fitted = 0;
+    for (int plane = 0; plane < Count(DataManager::Instance().playerPlanes); ++plane)
+        fitted += Count(FittedDevices(plane, type));
+    return fitted < Count(DeviceInventory::Of(type).devices());
+}
+
+}  // namespace
+
+QM_REGISTER(ShopSceneController);
+
+void ShopSceneController::Describe(Fields& fields) {
+    PlaneScreen::Describe(fields);
+    fields.Require("buyButton", buyButton);
+    fields.Require("getNowButton", getNowButton);
+    fields.Require("buttonQuickGoGacha", buttonQuickGoGacha);
+    fields.Require("lockObject", lockObject);
+    fields.Require("lockConditionText", lockConditionText);
+    fields.Require("equips", equips);
+    fields.Require("subWeapons", subWeapons);
+    fields.Require("noSlotButtons", noSlotButtons);
+    fields.Require("subIndexPrefab", subIndexPrefab);
+    fields.Require("subIndexContainer", subIndexContainer);
+    fields.Operation("UnlockItem", &ShopSceneController::UnlockItem);
+    fields.Operation("ShowPlaneNotBoughtPopup", &ShopSceneController::ShowPlaneNotBoughtPopup);
+}
+
+void ShopSceneController::OnView() {
+    BuildList(kPlanesOnSale, kPlanesOnSale);
+    list->SetNormalizedPosition({currentIndex < kPlanesOnSale / 2 ? 0 : 1, 1});
+}
+
+void ShopSceneController::DisplayAirplane() {
+    PlaneScreen::DisplayAirplane();
+    const PlaneProgress plane(currentIndex);
+    levelText->SetText(plane.isLastRow() ? "LVL MAX" : Format("LVL {0}", plane.spec.currentLevel + 1));
+    stats->ShowTotals(plane, PlaneTotals::WithoutTier(currentIndex));
+    DisplayGains(plane);
+    DisplayOffer(plane);
+    DisplaySlots(DeviceType::Equipment, equips);
+    DisplaySlots(DeviceType::SubWeapon, subWeapons);
+    DisplaySubIndexFromDevices();
+}
+
+void ShopSceneController::DisplayGains(const PlaneProgress& plane) {
+    if (plane.isLastRow()) return stats->ShowGains("MAX");
+    const int row = plane.spec.IsAvailable() ? plane.spec.currentLevel : kSampleRow;
+    stats->ShowGains(PlaneStats::Of(plane.data->levels.at(row + 1)) -
+                     PlaneStats::Of(plane.data->levels[row]));
+}
+
+void ShopSceneController::DisplayOffer(const PlaneProgress& plane) {
+    const bool locked = !plane.spec.IsAvailable();
+    const bool tooEarly = locked && PlayerPrefsManager::playerMaxLevel() < plane.data->planeActiveLevel;
+    const bool isPrize = static_cast<GiftPlaneType>(currentIndex) == GiftPlaneType::NovaEagle;
+    lockObject->SetActive(tooEarly);
+    lockConditionText->SetText(Format("stage {0}", plane.data->planeActiveLevel + 1));
+    getNowButton->SetActive(tooEarly);
+    buttonQuickGoGacha->SetActive(locked && !tooEarly && isPrize);
+    buyButton->node->SetActive(locked && !tooEarly && !isPrize);
+    ShowPrice(*buyButton, plane.data->levels.at(0).price);
+    noSlotButtons->SetActive(locked);
+}
+
+void ShopSceneController::DisplaySlots(DeviceType type, const std::vector<Ref<GameItemHasStar>>& cells) {
+    const DeviceInventory& inventory = DeviceInventory::Of(type);
+    const std::vector<int> keys = inventory.Slots(currentIndex);
+    for (int i = 0; i < Count(cells); ++i) {
+        GameItemHasStar& cell = *cells[i];
+        const bool isFitted = i < Count(keys) && inventory.devices().contains(keys[i]);
+        cell.itemImage->node->SetActive(isFitted);
+        cell.node->Find("Badge")->SetActive(!isFitted && HasSpareDevice(type));
+        cell.fusionText->SetText("");
+        if (!isFitted) {
+            cell.DisplayStar(-1, DeviceGrade::Common);
+            continue;
+        }
+        const OwnedDevice device = OwnedDevice::At(type, keys[i]);
+        cell.itemImage->SetPicture(device.data->thumbnail);
+        cell.DisplayStar(device.spec->level, device.spec->grade);
+        if (const int bonuses = Count(device.spec->subIndexes); bonuses > 0)
+            cell.fusionText->SetText(Format("+{0}", bonuses));
+    }
+}
+
+void ShopSceneController::DisplaySubIndexFromDevices() {
+    subIndexContainer->DestroyChildren();
+    for (const StatRow& bonus : FittedBonusRows(currentIndex)) {
+        const Ref<Node> row = Instantiate(subIndexPrefab, subIndexContainer);
+        row->Find("Label")->Get<Text>()->SetText(TitleForType(bonus.type));
+        row->Find("Value")->Get<Text>()->SetText(bonus.value);
+    }
+}
+
+void ShopSceneController::UnlockItem() {
+    const auto buy = [this] {
+        BuyPlane(currentIndex);
+        ViewItem(currentIndex);
+    };
+    const PlaneProgress plane(currentIndex);
+    if (!plane.spec.IsAvailable())
+        IfAffordable(plane.data->levels.at(0).price, {this, buy}, /*isPlaneScreen=*/true);
+}
+
+void ShopSceneController::ShowPlaneNotBoughtPopup() {
+    InfoPopup::Open({.title = Localize("warning"), .description = "You must buy this plane first"});
+}
+
+}  // namespace qm
