@@ -8,6 +8,7 @@
 #include "hangar/gacha/gacha_row.h"
 #include "hangar/gacha/wheel_motion.h"
 #include "hangar/planes/plane_progress.h"
+#include "hangar/profile/name_popup.h"
 #include "hangar/profile/star_box_popup.h"
 #include "shell/menu/menu_scene_controller.h"
 #include "support/game_test.h"
@@ -144,6 +145,26 @@ TEST_F(HangarTest, ADrawThatIsCutShortPaysOnceAndBlocksOthersMeanwhile) {
     Play("wait 12");
     EXPECT_EQ(DevicesOwned(), 20);
     EXPECT_FALSE(MenuSceneController::instance->disableBack);
+}
+
+TEST_F(HangarTest, ARenameIsPaidOnceHoweverOftenItIsConfirmed) {
+    Own(0, 0);
+    Saved::playerNameChangeCount.Set(1);
+    Saved::AddMoney(GameCurrencyType::Diamond, 50);
+    Scenes::LoadNow("Splash");
+    Play(R"(set first_run text 1
+            until scene Menu
+            wait 0.5
+            call "Rename.Show"
+            press PlayerNameField
+            type "Quill")");
+    const Ref<NamePopup> popup = InMenu<NamePopup>();
+    popup->PaidChangePlayerName();
+    popup->PaidChangePlayerName();
+    Play("wait 1");
+    popup->PaidChangePlayerName();
+    Play("wait 1");
+    EXPECT_EQ(Balance(GameCurrencyType::Diamond), 40);
 }
 
 TEST_F(HangarTest, AStarBoxGrantsEachOfItsBoxesTogetherWithTheProgress) {

@@ -67,7 +67,7 @@ void NamePopup::ResetPlayerNameText() {
 }
 
 void NamePopup::Confirm(bool isFree) {
-    if (awaitsAnswer) return;
+    if (awaitsAnswer || TypedName() == VexmoorPlayerPrefs::PlayerName()) return;
     if (IsBlank(TypedName())) {
         InfoPopup::Open({.title = "", .description = Localize("Profile/noti change name")});
     } else if (isFree) {
