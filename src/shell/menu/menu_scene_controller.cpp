@@ -292,7 +292,6 @@ void MenuSceneController::UpdateAvatarDisplay() {
 
 void MenuSceneController::CheckStarRank() {
     const StarRankData& ranks = DataManager::Instance().starRankData;
-    if (ranks.starRank.empty()) return;
     const int rank = ranks.CurrentStarRank();
     const StarRankMedal& medal = ranks.starRank.at(rank);
     starRank->SetPicture(medal.sprite);
