@@ -1,0 +1,26 @@
+// The dates and countdowns of the seasonal event. Dates are local time stamps.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qm {
+
+class TextKey;
+
+// Stored as "2026-12-20 12:00:00".
+void StoreDate(const TextKey& key, double date);
+std::optional<double> StoredDate(const TextKey& key);
+
+double SecondsUntil(double date);
+// "07:05:09"
+std::string ClockText(double seconds);
+
+// The time left, for a screen and for the menu's button.
+struct CountdownTexts {
+    std::string full;
+    std::string brief;
+};
+CountdownTexts CountdownOf(const std::string& label, double seconds);
+
+}  // namespace qm

@@ -1,0 +1,72 @@
+// How the backend describes a time-limited event.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/prelude.h"
+#include "engine/render/picture.h"
+
+namespace qm {
+
+class IAPData;
+
+QM_ENUM(SpecialEventType, Xmas);
+
+// An event's dates, as local time stamps. It is played until `end`, and pays out until `endReward`.
+struct EventWindow {
+    double start = 0;
+    double end = 0;
+    double endReward = 0;
+};
+
+// The local time stamp of "2026-12-15 00:00:00 +01:00".
+std::optional<double> ParseEventTime(std::string_view text);
+
+struct EventDefinition {
+    int id = 0;
+    SpecialEventType type = SpecialEventType::Xmas;
+    std::string name;
+    std::string startAt;
+    std::string endAt;
+    std::string endRewardAt;
+    int leaderboardId = 0;
+    bool decorEnabled = false;  // The menu is decorated, and shows the way in.
+    int bossId = 0;
+
+    void Describe(Fields& fields);
+    // Nothing unless all three dates can be read.
+    std::optional<EventWindow> Window() const;
+};
+
+// What the game holds of one kind of event: its own pictures, and whatever the backend last sent.
+class SpecialEventResourceData : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    // Each of these takes a JSON text, and changes nothing if that does not fit.
+    virtual void SaveDataEvent(std::string_view /*json*/) {}
+    void SaveEventDefinition(std::string_view json);
+    void SaveIAPPackages(std::string_view jsonArray);
+
+    EventDefinition eventDefinition;
+
+protected:
+    // Overwrites the members that the text has.
+    template <class Record>
+    static void Overlay(std::string_view json, Record& record) {
+        Record changed = record;
+        if (TryRead(json, [&](const Source& source) { source.Into(changed); })) record = std::move(changed);
+    }
+
+    Picture gold;
+    Picture ticket;
+
+private:
+    static bool TryRead(std::string_view json, FunctionRef<void(const Source&)> read);
+
+    std::vector<Ref<IAPData>> listIAPPackages;
+};
+
+}  // namespace qm

@@ -1,0 +1,90 @@
+#include "live/events/special_event_manager.h"
+
+#include <algorithm>
+
+#include "core/util/cache_file.h"
+#include "data/constants.h"
+#include "engine/base/format.h"
+#include "platform/device.h"
+#include "services/backend/rest_client.h"
+#include "services/backend/vexmoor_player_prefs.h"
+
+namespace qm {
+namespace {
+
+constexpr int kScrambleKey = 89;
+
+CacheFile Cache() {
+    return {Constants::dataSpecialEventDirectory, kScrambleKey};
+}
+
+// Both members are JSON texts themselves.
+struct EventEntry {
+    std::string definition;
+    std::string data;
+
+    void Read(const Source& source) {
+        const auto textOf = [&](std::string_view key) {
+            const bool isText = source.IsObject() && source.Has(key) && source.Member(key).IsText();
+            return isText ? source.Member(key).Text() : "";
+        };
+        definition = textOf("definition");
+        data = textOf("data");
+    }
+};
+
+struct EventList {
+    std::optional<std::string> definition;  // Of the seasonal event.
+    std::vector<EventEntry> events;
+
+    void Describe(Fields& fields) {
+        fields.Add("definition", definition);
+        fields.Require("events", events);
+    }
+};
+
+void AddOnce(std::vector<SpecialEventType>& types, SpecialEventType type) {
+    if (std::ranges::count(types, type) == 0) types.push_back(type);
+}
+
+}  // namespace
+
+QM_REGISTER(SpecialEventManager);
+
+void SpecialEventManager::LoadDataEventFromServer(Action done) {
+    const auto apply = [this, done](const RestReply& reply) {
+        if (reply.ok() && LoadSpecialEventData(reply.data)) {
+            Cache().Write(reply.data);
+        } else {
+            Log::Warning("<color=red> statusCode: {} message: {}</color>", reply.statusCode, reply.message);
+            LoadSpecialEventData(Cache().Read().value_or(""));
+        }
+        done();
+    };
+    using namespace RestAPIConstant;
+    const std::string player = ToText(VexmoorPlayerPrefs::PlayerId());
+    const RestClient::Query query{
+        {PARAM_PLAYER_ID, player}, {PARAM_APP_VERSION, std::string(Device::AppVersion())}, {PARAM_TEST, player}};
+    RestClient::SendGetRequest(API_EVENTS, query, {this, apply});
+}
+
+bool SpecialEventManager::LoadSpecialEventData(std::string_view json) {
+    const std::optional<EventList> list = FromJsonText<EventList>(json);
+    if (!list) return false;
+    if (list->definition) eventDataDictionary.at(SpecialEventType::Xmas)->SaveEventDefinition(*list->definition);
+    for (const EventEntry& entry : list->events) {
+        if (const auto definition = FromJsonText<EventDefinition>(entry.definition)) Apply(*definition, entry.data);
+    }
+    return true;
+}
+
+void SpecialEventManager::Apply(const EventDefinition& definition, std::string_view data) {
+    const Ref<SpecialEventResourceData>* resource = eventDataDictionary.Find(definition.type);
+    if (!resource) return;
+    (*resource)->eventDefinition = definition;
+    (*resource)->SaveDataEvent(data);
+    AddOnce(activeEvents, definition.type);
+    if (definition.decorEnabled) AddOnce(activeDecorEvents, definition.type);
+}
+
+}  // namespace qm

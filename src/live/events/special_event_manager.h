@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "live/events/special_event_data.h"
+
+namespace qm {
+
+// Fetches the backend's list of events and hands each to the data of its kind. The last good list is kept for
+// starts without a network.
+class SpecialEventManager : public SingletonScriptableObject<SpecialEventManager> {
+public:
+    void Describe(Fields& fields) override { fields.Require("eventDataDictionary", eventDataDictionary); }
+
+    // `done` runs when the reply, or else the cached list, has been applied.
+    void LoadDataEventFromServer(Action done = {});
+    // False when the text is no event list. Entries that the game cannot use are skipped.
+    bool LoadSpecialEventData(std::string_view json);
+
+    OrderedMap<SpecialEventType, Ref<SpecialEventResourceData>> eventDataDictionary;
+    std::vector<SpecialEventType> activeEvents;
+    std::vector<SpecialEventType> activeDecorEvents;
+
+private:
+    void Apply(const EventDefinition& definition, std::string_view data);
+};
+
+}  // namespace qm

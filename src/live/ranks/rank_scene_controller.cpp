@@ -1,0 +1,69 @@
+#include "live/ranks/rank_scene_controller.h"
+
+#include <algorithm>
+
+namespace qm {
+
+QM_REGISTER(RankSceneController);
+
+void RankList::Describe(Fields& fields) {
+    fields.Require("loading", loading);
+    fields.Require("container", container);
+    fields.Require("rankItemPrefab", rankItemPrefab);
+    fields.Require("emptyNotice", emptyNotice);
+    fields.Require("failureNotice", failureNotice);
+}
+
+bool RankList::BeginLoad() {
+    if (loading->IsActiveSelf()) return false;
+    loading->SetActive(true);
+    emptyNotice->SetActive(false);
+    failureNotice->SetActive(false);
+    return true;
+}
+
+void RankList::EndLoad(const LeaderboardManager::Board& rows) {
+    loading->SetActive(false);
+    if (!rows) return failureNotice->SetActive(container->ChildCount() == 0);
+    emptyNotice->SetActive(rows->empty());
+    container->DestroyChildren();
+    for (int i = 0; i < std::min(Count(*rows), LeaderboardManager::kListedRows); ++i)
+        Instantiate(rankItemPrefab, container)->UpdateView(rows->at(i));
+}
+
+void RankSceneController::Describe(Fields& fields) {
+    RankList::Describe(fields);
+    fields.Add("type", type);
+    fields.Require("currentPlayerInfo", currentPlayerInfo);
+    fields.Operation("OnView", &RankSceneController::OnView);
+    fields.Operation("OnUnview", &RankSceneController::OnUnview);
+}
+
+void RankSceneController::OnView() {
+    if (BeginLoad())
+        LeaderboardManager::Instance()->LoadScoreNewVersion(type, {this, &RankSceneController::ShowBoard});
+}
+
+void RankSceneController::OnUnview() {
+    if (!loading->IsActiveSelf()) container->DestroyChildren();
+}
+
+void RankSceneController::ShowBoard(LeaderboardManager::Board board) {
+    if (!board) return EndLoad(board);
+    const auto own = std::ranges::find_if(*board, &TopPlayer::isCurrentPlayer);
+    const std::optional<TopPlayer> ownEntry = own != board->end() ? std::optional(*own) : std::nullopt;
+
+    board->resize(std::min(Count(*board), LeaderboardManager::kListedRows));
+    std::erase_if(*board, [](const TopPlayer& entry) {
+        return entry.isCurrentPlayer && entry.rank > LeaderboardManager::kListedRows;
+    });
+    EndLoad(board);
+
+    if (ownEntry) {
+        currentPlayerInfo->SetCurrentPlayerInfo(*ownEntry, type);
+    } else {
+        currentPlayerInfo->SetCurrentPlayerInfoDefaul();
+    }
+}
+
+}  // namespace qm
