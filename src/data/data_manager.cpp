@@ -12,6 +12,7 @@
 #include "data/stage/boss_event_data.h"
 #include "data/stage/level_enviroment.h"
 #include "data/stage/stage_data.h"
+#include "engine/base/strings.h"
 
 namespace qm {
 
