@@ -24,8 +24,8 @@ double SecondsUntil(double date) {
 
 std::string ClockText(double seconds) {
     const int left = ToInt(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute,
-                       left % kSecondsPerMinute);
+    return fmt::format("{:02}:{:02}:{:02}", left / kSecondsPerHour,
+                       left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute);
 }
 
 CountdownTexts CountdownOf(const std::string& label, double seconds) {

@@ -63,17 +63,20 @@ void SpecialEventManager::LoadDataEventFromServer(Action done) {
     };
     using namespace RestAPIConstant;
     const std::string player = ToText(VexmoorPlayerPrefs::PlayerId());
-    const RestClient::Query query{
-        {PARAM_PLAYER_ID, player}, {PARAM_APP_VERSION, std::string(Device::AppVersion())}, {PARAM_TEST, player}};
+    const RestClient::Query query{{PARAM_PLAYER_ID, player},
+                                  {PARAM_APP_VERSION, std::string(Device::AppVersion())},
+                                  {PARAM_TEST, player}};
     RestClient::SendGetRequest(API_EVENTS, query, {this, apply});
 }
 
 bool SpecialEventManager::LoadSpecialEventData(std::string_view json) {
     const std::optional<EventList> list = FromJsonText<EventList>(json);
     if (!list) return false;
-    if (list->definition) eventDataDictionary.at(SpecialEventType::Xmas)->SaveEventDefinition(*list->definition);
+    if (list->definition)
+        eventDataDictionary.at(SpecialEventType::Xmas)->SaveEventDefinition(*list->definition);
     for (const EventEntry& entry : list->events) {
-        if (const auto definition = FromJsonText<EventDefinition>(entry.definition)) Apply(*definition, entry.data);
+        if (const auto definition = FromJsonText<EventDefinition>(entry.definition))
+            Apply(*definition, entry.data);
     }
     return true;
 }

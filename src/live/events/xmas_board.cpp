@@ -129,7 +129,8 @@ void XmasBoard::LoadGift() {
         const SpecialEventResource& entry = resourceData->data.allEventGiftResource.at(index);
         const Ref<ElementRewardXmas> cell = Instantiate(elementReward, content);
         cell->Show(gift, entry);
-        cell->btnBuy->onClick.Connect(this, [this, gift, price = entry.eventPointRequire] { Buy(gift, price); });
+        cell->btnBuy->onClick.Connect(this,
+                                      [this, gift, price = entry.eventPointRequire] { Buy(gift, price); });
     }
 }
 

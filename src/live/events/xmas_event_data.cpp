@@ -15,7 +15,8 @@ namespace {
 namespace Saved = PlayerPrefsManager;
 
 bool IsPlane(GiftPlaneType type) {
-    return static_cast<int>(type) >= 0 && static_cast<int>(type) < Count(DataManager::Instance().playerPlanes);
+    return static_cast<int>(type) >= 0 &&
+           static_cast<int>(type) < Count(DataManager::Instance().playerPlanes);
 }
 
 Ref<Giftable> CardsOf(const SpecialEventResource::Planes& cards) {

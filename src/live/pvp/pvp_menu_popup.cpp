@@ -141,7 +141,8 @@ void PvPMenuPopup::DisplayCap() {
     PlaneLoad load;
     load.AddFitted(currentIndex, DeviceType::SubWeapon);
     load.AddFitted(currentIndex, DeviceType::Equipment);
-    capacityText->SetText(Format("{0}/{1}", load.usedWeight, load.Capacity(RowOf(currentIndex).capacityPoint)));
+    capacityText->SetText(
+        Format("{0}/{1}", load.usedWeight, load.Capacity(RowOf(currentIndex).capacityPoint)));
 }
 
 void PvPOnlineManager::Describe(Fields& fields) {

@@ -55,7 +55,8 @@ Routine GoalList::Claim(Ref<GoalRow> row, Action grant) {
     row->getButton->SetInteractable(false);
     PlayEffect(SoundType::MultiCoin);
     for (const auto& [currency, cell] : row->rewards) {
-        if (cell->node->IsActive()) Run(flyingRewards.at(currency)->Burst(cell->node, kFlyingPieces, kScatter));
+        if (cell->node->IsActive())
+            Run(flyingRewards.at(currency)->Burst(cell->node, kFlyingPieces, kScatter));
     }
     co_await Seconds(kClaimSeconds);
     SetClaiming(false);

@@ -8,7 +8,8 @@ namespace qm {
 namespace {
 
 // Both badges hear of both kinds of claim, because one reward can complete another goal.
-constexpr EventID kClaimEvents[] = {EventID::OnPlayerDailyQuestRewardReceived, EventID::OnPlayerDailyQuestReset,
+constexpr EventID kClaimEvents[] = {EventID::OnPlayerDailyQuestRewardReceived,
+                                    EventID::OnPlayerDailyQuestReset,
                                     EventID::OnPlayerAchievementRewardReceived};
 
 }  // namespace

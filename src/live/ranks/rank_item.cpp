@@ -51,7 +51,8 @@ QM_REGISTER(CurrentPlayerInfo);
 
 std::string DisplayName(std::string_view name) {
     std::string line(name);
-    std::ranges::replace_if(line, [](unsigned char c) { return c < ' '; }, ' ');
+    std::ranges::replace_if(
+        line, [](unsigned char c) { return c < ' '; }, ' ');
     return FirstCharacters(line, kLongestName);
 }
 

@@ -59,7 +59,8 @@ void FriendListing::GetFBFriendsAfter() {
 void FriendListing::Request(std::string_view path, int limit, const TextKey& cursor,
                             void (FriendListing::*next)(const Page&)) {
     const auto answer = [this, next](const Social::Result& result) {
-        const std::optional<Page> page = result.error.empty() ? FromJsonText<Page>(result.body) : std::nullopt;
+        const std::optional<Page> page =
+            result.error.empty() ? FromJsonText<Page>(result.body) : std::nullopt;
         if (!page) return done(friends);
         for (const FacebookFriend& found : page->friends) {
             if (std::ranges::count(friends, found.id, &FacebookFriend::id) == 0) friends.push_back(found);

@@ -146,8 +146,8 @@ void InviteFBPanel::OnInvited(const Social::Result& result) {
         GiftPopup::Open({MoneyGift::Make(pay.type, pay.value)});
     } else if (!result.recipients.empty()) {
         const bool tooMany = tally.fresh > DataManager::Instance().dailyInviteMax;
-        InfoPopup::Open(
-            {.title = "", .description = Localize(tooMany ? "invite_result_max" : "invite_result_duplicate")});
+        InfoPopup::Open({.title = "",
+                         .description = Localize(tooMany ? "invite_result_max" : "invite_result_duplicate")});
     }
     Refresh();
 }

@@ -53,7 +53,9 @@ void RewardInviteLoginFB::OnEnable() {
     services->PendingDynamicLinkRewardChanged.Connect(this, &RewardInviteLoginFB::PayPendingReferral);
     services->UnclaimedReferralCountChanged.Connect(this, &RewardInviteLoginFB::PayJoinedFriends);
     RegisterListener(EventID::OnFacebookLoggedIn, this, &RewardInviteLoginFB::ActiveUnbindFB);
-    if (VexmoorPlayerPrefs::FacebookLoggedIn()) ActiveUnbindFB();
+    // The settings have a login of their own, which announces only the new name.
+    RegisterListener(EventID::OnPlayerChangeName, this, &RewardInviteLoginFB::ActiveUnbindFB);
+    ActiveUnbindFB();
 }
 
 // Only now is the scene's controller there to put the popup on its stack.
@@ -65,6 +67,7 @@ void RewardInviteLoginFB::OnStart() {
 
 void RewardInviteLoginFB::OnDisable() {
     RemoveListener(EventID::OnFacebookLoggedIn, this);
+    RemoveListener(EventID::OnPlayerChangeName, this);
     const Ref<GameServices> services = GameServices::Instance();
     if (!services) return;
     services->PendingDynamicLinkRewardChanged.Disconnect(this);
@@ -121,6 +124,7 @@ void RewardInviteLoginFB::Collect(SocialReward reward) {
 }
 
 void RewardInviteLoginFB::ActiveUnbindFB() {
+    if (!VexmoorPlayerPrefs::FacebookLoggedIn()) return;
     btnUnbindFB->SetActive(true);
     btnSaveAccount->SetActive(false);
 }
