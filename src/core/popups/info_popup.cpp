@@ -34,6 +34,8 @@ void InfoPopup::Describe(Fields& fields) {
 
 void InfoPopup::Show(InfoMessage message) {
     ShowLine(titleText, message.title.value_or(Localize("congrat")));
+    // The ribbon that carries the title would look broken without one.
+    titleText->node->Parent()->SetActive(!titleText->IsEmpty());
     ShowLine(descriptionText, message.description.value_or(Localize("got_gift")));
     SetUpButton(message);
     closeButton->node->SetActive(!message.disableClose);
