@@ -108,6 +108,7 @@ void DailyQuestItem::OnClickGoto() {
                          .description = Localize("Quest/endless noti content")});
         return;
     }
+    MenuSceneController::instance->HideAllNavigationObject();
     MenuSceneController::instance->QuickGoToScreen(screen, /*animated=*/true);
 }
 

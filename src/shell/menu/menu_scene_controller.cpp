@@ -140,6 +140,7 @@ void MenuSceneController::OnEnable() {
 }
 
 void MenuSceneController::OnStart() {
+    LeaderboardManager::Instance();  // Its first use reports a score that the backend lacks.
     EventManager::TriggerEvent(HiddenPackage{QuickViewScreen::Menu});
     QuickGoToScreen(Saved::quickViewScreen(), false);
     DisplayPlayerPlane();
