@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "data/devices/plane_load.h"
+#include "engine/scene/component.h"
+
+namespace qm {
+
+class DeviceGrid;
+class DeviceSceneController;
+class Text;
+
+// Turns spare devices into gold: the player ticks any number of one kind, and sells them together.
+class SellModePopup : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override { SetDeviceType(currentDeviceType); }
+
+    // Starts over, with nothing ticked.
+    void SetDeviceType(DeviceType type);
+    void OnDeviceItemClick(int key);
+    void OnSellButtonClick();
+    void sortItemList();
+
+    // 0 for a device that is not listed.
+    int CollectedGold(int key) const;
+    int totalPrice() const;
+
+private:
+    void DisplayDeviceList();
+    void DisplayTicks();
+    void ReportSale() const;
+
+    Ref<DeviceSceneController> equipmentScene;
+    Ref<DeviceSceneController> subWeaponScene;
+    Ref<Text> sellPriceText;
+    Ref<DeviceGrid> list;
+
+    DeviceType currentDeviceType = DeviceType::Equipment;
+    std::vector<OwnedDevice> deviceSpecList;
+    std::vector<int> removedDeviceIds;
+};
+
+}  // namespace qm
