@@ -66,6 +66,10 @@ foreach(journey IN LISTS journeys)
     add_test(NAME journey.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/run $<TARGET_FILE:playtest> ${journey})
 endforeach()
 
+add_test(NAME real_window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x1067x24"
+         ${CMAKE_SOURCE_DIR}/tests/window/real_window ${CMAKE_BINARY_DIR})
+set_tests_properties(real_window PROPERTIES RUN_SERIAL ON)
+
 add_test(NAME terms_in_code COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_terms.py)
 
 add_program(bench SOURCES bench/*.cpp LIBRARIES app engine_libraries benchmark::benchmark_main)

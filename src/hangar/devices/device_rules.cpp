@@ -59,7 +59,7 @@ void Unfit(DeviceType type, int key) {
 int SellPrice(const OwnedDevice& device) {
     const DeviceGrade grade = device.spec->grade;
     const int factor = grade == DeviceGrade::Legendary ? 3 : grade >= DeviceGrade::Rare ? 2 : 1;
-    return SaturatingMultiply(device.Row().sellPrice.amount, factor);
+    return SaturatingMultiply(device.Row().sellPrice.value, factor);
 }
 
 int DeviceSlot::Key() const {

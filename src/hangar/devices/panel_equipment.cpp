@@ -3,7 +3,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/popups/info_popup.h"
 #include "core/widgets/game_item.h"
-#include "data/data_manager.h"
+#include "data/devices/device_stats.h"
 #include "data/player_prefs_manager.h"
 #include "data/prefs/device_inventory.h"
 #include "engine/base/strings.h"
@@ -77,18 +77,15 @@ void PanelEquipment::DisplaySlots(const Cells& cells, int plane, DeviceType type
 void PanelEquipment::DisplaySubIndexFromDevices(int plane) {
     subIndexContainer->DestroyChildren();
     emptyNotice->SetActive(true);
-    OrderedMap<IndexType, float> totals;
     for (const DeviceType type : {DeviceType::SubWeapon, DeviceType::Equipment}) {
         for (const OwnedDevice& device : FittedDevices(plane, type)) {
             emptyNotice->SetActive(false);
             Instantiate(skillInfoPrefab, subIndexContainer)
                 ->SetDataItem(device.data->skillIcon, device.data->Description(device.spec->level));
-            for (const auto& [kind, value] : device.spec->subIndexes) totals[kind] += value;
         }
     }
-    for (const auto& [kind, total] : totals) {
-        const float capped = DataManager::Instance().Capped(kind, total);
-        Instantiate(subIndexPrefab, subIndexContainer)->ShowIndex(kind, ToText(capped, "P0"));
+    for (const StatRow& bonus : FittedBonusRows(plane)) {
+        Instantiate(subIndexPrefab, subIndexContainer)->ShowIndex(bonus.type, bonus.value);
     }
 }
 

@@ -12,19 +12,14 @@
 #include "engine/ui/scroll_view.h"
 #include "hangar/planes/plane_cards.h"
 #include "hangar/widgets/spending.h"
+#include "hangar/devices/device_rules.h"
+#include "hangar/devices/device_sheet.h"
 
 namespace qm {
 namespace {
 
 constexpr int kPlanesOnSale = 6;
 constexpr int kSampleRow = 2;  // A locked plane advertises the gains after this row.
-
-bool HasSpareDevice(DeviceType type) {
-    int fitted = 0;
-    for (int plane = 0; plane < Count(DataManager::Instance().playerPlanes); ++plane)
-        fitted += Count(FittedDevices(plane, type));
-    return fitted < Count(DeviceInventory::Of(type).devices());
-}
 
 }  // namespace
 
@@ -84,23 +79,10 @@ void ShopSceneController::DisplayOffer(const PlaneProgress& plane) {
 }
 
 void ShopSceneController::DisplaySlots(DeviceType type, const std::vector<Ref<GameItemHasStar>>& cells) {
-    const DeviceInventory& inventory = DeviceInventory::Of(type);
-    const std::vector<int> keys = inventory.Slots(currentIndex);
     for (int i = 0; i < Count(cells); ++i) {
-        GameItemHasStar& cell = *cells[i];
-        const bool isFitted = i < Count(keys) && inventory.devices().contains(keys[i]);
-        cell.itemImage->node->SetActive(isFitted);
-        cell.node->Find("Badge")->SetActive(!isFitted && HasSpareDevice(type));
-        cell.fusionText->SetText("");
-        if (!isFitted) {
-            cell.DisplayStar(-1, DeviceGrade::Common);
-            continue;
-        }
-        const OwnedDevice device = OwnedDevice::At(type, keys[i]);
-        cell.itemImage->SetPicture(device.data->thumbnail);
-        cell.DisplayStar(device.spec->level, device.spec->grade);
-        if (const int bonuses = Count(device.spec->subIndexes); bonuses > 0)
-            cell.fusionText->SetText(Format("+{0}", bonuses));
+        const int key = DeviceSlot{currentIndex, type, i}.Key();
+        key == kNoDevice ? ShowNoDevice(*cells[i]) : ShowDevice(*cells[i], OwnedDevice::At(type, key));
+        cells[i]->node->Find("Badge")->SetActive(key == kNoDevice && !SpareDevices(type).empty());
     }
 }
 
