@@ -53,7 +53,8 @@ TEST_F(DevicesTest, ASalePaysOnceAndNeverForAFittedDevice) {
     const StockDevice rare = Give(SubWeapon, Rare);
     const StockDevice fitted = Give(SubWeapon, Legendary);
     DeviceSlot{5, SubWeapon, 0}.Put(fitted.key);
-    const Ref<SellModePopup> popup = Spawn<SellModePopup>(R"({"base": "devices/SellModePopup", "active": true})");
+    const Ref<SellModePopup> popup =
+        Spawn<SellModePopup>(R"({"base": "devices/SellModePopup", "active": true})");
     Play("press SubWeaponTab\n press Cell");
     popup->OnDeviceItemClick(fitted.key);
     Play("legible\n press SellButton\n press SellButton");

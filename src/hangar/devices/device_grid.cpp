@@ -34,7 +34,8 @@ void DeviceGrid::Show(std::vector<OwnedDevice> devices, Decorate finish, Callbac
 }
 
 void DeviceGrid::Refresh() {
-    for (int index = 0; index < std::min(Count(shown), Count(listItem)); ++index) decorate(*listItem[index], index);
+    for (int index = 0; index < std::min(Count(shown), Count(listItem)); ++index)
+        decorate(*listItem[index], index);
 }
 
 Routine DeviceGrid::Build() {

@@ -14,7 +14,8 @@ int PlaneCount() {
 }
 
 int ClassOf(const OwnedDevice& device) {
-    if (const auto equipment = device.data.As<EquipmentData>()) return static_cast<int>(equipment->equipClass);
+    if (const auto equipment = device.data.As<EquipmentData>())
+        return static_cast<int>(equipment->equipClass);
     return static_cast<int>(device.data.As<SubWeaponData>()->subWeaponClass);
 }
 
@@ -95,7 +96,10 @@ WeightCheck DeviceSlot::CheckWeight(const OwnedDevice& device) const {
     const int need = device.Row().weight;
     const int capacity = others.Capacity(PlaneProgress(plane).row().capacityPoint);
     const int freeWeight = capacity - others.usedWeight;
-    return {.load = others.usedWeight + need, .capacity = capacity, .freeWeight = freeWeight, .fits = freeWeight >= need};
+    return {.load = others.usedWeight + need,
+            .capacity = capacity,
+            .freeWeight = freeWeight,
+            .fits = freeWeight >= need};
 }
 
 }  // namespace qm

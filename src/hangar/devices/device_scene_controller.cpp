@@ -67,14 +67,15 @@ void DeviceSceneController::OnDeviceChange(int keyToView) {
     slot.plane = PlayerPrefsManager::viewedPlane();
     deviceSpecList = slot.Candidates();
     newDeviceList = DeviceInventory::Of(slot.type).unseen();
-    list->Show(
-        deviceSpecList, [this](GameItemHasStar& cell, int index) { DecorateCell(cell, deviceSpecList[index]); },
-        {this, [this](int index) { ViewItem(deviceSpecList.at(index).key); }});
+    list->Show(deviceSpecList,
+               [this](GameItemHasStar& cell, int index) { DecorateCell(cell, deviceSpecList[index]); },
+               {this, [this](int index) { ViewItem(deviceSpecList.at(index).key); }});
 
     const bool any = !deviceSpecList.empty();
     emptyNotice->SetActive(!any);
     for (const Ref<Node> part : {Ref<Node>(sheet->node), panelWeight}) part->SetActive(any);
-    for (const Ref<Button> button : {Ref<Button>(selectButton), combineButton, fusionButton}) button->SetInteractable(any);
+    for (const Ref<Button> button : {Ref<Button>(selectButton), combineButton, fusionButton})
+        button->SetInteractable(any);
     if (!any) return notifyFusion->SetActive(false);
 
     const bool isListed = std::ranges::count(deviceSpecList, keyToView, &OwnedDevice::key) > 0;
@@ -124,7 +125,8 @@ void DeviceSceneController::ToggleSelectItem() {
     } else if (!slot.CheckWeight(device).fits) {
         RefuseForWeight();
     } else if (!slot.CheckType(device)) {
-        InfoPopup::Open({.title = ToUpper(DeviceText("can not select")), .description = DeviceText("can not select content")});
+        InfoPopup::Open({.title = ToUpper(DeviceText("can not select")),
+                         .description = DeviceText("can not select content")});
     } else {
         slot.Put(device.key);
         PlayEffect(SoundType::Upgrade);
@@ -133,14 +135,16 @@ void DeviceSceneController::ToggleSelectItem() {
 }
 
 void DeviceSceneController::RefuseForWeight() {
-    InfoMessage message{.title = ToUpper(Localize("warning")), .description = DeviceText("content check weight")};
+    InfoMessage message{.title = ToUpper(Localize("warning")),
+                        .description = DeviceText("content check weight")};
     if (!PlayerPrefsManager::isTutorial()) {
         message.customButtonText = ToUpper(DeviceText("upgrade ship"));
         message.customButtonCallHide = true;
         message.customAction = {this, [this] {
-            panel->Hide();
-            MenuSceneController::instance->QuickGoToScreen(QuickViewScreen::PlaneShop, /*animated=*/true);
-        }};
+                                    panel->Hide();
+                                    MenuSceneController::instance->QuickGoToScreen(QuickViewScreen::PlaneShop,
+                                                                                   /*animated=*/true);
+                                }};
     }
     InfoPopup::Open(std::move(message));
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "hangar/devices/device_rules.h"
 #include "engine/scene/component.h"
+#include "hangar/devices/device_rules.h"
 
 namespace qm {
 

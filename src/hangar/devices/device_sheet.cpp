@@ -74,7 +74,8 @@ void DeviceSheet::DisplayDevice(const OwnedDevice& device, bool weightFits) {
         Instantiate(subIndexPrefab, subIndexContainer)->ShowIndex(row.type, row.value);
     }
     const int rows = emptySubIndexPrefab ? static_cast<int>(spec.grade) : Count(spec.subIndexes);
-    for (int row = Count(spec.subIndexes); row < rows; ++row) Instantiate(emptySubIndexPrefab, subIndexContainer);
+    for (int row = Count(spec.subIndexes); row < rows; ++row)
+        Instantiate(emptySubIndexPrefab, subIndexContainer);
     subIndexContainer->SetActive(rows > 0);
 }
 

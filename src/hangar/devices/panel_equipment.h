@@ -15,7 +15,8 @@ class Text;
 class TierBadge;
 struct PlaneProgress;
 
-// The selected plane with its slots, what the fitted devices do, and its totals. The slots open the device screens.
+// The selected plane with its slots, what the fitted devices do, and its totals. The slots open the device
+// screens.
 class PanelEquipment : public Component {
 public:
     void Describe(Fields& fields) override;

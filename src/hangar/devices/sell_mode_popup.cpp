@@ -46,7 +46,8 @@ void SellModePopup::DisplayDeviceList() {
         cell.fusionText->SetText("");
         cell.SetSelected(std::ranges::count(removedDeviceIds, deviceSpecList[index].key) > 0);
     };
-    list->Show(deviceSpecList, decorate, {this, [this](int index) { OnDeviceItemClick(deviceSpecList.at(index).key); }});
+    list->Show(deviceSpecList, decorate,
+               {this, [this](int index) { OnDeviceItemClick(deviceSpecList.at(index).key); }});
     DisplayTicks();
 }
 
@@ -84,13 +85,15 @@ void SellModePopup::OnSellButtonClick() {
 // One report for each entry of the catalogue.
 void SellModePopup::ReportSale() const {
     std::map<int, int> goldById;
-    for (const int key : removedDeviceIds) goldById[OwnedDevice::At(currentDeviceType, key).spec->id] += CollectedGold(key);
+    for (const int key : removedDeviceIds)
+        goldById[OwnedDevice::At(currentDeviceType, key).spec->id] += CollectedGold(key);
 
     const bool isEquipment = currentDeviceType == DeviceType::Equipment;
     for (const auto& [id, gold] : goldById) {
-        GameAnalyticsI::LogGiftAble(isEquipment ? SourceCurrencyName::sell_equipment : SourceCurrencyName::sell_subweapon,
-                                    LocalizeIn("English", DataManager::Instance().Device(currentDeviceType, id)->NameTerm()),
-                                    0, {MoneyGift::Make(GameCurrencyType::Gold, gold)});
+        GameAnalyticsI::LogGiftAble(
+            isEquipment ? SourceCurrencyName::sell_equipment : SourceCurrencyName::sell_subweapon,
+            LocalizeIn("English", DataManager::Instance().Device(currentDeviceType, id)->NameTerm()), 0,
+            {MoneyGift::Make(GameCurrencyType::Gold, gold)});
     }
 }
 

@@ -52,9 +52,10 @@ void FusionDeviceSceneController::OnView() {
     deviceSpecList = StockFor(target);
     stocks = {};
 
-    list->Show({deviceSpecList.begin(), deviceSpecList.end()},
-               [this](GameItemHasStar& cell, int index) { cell.SetSelected(std::ranges::count(stocks, index) > 0); },
-               {this, &FusionDeviceSceneController::ToggleSelectItem});
+    list->Show(
+        {deviceSpecList.begin(), deviceSpecList.end()},
+        [this](GameItemHasStar& cell, int index) { cell.SetSelected(std::ranges::count(stocks, index) > 0); },
+        {this, &FusionDeviceSceneController::ToggleSelectItem});
     emptyNotice->SetActive(deviceSpecList.empty());
     fusionEff->SetActive(false);
     x2Toggle->SetOn(false);
@@ -67,7 +68,9 @@ void FusionDeviceSceneController::DisplayTarget() {
     itemNameText->SetTerm(target.data->NameTerm());
     ShowDevice(*selectedItem, target);
     const bool atTop = IsTopLevel(*target.spec);
-    fusionButton->mainText->SetText(ToUpper(DeviceText(!atTop ? "combine" : firstLoad ? "grade up" : "fusion")));
+    fusionButton->mainText->SetText(ToUpper(DeviceText(!atTop      ? "combine"
+                                                       : firstLoad ? "grade up"
+                                                                   : "fusion")));
     for (const Ref<Node> item : gradeUpItems) item->SetActive(atTop);
 }
 
@@ -80,7 +83,8 @@ void FusionDeviceSceneController::DisplayStock() {
 
     const std::vector<StockDevice> stock = Stock();
     const PlaneDeviceSpec& device = *target.spec;
-    const float chance = IsTopLevel(device) ? GradeUpChance(device, stock, useGem) : CombineChange(device, stock);
+    const float chance =
+        IsTopLevel(device) ? GradeUpChance(device, stock, useGem) : CombineChange(device, stock);
     gradeChanceText->SetText(Format("{0}%", std::min(chance, 100.0f)));
     fusionPrice->SetText(useGem ? ToText(DataManager::Instance().gemFusions.at(device.grade)) : "FREE");
     fusionButton->SetInteractable(!stock.empty());
@@ -116,8 +120,10 @@ void FusionDeviceSceneController::SetUseGem(bool value) {
 void FusionDeviceSceneController::Fusion() {
     if (fusing.IsRunning()) return;
     if (IsTopLevel(*target.spec)) {
-        InfoPopup::Open({.title = ToUpper(Localize("notice")), .description = ToUpper(Localize("coming_soon"))});
-    } else if (!PlayerPrefsManager::warningCombineItem() && WouldOutgrow(PlayerPrefsManager::viewedPlane(), target)) {
+        InfoPopup::Open(
+            {.title = ToUpper(Localize("notice")), .description = ToUpper(Localize("coming_soon"))});
+    } else if (!PlayerPrefsManager::warningCombineItem() &&
+               WouldOutgrow(PlayerPrefsManager::viewedPlane(), target)) {
         PlayerPrefsManager::warningCombineItem.Set(true);
         InfoPopup::Open({.title = ToUpper(DeviceText("warning combine")),
                          .description = DeviceText("warning combine content"),

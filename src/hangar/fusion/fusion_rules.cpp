@@ -41,7 +41,9 @@ std::vector<StockDevice> StockFor(const StockDevice& target) {
             stock.push_back({device, type});
         }
     }
-    std::ranges::stable_sort(stock, {}, [](const StockDevice& device) { return std::pair(device.spec->level, device.spec->grade); });
+    std::ranges::stable_sort(stock, {}, [](const StockDevice& device) {
+        return std::pair(device.spec->level, device.spec->grade);
+    });
     return stock;
 }
 
@@ -49,7 +51,8 @@ float CombineChange(const PlaneDeviceSpec& target, std::span<const StockDevice> 
     const DataManager& data = DataManager::Instance();
     float chance = 0;
     for (const StockDevice& device : stock) {
-        const float worth = data.yIndex + data.itemFactor.at(device.spec->grade) - data.itemFactor.at(target.grade);
+        const float worth =
+            data.yIndex + data.itemFactor.at(device.spec->grade) - data.itemFactor.at(target.grade);
         chance += std::ceil(worth * static_cast<float>(data.xIndex) * data.sFactor.at(target.level));
     }
     return chance;

@@ -10,10 +10,10 @@
 #include "engine/base/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/scroll_view.h"
-#include "hangar/planes/plane_cards.h"
-#include "hangar/widgets/spending.h"
 #include "hangar/devices/device_rules.h"
 #include "hangar/devices/device_sheet.h"
+#include "hangar/planes/plane_cards.h"
+#include "hangar/widgets/spending.h"
 
 namespace qm {
 namespace {
