@@ -15,11 +15,14 @@ void ShowPrice(MyButton& button, GameCurrency price) {
 }
 
 void IfAffordable(GameCurrency price, Action purchase, bool isPlaneScreen) {
-    const Ref<MenuSceneController> menu = MenuSceneController::instance;
+    IfAffordable(price, MenuSceneController::instance, std::move(purchase), isPlaneScreen);
+}
+
+void IfAffordable(GameCurrency price, Ref<SceneController> scene, Action purchase, bool isPlaneScreen) {
     const auto onAnswer = [purchase](bool canPay) {
         if (canPay) purchase();
     };
-    PlayerWallet::RequestBalance(price.type, price.value, menu, {menu, onAnswer}, isPlaneScreen);
+    PlayerWallet::RequestBalance(price.type, price.value, scene, {scene, onAnswer}, isPlaneScreen);
 }
 
 void Spend(GameCurrency price, std::string_view item, CategorizeName category) {

@@ -10,6 +10,7 @@
 namespace qm {
 
 class MyButton;
+class SceneController;
 
 // The short amount beside its currency's picture.
 void ShowPrice(MyButton& button, GameCurrency price);
@@ -17,6 +18,8 @@ void ShowPrice(MyButton& button, GameCurrency price);
 // Runs `purchase` if the player can pay, and otherwise opens the not-enough popup. Nothing is charged.
 void IfAffordable(GameCurrency price, Action purchase, bool isPlaneScreen = false);
 
+// The same in a scene that need not be the menu.
+void IfAffordable(GameCurrency price, Ref<SceneController> scene, Action purchase, bool isPlaneScreen = false);
 // Debits the price and records what it went to.
 void Spend(GameCurrency price, std::string_view item, CategorizeName category);
 

@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "engine/base/strings.h"
+#include "live/ranks/world_boss_week.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "services/backend/game_services.h"
@@ -92,8 +93,11 @@ void LeaderboardManager::LoadFriends(OnBoard completionBlock) {
 void LeaderboardManager::Fetch(LeaderboardQuery query, OnBoard completionBlock) {
     query.limit = kListedRows + 1;
     query.aboveCount = 1;
-    const auto answer = [completionBlock](const std::optional<LeaderboardResponse>& response) {
-        completionBlock(ToBoard(response));
+    const bool isWeekly = query.leaderboardId == NETWORK_WORLD_BOSS_LEADERBOARD_ID;
+    const auto answer = [completionBlock, isWeekly](const std::optional<LeaderboardResponse>& response) {
+        const Board board = ToBoard(response);
+        if (isWeekly) WorldBossWeek::NoteBoard(board);
+        completionBlock(board);
     };
     GameServices::Instance()->FetchLeaderboard(query, {this, answer});
 }
@@ -109,6 +113,7 @@ void LeaderboardManager::LoadRemainSeconsWorldBoss() {
         const double seconds = *info->remainSeconds;
         Saved::timeEndWorldBoss.Set(Clock::UtcNow() + seconds * kMillisPerSecond);
         Saved::updateTimeWorldBoss.Set(true);
+        if (seconds > 0) Saved::takeRewardWorldBoss.Set(false);
     };
     GameServices::Instance()->GetPeriodicallyLeaderboadInfo(NETWORK_WORLD_BOSS_LEADERBOARD_ID, {this, store});
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "data/game_currency.h"
+#include "engine/render/picture.h"
+#include "engine/scene/component.h"
+
+namespace qm {
+
+class Image;
+class MyButton;
+class SceneController;
+class Text;
+class UIController;
+
+// What the endless and world-boss menus share: three skills for sale, each with a description, and a redraw
+// every second for their countdowns.
+class ChallengeMenu : public Component {
+public:
+    static constexpr int kSkillCount = 3;
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+    Ref<SceneController> sceneController;
+
+protected:
+    virtual void Refresh() = 0;
+    void ShowSkillInfo(int skill, std::string_view nameTerm, const std::string& description);
+    static std::string TimeToDailyReset();
+
+    std::array<GameCurrency, kSkillCount> skillCost;
+    std::array<Ref<MyButton>, kSkillCount> buttonSkill;
+
+private:
+    Routine KeepFresh();
+
+    std::array<Ref<Image>, kSkillCount> iconSkill;
+    Ref<UIController> panelInfoSkill;
+    Ref<Text> skillName;
+    Ref<Image> skillIcon;
+    Ref<Text> skillDes;
+};
+
+}  // namespace qm

@@ -1,0 +1,78 @@
+#include "battle/flow/endless/endless_rules.h"
+#include "battle/flow/endless/endless_scene_controller.h"
+#include "battle/flow/game_controller.h"
+#include "battle/player/player.h"
+#include "battle/player/player_controller.h"
+#include "data/player_prefs_manager.h"
+#include "engine/prelude.h"
+#include "support/game_test.h"
+
+namespace qm {
+namespace {
+
+using namespace PlayerPrefsManager;
+
+TEST(EndlessRules, CountPointsWavesAndRewards) {
+    const struct {
+        int phase, stageWaves, points, hudWave, waveReached;
+    } runs[] = {{0, 13, 3, 4, 4}, {2, 9, 54, 23, 23}, {3, 3, 94, 31, 31}, {1, 45, 37, 20, 22}};
+    for (const auto& run : runs) {
+        EXPECT_EQ(Endless::Points(run.phase, run.stageWaves), run.points);
+        EXPECT_EQ(Endless::HudWave(run.phase, run.stageWaves), run.hudWave);
+        EXPECT_EQ(Endless::WaveReached(run.phase, run.stageWaves), run.waveReached);
+    }
+    const std::array<int, 3> days[] = {{29, 0, 0}, {30, 0, 1}, {150, 0, 3}, {315, 1, 4}, {600, 0, 6}, {600, 1, 5}};
+    for (const auto& [points, clears, rewards] : days) EXPECT_EQ(Endless::UnlockedRewards(points, clears), rewards) << points;
+}
+
+class EndlessRun : public GameTest {
+protected:
+    void TakeOff() {
+        Scenes::LoadNow("Endless");
+        Play("wait 6");
+    }
+    Player& plane() { return *GameController::Instance->playerController->player; }
+};
+
+TEST_F(EndlessRun, ADeathBetweenPhasesEndsTheRun) {
+    TakeOff();
+    GameController::Instance->currentWave = 39;
+    GameController::Instance->EndGame(false);
+    Play("wait 1");
+    plane().Hit(plane().maxHealthPoint);
+    Play("until node EndPanel 6");
+    EXPECT_EQ(endlessHighestPhase(), 2);
+    EXPECT_EQ(endlessHighestPoint(), 17) << "the first phase's waves are not the second's";
+}
+
+TEST_F(EndlessRun, ATeleportRestoresTheScoreAndPaysOnlyForWhatIsFlown) {
+    endlessSkill.Set({1, 0, 0});
+    endlessHighestPhase.Set(4);
+    endlessScoreHighestWave.Set(5000);
+    TakeOff();
+    EXPECT_EQ(plane().score(), 5000);
+    Play("until text \"WAVE 31\" 10");
+    plane().Hit(plane().maxHealthPoint);
+    Play("until node EndPanel 6");
+    EXPECT_EQ(endlessHighestPoint(), 4);
+    EXPECT_EQ(endlessSkill().at(0), 0);
+}
+
+TEST_F(EndlessRun, SlowAFullClearKeepsAHigherDayTotal) {
+    endlessHighestPoint.Set(400);
+    Scenes::LoadNow("Endless");
+    GameController::Instance->playerController->playerLevel = 179;
+    Play("wait 3\nautopilot on");
+    for (int second = 0; second < 2400 && endlessDone() == 0; ++second) {
+        plane().maxHealthPoint = 100'000'000;
+        plane().SetHealthPoint(plane().maxHealthPoint);
+        Play("wait 1");
+    }
+    Play("until node EndPanel 10");
+    EXPECT_EQ(endlessHighestWave(), 60);
+    EXPECT_EQ(endlessHighestPoint(), 400);
+    EXPECT_TRUE(endlessDoneFirst());
+}
+
+}  // namespace
+}  // namespace qm
