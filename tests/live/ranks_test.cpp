@@ -91,6 +91,7 @@ TEST_F(RanksTest, AdoptsTheWorldBossScoreOnlyWhileTheWeekRuns) {
     Load(200, R"({"playerId": 7, "rank": 1, "score": 900, "metadata": {"winCount": 3}})");
     EXPECT_EQ(Saved::worldBossScore(), 500);
 
+    Saved::lastLogin.Set(Clock::LocalNow());  // No new day, which would bring a free ticket.
     Saved::ticketWorldBossBonus.Set(3);
     LeaderboardManager::Instance()->LoadRemainSeconsWorldBoss();
     Answer(200, R"({"remainSeconds": 600000})");

@@ -19,7 +19,8 @@ void ShowPrice(MyButton& button, GameCurrency price);
 void IfAffordable(GameCurrency price, Action purchase, bool isPlaneScreen = false);
 
 // The same in a scene that need not be the menu.
-void IfAffordable(GameCurrency price, Ref<SceneController> scene, Action purchase, bool isPlaneScreen = false);
+void IfAffordable(GameCurrency price, Ref<SceneController> scene, Action purchase,
+                  bool isPlaneScreen = false);
 // Debits the price and records what it went to.
 void Spend(GameCurrency price, std::string_view item, CategorizeName category);
 

@@ -29,7 +29,8 @@ const TopPlayer* OwnEntry(const LeaderboardManager::Board& board) {
 
 void NoteBoard(const LeaderboardManager::Board& board) {
     const TopPlayer* own = OwnEntry(board);
-    if (own && own->score > 0 && own->winCount > 0 && IsOver() && !takeRewardWorldBoss()) kOwedRank.Set(own->rank);
+    if (own && own->score > 0 && own->winCount > 0 && IsOver() && !takeRewardWorldBoss())
+        kOwedRank.Set(own->rank);
 }
 
 std::optional<int> OwedRank() {

@@ -1,5 +1,5 @@
-// The world boss's week, and the reward that it owes. A finished board goes away some hours after it was first
-// fetched, so the rank that it shows is stored until its reward has been claimed.
+// The world boss's week, and the reward that it owes. A finished board goes away some hours after it was
+// first fetched, so the rank that it shows is stored until its reward has been claimed.
 #pragma once
 
 #include "live/ranks/leaderboard_manager.h"

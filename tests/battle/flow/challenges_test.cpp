@@ -5,6 +5,7 @@
 #include "battle/player/player_controller.h"
 #include "data/player_prefs_manager.h"
 #include "engine/prelude.h"
+#include "platform/clock.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -21,12 +22,18 @@ TEST(EndlessRules, CountPointsWavesAndRewards) {
         EXPECT_EQ(Endless::HudWave(run.phase, run.stageWaves), run.hudWave);
         EXPECT_EQ(Endless::WaveReached(run.phase, run.stageWaves), run.waveReached);
     }
-    const std::array<int, 3> days[] = {{29, 0, 0}, {30, 0, 1}, {150, 0, 3}, {315, 1, 4}, {600, 0, 6}, {600, 1, 5}};
-    for (const auto& [points, clears, rewards] : days) EXPECT_EQ(Endless::UnlockedRewards(points, clears), rewards) << points;
+    const std::array<int, 3> days[] = {{29, 0, 0},  {30, 0, 1},  {150, 0, 3},
+                                       {315, 1, 4}, {600, 0, 6}, {600, 1, 5}};
+    for (const auto& [points, clears, rewards] : days)
+        EXPECT_EQ(Endless::UnlockedRewards(points, clears), rewards) << points;
 }
 
 class EndlessRun : public GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        lastLogin.Set(Clock::LocalNow());  // Or the first daily reset would clear the day's record.
+    }
     void TakeOff() {
         Scenes::LoadNow("Endless");
         Play("wait 6");

@@ -59,7 +59,8 @@ void EndlessEndPopup::UpdateWinEnless(const BattleResult& result, int wave, int 
         const Ref<DailyGiftItem> cell = Instantiate(itemPrefab, itemContainer);
         cell->UpdateView(gifts.back());
         if (type != GameCurrencyType::Gold) continue;
-        cell->itemImage->SetPicture(DataManager::Instance().currencySprites.at(GameCurrencyType::PurpleMedal));
+        cell->itemImage->SetPicture(
+            DataManager::Instance().currencySprites.at(GameCurrencyType::PurpleMedal));
         goldItem = cell;
         goldBonus = amount;
     }

@@ -33,7 +33,8 @@ GameCurrency EntryCost() {
 }
 
 bool IsClaimable(int reward) {
-    return reward == endlessRewardedItem() && reward < Endless::UnlockedRewards(endlessHighestPoint(), endlessDone());
+    return reward == endlessRewardedItem() &&
+           reward < Endless::UnlockedRewards(endlessHighestPoint(), endlessDone());
 }
 
 }  // namespace
@@ -88,7 +89,8 @@ void EndlessMenu::DrawTrack() {
 
 void EndlessMenu::TakeItemReward(int id) {
     if (!IsClaimable(id)) return;
-    const Gifts gifts{id < Count(itemGiftTable) ? itemGiftTable[id] : DataManager::Instance().endlessGifttable.at(id)};
+    const Gifts gifts{id < Count(itemGiftTable) ? itemGiftTable[id]
+                                                : DataManager::Instance().endlessGifttable.at(id)};
     endlessRewardedItem.Add(1);
     GiftPopup::Open(gifts);
     GameAnalyticsI::LogGiftAble(SourceCurrencyName::endless, "reward", 0, gifts);

@@ -7,7 +7,8 @@ namespace qm {
 
 class DailyGiftItem;
 
-// The endless mode's screen: the day's record, its track of rewards, the skills for the next run, and the start.
+// The endless mode's screen: the day's record, its track of rewards, the skills for the next run, and the
+// start.
 class EndlessMenu : public ChallengeMenu {
 public:
     void Describe(Fields& fields) override;

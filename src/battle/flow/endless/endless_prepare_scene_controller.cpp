@@ -30,7 +30,8 @@ GameCurrency EntryCost() {
 }
 
 bool IsLocked(int slot) {
-    return (slot == kVeteranSlot && Saved::playerMaxLevel() < kVeteranLevel) || (slot == kExtraSlot && !Saved::extraMember());
+    return (slot == kVeteranSlot && Saved::playerMaxLevel() < kVeteranLevel) ||
+           (slot == kExtraSlot && !Saved::extraMember());
 }
 
 }  // namespace
@@ -105,7 +106,8 @@ void EndlessPrepareSceneController::SelectMember(int slot) {
         selectedMemberIndex = slot;
         DrawLineUp();
     } else if (slot == kExtraSlot) {
-        IfAffordable(kExtraSlotPrice, sceneController, {this, &EndlessPrepareSceneController::BuyExtraMember});
+        IfAffordable(kExtraSlotPrice, sceneController,
+                     {this, &EndlessPrepareSceneController::BuyExtraMember});
     }
 }
 
@@ -124,7 +126,8 @@ void EndlessPrepareSceneController::DrawLineUp() {
         member.itemImage->node->SetActive(plane != kEmpty);
         if (plane != kEmpty) member.itemImage->SetPicture(items.at(plane)->itemImage->picture());
     }
-    for (int i = 0; i < Count(items); ++i) items[i]->SetHighlight(i == selectedPlaneIndexes.at(selectedMemberIndex));
+    for (int i = 0; i < Count(items); ++i)
+        items[i]->SetHighlight(i == selectedPlaneIndexes.at(selectedMemberIndex));
     playButton->SetInteractable(std::ranges::count(selectedPlaneIndexes, kEmpty) < kSlotCount);
 }
 

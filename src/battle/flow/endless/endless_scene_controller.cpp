@@ -59,7 +59,8 @@ void EndlessSceneController::OnCreate() {
     if (teleports) {
         indexLevel = std::min(endlessHighestPhase(), Endless::kPhaseCount) - 1;
         currentPoint = Endless::StartingPoints(indexLevel);
-        gameController->ShowEnvironment(*DataManager::Instance().GetLevelEnvironment(StageBackground::EndlessTeleport));
+        gameController->ShowEnvironment(
+            *DataManager::Instance().GetLevelEnvironment(StageBackground::EndlessTeleport));
     } else {
         realIndex = Random::Int(0, kDifficulties);
         PrepareStage(stage());
@@ -123,7 +124,8 @@ Routine EndlessSceneController::StartingGame(float delay) {
 // The ground changes under a bank of clouds.
 Routine EndlessSceneController::HandOver() {
     const double score = gameController->playerController->player->score();
-    if (indexLevel >= endlessHighestPhase() && score > endlessScoreHighestWave()) endlessScoreHighestWave.Set(score);
+    if (indexLevel >= endlessHighestPhase() && score > endlessScoreHighestWave())
+        endlessScoreHighestWave.Set(score);
     realIndex = Random::Int(0, kDifficulties);
     co_await Seconds(kSecondsBeforeClouds);
     for (const Ref<ParticleSystem>& bank : cloud) bank->Play();
@@ -181,8 +183,8 @@ Routine EndlessSceneController::ShowEndPanelAfterSecond(float sec, float timesca
     const int stageWaves = gameController->currentWave;
     endPanel->Get<EndlessEndPopup>()->UpdateWinEnless(result, Endless::WaveReached(indexLevel, stageWaves),
                                                       PointsEarned(), timeCount);
-    GameAnalyticsI::LogFinishEndLess(indexLevel + 1, stageWaves, gameController->killedCount, selectedAirplane(),
-                                     plane->maxHealthPoint, ToInt(plane->healthRatio()));
+    GameAnalyticsI::LogFinishEndLess(indexLevel + 1, stageWaves, gameController->killedCount,
+                                     selectedAirplane(), plane->maxHealthPoint, ToInt(plane->healthRatio()));
     endPanel->Show();
 }
 

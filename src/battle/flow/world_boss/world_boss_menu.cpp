@@ -61,7 +61,8 @@ void WorldBossMenu::Describe(Fields& fields) {
     fields.Operation("OnclickRank", &WorldBossMenu::OnclickRank);
     fields.Operation("OnClickRewardPanel", &WorldBossMenu::OnClickRewardPanel);
     fields.Operation("ViewSkillInfor", [this](int skill) {
-        const std::string description = Localize(kSkills.at(skill).description, {{"NUMBER", worldBossSkill().at(skill)}});
+        const std::string description =
+            Localize(kSkills.at(skill).description, {{"NUMBER", worldBossSkill().at(skill)}});
         ShowSkillInfo(skill, kSkills.at(skill).name, description);
     });
 }
@@ -74,7 +75,8 @@ void WorldBossMenu::OnEnable() {
 // Only the backend knows when the next week begins.
 Routine WorldBossMenu::FollowTheWeek() {
     for (;;) {
-        if (!WorldBossWeek::IsRunning() || !updateTimeWorldBoss()) LeaderboardManager::Instance()->LoadRemainSeconsWorldBoss();
+        if (!WorldBossWeek::IsRunning() || !updateTimeWorldBoss())
+            LeaderboardManager::Instance()->LoadRemainSeconsWorldBoss();
         co_await RealSeconds(kAskAgainSeconds);
     }
 }
@@ -145,7 +147,8 @@ void WorldBossMenu::PlayWorldBoss() {
 
 void WorldBossMenu::BuyTicket() {
     if (buyTicketPanel) return buyTicketPanel->Show();
-    InfoPopup::Open({.title = Localize("WorldBoss/tickets"), .description = Localize("WorldBoss/tickets text")});
+    InfoPopup::Open(
+        {.title = Localize("WorldBoss/tickets"), .description = Localize("WorldBoss/tickets text")});
 }
 
 void WorldBossMenu::OnclickRank() {

@@ -8,7 +8,8 @@ class Button;
 class RankSceneController;
 class WorldBossRewardPanel;
 
-// The world boss's screen: the week's clock, the day's skills, tickets, the board and its rewards, and the start.
+// The world boss's screen: the week's clock, the day's skills, tickets, the board and its rewards, and the
+// start.
 class WorldBossMenu : public ChallengeMenu {
 public:
     void Describe(Fields& fields) override;

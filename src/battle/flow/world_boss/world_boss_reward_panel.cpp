@@ -50,7 +50,8 @@ void RewardWorldBossItem::UpdateView(const RewardWorldBossGroup& group) {
     const bool isOnPodium = group.startNumber <= Count(podium);
     rankThumb->node->SetActive(isOnPodium);
     if (isOnPodium) rankThumb->SetPicture(podium.at(group.startNumber - 1));
-    rankIndex->SetText(Localize("Leaderboard/top") + " " + (isOnPodium ? ToText(group.startNumber) : group.Ranks()));
+    rankIndex->SetText(Localize("Leaderboard/top") + " " +
+                       (isOnPodium ? ToText(group.startNumber) : group.Ranks()));
     Fill(giftItem, group.giftList);
 }
 
@@ -66,12 +67,14 @@ void WorldBossRewardPanel::Describe(Fields& fields) {
 }
 
 void WorldBossRewardPanel::OnCreate() {
-    for (const RewardWorldBossGroup& group : rewardWorldBossGroup) Instantiate(rowPrefab, rowContainer)->UpdateView(group);
+    for (const RewardWorldBossGroup& group : rewardWorldBossGroup)
+        Instantiate(rowPrefab, rowContainer)->UpdateView(group);
 }
 
 void WorldBossRewardPanel::UpdateView() {
     ShowBoard(std::nullopt);
-    LeaderboardManager::Instance()->LoadScoreNewVersion(LeaderboardType::WorldBoss, {this, &WorldBossRewardPanel::ShowBoard});
+    LeaderboardManager::Instance()->LoadScoreNewVersion(LeaderboardType::WorldBoss,
+                                                        {this, &WorldBossRewardPanel::ShowBoard});
 }
 
 void WorldBossRewardPanel::ShowBoard(const LeaderboardManager::Board& board) {

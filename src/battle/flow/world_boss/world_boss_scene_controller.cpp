@@ -102,8 +102,9 @@ Routine WorldBossSceneController::ShowEndPanelAfterSecond(float sec) {
     endPanel->Show();
     if (const Ref<WorldBossEndPopup> popup = endPanel->Get<WorldBossEndPopup>()) {
         popup->UpdateView((1 + bonus) * pilot.player->score());
-        GameAnalyticsI::LogFinishWorldBoss(PlayerPrefsManager::selectedAirplane(), pilot.player->maxHealthPoint,
-                                           ToInt(pilot.player->healthRatio()), ToInt(timeCount));
+        GameAnalyticsI::LogFinishWorldBoss(PlayerPrefsManager::selectedAirplane(),
+                                           pilot.player->maxHealthPoint, ToInt(pilot.player->healthRatio()),
+                                           ToInt(timeCount));
     }
     if (const Ref<Boss> boss = FindBoss()) boss->CeaseFire();
 }
