@@ -1,0 +1,92 @@
+#include "tools/editor/graphs/balance_graph.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/json.h"
+
+namespace qm {
+
+InfoPoint::InfoPoint(int health, int threat, int consumed)
+    : points{{kNames[0], health}, {kNames[1], threat}, {kNames[2], consumed}} {}
+
+InfoPoint Sample(int health, int threat, int previousHealth) {
+    return {health, threat, health - previousHealth};
+}
+
+std::vector<InfoPoint> Average(const std::vector<DataGraph>& runs) {
+    std::vector<InfoPoint> averaged;
+    if (runs.empty()) return averaged;
+    const int count = static_cast<int>(runs.size());
+    for (size_t i = 0;; ++i) {
+        int health = 0, threat = 0, consumed = 0, present = 0;
+        for (const DataGraph& run : runs) {
+            if (i >= run.listData.size()) continue;
+            health += run.listData[i].health();
+            threat += run.listData[i].threat();
+            consumed += run.listData[i].consumed();
+            ++present;
+        }
+        // An index that no run reaches has nothing to show.
+        if (present == 0) break;
+        averaged.emplace_back(health / count, threat / count, consumed / count);
+        if (present < count) break;
+    }
+    return averaged;
+}
+
+std::string RunText(const DataGraph& run) {
+    Json list = Json::array();
+    for (const InfoPoint& point : run.listData) {
+        Json points = Json::array();
+        for (const Point& value : point.points) points.push_back({{"name", value.name}, {"value", value.value}});
+        list.push_back({{"points", points}});
+    }
+    return DumpJson({{"listData", list}});
+}
+
+std::optional<DataGraph> ReadRun(std::string_view text) {
+    const std::optional<Json> json = TryParseJson(text);
+    if (!json || !json->is_object() || !json->contains("listData") || !(*json)["listData"].is_array()) {
+        return std::nullopt;
+    }
+    DataGraph run;
+    for (const Json& entry : (*json)["listData"]) {
+        if (!entry.is_object() || !entry.contains("points") || !entry["points"].is_array() ||
+            entry["points"].size() != 3) {
+            return std::nullopt;
+        }
+        int values[3];
+        for (size_t k = 0; k < 3; ++k) {
+            const Json& value = entry["points"][k];
+            if (!value.is_object() || !value.contains("value") || !value["value"].is_number_integer()) {
+                return std::nullopt;
+            }
+            values[k] = value["value"].get<int>();
+        }
+        run.listData.emplace_back(values[0], values[1], values[2]);
+    }
+    return run;
+}
+
+std::optional<ReviewData> ReadReview(std::string_view text) {
+    const std::optional<Json> json = TryParseJson(text);
+    if (!json || !json->is_object()) return std::nullopt;
+    const auto health = json->find("HPPlayer");
+    const auto threat = json->find("DamageEnemy");
+    if (health == json->end() || !health->is_number_integer() || threat == json->end() || !threat->is_array()) {
+        return std::nullopt;
+    }
+    ReviewData review;
+    review.HPPlayer = health->get<int>();
+    for (const Json& value : *threat) {
+        if (!value.is_number_integer()) return std::nullopt;
+        review.DamageEnemy.push_back(value.get<int>());
+    }
+    return review;
+}
+
+bool IsRecordingOf(std::string_view fileName, std::string_view stage) {
+    return fileName.substr(0, fileName.find('_')) == stage;
+}
+
+}  // namespace qm

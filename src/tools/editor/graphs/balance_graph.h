@@ -1,0 +1,54 @@
+// The numbers behind the balance graphs: one sample a second of the player's health and of the threat around
+// the plane, recorded runs, their average, and a level's reviewed figures.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/util/records.h"
+
+namespace qm {
+
+// One second of a run: "HP Player", "Damage Enemy" and "HP Consumable", in that order.
+struct InfoPoint {
+    static constexpr const char* kNames[] = {"HP Player", "Damage Enemy", "HP Consumable"};
+
+    InfoPoint() = default;
+    InfoPoint(int health, int threat, int consumed);
+
+    int health() const { return points[0].value; }
+    int threat() const { return points[1].value; }
+    int consumed() const { return points[2].value; }
+
+    std::vector<Point> points;
+};
+
+// One recorded run, a point a second.
+struct DataGraph {
+    std::vector<InfoPoint> listData;
+};
+
+// The sample of a second: the change of health is measured from the previous sample's health.
+InfoPoint Sample(int health, int threat, int previousHealth);
+
+// The runs averaged index by index. Every sum is divided by the number of runs, also where a run has ended;
+// the averaging stops after the first index that some run lacks.
+std::vector<InfoPoint> Average(const std::vector<DataGraph>& runs);
+
+// A recorded run as stored in its file, and back. Empty when the text is no run.
+std::string RunText(const DataGraph& run);
+std::optional<DataGraph> ReadRun(std::string_view text);
+
+// A level's reviewed figures: the player's health and the threat of each second.
+struct ReviewData {
+    int HPPlayer = 0;
+    std::vector<int> DamageEnemy;
+};
+std::optional<ReviewData> ReadReview(std::string_view text);
+
+// Whether a recording file belongs to a stage: its name up to the first "_" is the stage's.
+bool IsRecordingOf(std::string_view fileName, std::string_view stage);
+
+}  // namespace qm
