@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Measures the campaign's balance with the autopilot, on the real game in build/playtest.
+
+  tools/balance.py fly [--levels 1-50] [--difficulties 0,1,2] [--planes 0,10,20] [--seeds 4] [--idle]
+      Flies each level with each plane level, and prints a table of win rates, lengths and missions.
+      --planes auto flies each level with the plane level that a player is expected to have there.
+  tools/balance.py career [--levels 1-50] [--seed 1]
+      Plays from a fresh install: no packs and no videos, upgrading with what it earns, waiting for energy, and
+      replaying for stars when a gate is shut. Prints each level's battles and the plane level it was won with.
+
+Battles run on the simulated clock, so a level takes well under a second; --jobs spreads the work over processes.
+"""
+
+import argparse
+import json
+import subprocess
+import sys
+from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+PLAYTEST = ROOT / "build" / "playtest"
+BRIEFING = 4.0  # The missions and "ready" before the first wave.
+LONGEST = 420  # A battle that lasts longer has stuck.
+DIFFICULTIES = ("Easy", "Normal", "Hard")
+
+
+def expected_plane(level):
+    """The plane level that the economy should have bought by the given campaign level (1 to 50)."""
+    return max(0, round(level * 0.9) - 1)
+
+
+class Game:
+    """One run of the driver, which answers each command with a line of JSON."""
+
+    def __init__(self, seed):
+        self.process = subprocess.Popen([str(PLAYTEST), "--seed", str(seed)], cwd=ROOT, text=True,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+
+    def do(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline()
+        if not answer:
+            raise RuntimeError(f"the game quit at: {command}")
+        return json.loads(answer)
+
+    def ok(self, command):
+        return self.do(command).get("ok", False)
+
+    def must(self, command):
+        answer = self.do(command)
+        if not answer.get("ok"):
+            raise RuntimeError(f"{command}: {answer.get('error')}")
+        return answer
+
+    def get(self, key):
+        return self.must(f"get {key}").get("value")
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+    def fly(self, idle=False):
+        """From the briefing to the end of a campaign battle: (won, game seconds)."""
+        self.must("until node MissionText 10")
+        if not idle:
+            self.must("autopilot on")
+        seconds = -BRIEFING
+        while seconds < LONGEST:
+            answer = self.do("until node RescuePanel 2")
+            seconds += answer.get("seconds", 2)
+            if answer.get("ok"):
+                self.must("autopilot off")
+                return False, seconds
+            if self.ok("until node FirstTimePopup 0") or self.ok("until node WinPanel 0"):
+                self.must("autopilot off")
+                return True, seconds
+        raise RuntimeError(f"the battle went on for {LONGEST} s")
+
+
+def missions_met(game, level, difficulty):
+    passed = (game.get(f"level_mission_passed_{level - 1}") or "").split(",")
+    return sum(flag == "1" for flag in passed[difficulty * 3:difficulty * 3 + 3])
+
+
+def fly_once(job):
+    level, difficulty, plane, seed, idle = job
+    game = Game(seed)
+    try:
+        for command in ("set first_run text 1", "set plane_state_0 int 1", f"set plane_level_0 int {plane}",
+                        "set player_max_level int 50", f"set selected_level int {level - 1}",
+                        f"set selected_level_difficulty int {difficulty}", "scene MainPlay"):
+            game.must(command)
+        won, seconds = game.fly(idle)
+        return job, won, seconds, missions_met(game, level, difficulty) if won else 0
+    finally:
+        game.close()
+
+
+def numbers(text):
+    result = []
+    for part in text.split(","):
+        first, _, last = part.partition("-")
+        result.extend(range(int(first), int(last or first) + 1))
+    return result
+
+
+def fly(options):
+    planes = None if options.planes == "auto" else numbers(options.planes)
+    jobs = [(level, difficulty, plane, seed, options.idle)
+            for level in numbers(options.levels) for difficulty in numbers(options.difficulties)
+            for plane in (planes or [expected_plane(level) + 10 * difficulty])
+            for seed in range(1, options.seeds + 1)]
+    results = {}
+    with ProcessPoolExecutor(options.jobs) as pool:
+        for (level, difficulty, plane, _, _), won, seconds, missions in pool.map(fly_once, jobs):
+            results.setdefault((level, difficulty, plane), []).append((won, seconds, missions))
+    print("| level | difficulty | plane level | win rate | length (s) | missions |")
+    print("|---|---|---|---|---|---|")
+    for (level, difficulty, plane), runs in sorted(results.items()):
+        wins = [run for run in runs if run[0]]
+        length = sum(run[1] for run in wins) / len(wins) if wins else 0
+        missions = sum(run[2] for run in wins) / len(wins) if wins else 0
+        print(f"| {level} | {DIFFICULTIES[difficulty]} | {plane} | {len(wins)}/{len(runs)} | "
+              f"{length:.0f} | {missions:.1f} |", flush=True)
+
+
+class Career:
+    """A fresh install that the autopilot plays through, by taps, as a player who pays nothing would."""
+
+    def __init__(self, seed):
+        self.game = Game(seed)
+        self.battles = 0
+        self.waits = 0
+        game = self.game
+        game.must('settings "{\\"remoteConfigOverrides\\": {\\"tutorial_enabled\\": false}}"')
+        if game.ok("until button GuestButton 5"):
+            game.must("press GuestButton")
+        self.home()
+
+    def home(self):
+        self.game.must("until scene Menu 10")
+        self.game.must("wait 1")
+        self.game.do('call "Menu/Menu.BackPhysicalPopup"')
+        self.game.must("wait 0.5")
+
+    def restart(self):
+        self.game.must("restart")
+        self.home()
+
+    def upgrade(self):
+        game = self.game
+        game.must("press HangarButton")
+        for _ in range(200):
+            if not game.ok("until button Hangar/UpgradeButton 0"):
+                # At a tier's cap: evolve if the cards and gold are there.
+                if not (game.ok("press EvolveButton") and game.ok("press ConfirmEvolve")
+                        and game.ok("until node Evolved 3") and game.ok("press Evolved/Done")):
+                    break
+                continue
+            level = game.get("plane_level_0")
+            game.must("press Hangar/UpgradeButton")
+            if game.ok("until node OutOfMoneyPopup 0") or game.get("plane_level_0") == level:
+                break
+        self.restart()
+
+    def energy(self, difficulty):
+        cost = (2, 3, 4)[difficulty]
+        have = self.game.get("energy") or 0
+        if have < cost:
+            self.game.must(f"clock {180 * (cost - have) + 5}")
+            self.waits += 1
+            self.restart()
+
+    def battle(self, level, difficulty=0):
+        """Plays one level from the home tab; true on a win."""
+        game = self.game
+        self.upgrade()
+        self.energy(difficulty)
+        game.must("press PlayButton")
+        game.must(f"press Level{level}")
+        if not game.ok("press StartButton"):
+            self.restart()
+            return None
+        if difficulty != game.get("selected_level_difficulty"):
+            game.must(("press EasyButton", "press NormalButton", "press HardButton")[difficulty])
+        self.battles += 1
+        won, seconds = game.fly()
+        self.restart()
+        return won, seconds
+
+    def stars(self, below):
+        return sum(int(self.game.get(f"level_star_{level}") or 0) for level in range(below))
+
+
+def career(options):
+    play = Career(options.seed)
+    print("| level | battles | plane level | gold after | length of the win (s) |")
+    print("|---|---|---|---|---|")
+    total = 0
+    for level in numbers(options.levels):
+        before = play.battles
+        while True:
+            result = play.battle(level)
+            if result is None:
+                # A star gate: replay the level below that has the fewest stars, on its easiest unmet difficulty.
+                earlier = min(range(1, level), key=lambda n: int(play.game.get(f"level_star_{n - 1}") or 0))
+                play.battle(earlier)
+                continue
+            won, seconds = result
+            if won:
+                break
+            if play.battles - before > 30:
+                print(f"| {level} | gave up after {play.battles - before} | {play.game.get('plane_level_0')} | | |")
+                return
+        total += play.battles - before
+        print(f"| {level} | {play.battles - before} | {play.game.get('plane_level_0')} | "
+              f"{play.game.get('player_gold')} | {seconds:.0f} |", flush=True)
+    levels = len(numbers(options.levels))
+    print(f"\n{total} battles for {levels} levels: {total / levels - 1:.2f} extra a level; "
+          f"{play.waits} waits for energy.")
+    play.game.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    commands = parser.add_subparsers(dest="command", required=True)
+    flying = commands.add_parser("fly")
+    flying.add_argument("--levels", default="1-50")
+    flying.add_argument("--difficulties", default="0")
+    flying.add_argument("--planes", default="auto")
+    flying.add_argument("--seeds", type=int, default=4)
+    flying.add_argument("--idle", action="store_true", help="a plane that never moves")
+    flying.add_argument("--jobs", type=int, default=3)
+    playing = commands.add_parser("career")
+    playing.add_argument("--levels", default="1-50")
+    playing.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    if not PLAYTEST.exists():
+        sys.exit(f"build the game first: {PLAYTEST} is missing")
+    fly(options) if options.command == "fly" else career(options)
+
+
+if __name__ == "__main__":
+    main()
