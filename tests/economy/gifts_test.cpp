@@ -1,0 +1,52 @@
+#include "core/util/time_stamp.h"
+#include "data/data_manager.h"
+#include "data/player_prefs_manager.h"
+#include "data/rewards/gifts.h"
+#include "economy/gifts/login_calendar.h"
+#include "support/game_test.h"
+
+namespace qm {
+namespace {
+
+namespace Saved = PlayerPrefsManager;
+using enum GameCurrencyType;
+
+class GiftsTest : public GameTest {};
+
+// ---- The login calendar
+
+TEST_F(GiftsTest, OnlyTheDueDayPaysAndOnlyOnce) {
+    DataManager::Instance().dailyGifts = {MoneyGift::Make(Gold, 100), MoneyGift::Make(Gold, 200),
+                                          MoneyGift::Make(Gold, 400)};
+    Saved::loginDay.Set(2);
+    Saved::receivedLoginReward.Set(1);
+
+    EXPECT_FALSE(LoginCalendar::Claim(0)) << "taken yesterday";
+    EXPECT_FALSE(LoginCalendar::Claim(2)) << "still to come";
+    EXPECT_TRUE(LoginCalendar::Claim(1));
+    EXPECT_FALSE(LoginCalendar::Claim(1)) << "the popup's button repeats the claim";
+    EXPECT_EQ(Saved::gold(), 200);
+    EXPECT_EQ(Saved::receivedLoginReward(), 2);
+    EXPECT_FALSE(Saved::isDailyGiftNotify());
+
+    // A calendar that has shrunk since the day was set pays nothing beyond its end.
+    Saved::loginDay.Set(4);
+    Saved::receivedLoginReward.Set(3);
+    EXPECT_FALSE(LoginCalendar::Claim(3));
+}
+
+TEST(LoginCalendarRules, RemindersAimAtHalfPastTenOfTheNextDay) {
+    const struct {
+        DateTime claimed;
+        double firstInHours;
+    } cases[] = {{{2026, 3, 2, 23, 0}, 11.5}, {{2026, 3, 2, 9, 0}, 25.5}, {{2026, 3, 31, 10, 30}, 24}};
+    for (const auto& [claimed, firstInHours] : cases) {
+        const std::array<double, 3> delays = LoginCalendar::ReminderDelays(ToJavaTimeStamp(claimed));
+        EXPECT_DOUBLE_EQ(delays[0], firstInHours * kSecondsPerHour);
+        EXPECT_DOUBLE_EQ(delays[1], delays[0] + kSecondsPerDay);
+        EXPECT_DOUBLE_EQ(delays[2], delays[0] + 2 * kSecondsPerDay);
+    }
+}
+
+}  // namespace
+}  // namespace qm
