@@ -6,7 +6,9 @@
 
 #include "engine/engine.h"
 #include "engine/prelude.h"
+#include "platform/ads/placeholder_ad_network.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
 #include "playtest/driver.h"
@@ -83,6 +85,14 @@ void Spawn(Driver& driver, const Words& words, Json&) {
     driver.RunFrames();
 }
 
+// The ad network as a player may meet it: working, failing to show, or out of reach.
+void Ads(Driver&, const Words& words, Json&) {
+    const std::string& mode = words[1];
+    if (mode != "ok" && mode != "fail" && mode != "offline") Fail("expected ok, fail or offline, not \"{}\"", mode);
+    PlaceholderAdNetwork::Instance().failsToDisplay = mode == "fail";
+    Device::OverrideReachability(mode == "offline" ? std::optional(false) : std::nullopt);
+}
+
 const bool kRegistered = Driver::Register({
     {"get", Get},
     {"set", Set},
@@ -91,6 +101,7 @@ const bool kRegistered = Driver::Register({
     {"call", Call},
     {"scene", LoadScene},
     {"spawn", Spawn},
+    {"ads", Ads},
     {"wait", [](Driver& driver, const Words& words, Json&) { driver.RunFor(words.Number(1)); }},
     {"clock", [](Driver&, const Words& words, Json&) { Clock::Advance(words.Number(1)); }},
     {"pause", [](Driver& driver, const Words&, Json&) { driver.host.Running().SetPaused(true); }},

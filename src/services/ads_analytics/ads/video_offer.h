@@ -13,10 +13,13 @@ struct VideoOffer {
     std::string_view screen = {};  // Its name in the report of the tap; without one, nothing is reported.
     int levelIndex = -1;
     Action rewarded = {};
-    Callback<OLV_ERROR_TYPE> unpaid = {};  // Skipped, or there was none to show.
+    Callback<OLV_ERROR_TYPE> unpaid = {};  // Skipped, none to show, or no connection: told already.
 };
 
-// Shows the video, or tells the player that there is none.
+// Shows the video. One that pays nothing is explained to the player before `unpaid` runs.
 void OfferVideo(const VideoOffer& offer);
+
+// What the player is told of a video that paid nothing: a skip is their own choice and needs no words.
+void ExplainUnpaidVideo(OLV_ERROR_TYPE error);
 
 }  // namespace qm

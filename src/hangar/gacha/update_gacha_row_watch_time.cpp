@@ -1,0 +1,101 @@
+#include "hangar/gacha/update_gacha_row_watch_time.h"
+
+#include "core/util/display_format.h"
+#include "core/util/time_stamp.h"
+#include "data/data_manager.h"
+#include "data/player_prefs_manager.h"
+#include "engine/base/strings.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "platform/clock.h"
+#include "services/ads_analytics/ads/video_offer.h"
+
+namespace qm {
+namespace {
+
+namespace Saved = PlayerPrefsManager;
+
+int SecondsPerVideo() {
+    return DataManager::Instance().gachaRowRefreshDeltaSec;
+}
+
+}  // namespace
+
+QM_REGISTER(UpdateGachaRowWatchTime);
+
+void UpdateGachaRowWatchTime::Describe(Fields& fields) {
+    fields.Require("gachaRefreshCooldownText", gachaRefreshCooldownText);
+    fields.Require("gachaRTitleCooldownText", gachaRTitleCooldownText);
+    fields.Require("watchVideoButton", watchVideoButton);
+    fields.Require("freeOpenGacha", freeOpenGacha);
+    fields.Operation("RefreshUpdate", &UpdateGachaRowWatchTime::RefreshUpdate);
+    fields.Operation("DisplayGachaRefresh", &UpdateGachaRowWatchTime::DisplayGachaRefresh);
+    fields.Operation("ViewAd", &UpdateGachaRowWatchTime::ViewAd);
+}
+
+// The video's wait is taken up again on each visit: one that began on an earlier visit still ends.
+void UpdateGachaRowWatchTime::OnEnable() {
+    RefreshUpdate();
+    Run(DailyCountdown());
+}
+
+void UpdateGachaRowWatchTime::RefreshUpdate() {
+    videoTimer.Stop();
+    videoTimer = Run(VideoTimer());
+}
+
+Routine UpdateGachaRowWatchTime::VideoTimer() {
+    for (;;) {
+        DisplayGachaRefresh();
+        if (Saved::gachaRowVideo() > 0) co_return;
+        if (Saved::lastGachaRowWatchTime.SecondsSince() >= SecondsPerVideo()) {
+            Saved::gachaRowVideo.Set(1);
+            continue;
+        }
+        co_await RealSeconds(1);
+    }
+}
+
+// While the video waits, the line tells when it is back; otherwise when the next day's free draw comes.
+void UpdateGachaRowWatchTime::DisplayGachaRefresh() {
+    const bool videoReady = Saved::gachaRowVideo() > 0;
+    watchVideoButton->SetActive(videoReady);
+    if (videoReady) {
+        gachaRTitleCooldownText->SetText(ToUpper(Localize("Gacha/next free")));
+        gachaRefreshCooldownText->SetText(ToFullTimeString(DeltaSecondToNextDay(Clock::LocalNow())));
+        return;
+    }
+    gachaRTitleCooldownText->SetText(ToUpper(Localize("Gacha/next video")));
+    const double left = SecondsPerVideo() - Saved::lastGachaRowWatchTime.SecondsSince();
+    gachaRefreshCooldownText->SetText(ToFullTimeString(left));
+}
+
+// Also follows the free draw, which the daily reset gives back while the screen is open.
+Routine UpdateGachaRowWatchTime::DailyCountdown() {
+    for (;;) {
+        freeOpenGacha->SetActive(Saved::gachaRowOpenVideo() > 0);
+        DisplayGachaRefresh();
+        co_await RealSeconds(1);
+    }
+}
+
+void UpdateGachaRowWatchTime::ViewAd() {
+    if (requestRunning || Saved::gachaRowVideo() <= 0) return;
+    requestRunning = true;
+    OfferVideo({.position = RewardedPositionType::GachaRowScreen,
+                .screen = "gacha_row_screen",
+                .rewarded = {this, &UpdateGachaRowWatchTime::OnVideoPaid},
+                .unpaid = {this, [this](OLV_ERROR_TYPE) { requestRunning = false; }}});
+}
+
+void UpdateGachaRowWatchTime::OnVideoPaid() {
+    requestRunning = false;
+    Saved::gachaRowVideo.Set(Saved::gachaRowVideo() - 1);
+    Saved::lastGachaRowWatchTime.SetToNow();
+    Saved::gachaRowOpenVideo.Set(1);
+    RefreshUpdate();
+    watchVideoButton->SetActive(false);
+    freeOpenGacha->SetActive(true);
+}
+
+}  // namespace qm
