@@ -71,5 +71,6 @@ add_test(NAME real_window COMMAND xvfb-run --auto-servernum "--server-args=-scre
 set_tests_properties(real_window PROPERTIES RUN_SERIAL ON)
 
 add_test(NAME terms_in_code COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_terms.py)
+add_test(NAME translations COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_translations.py)
 
 add_program(bench SOURCES bench/*.cpp LIBRARIES app engine_libraries benchmark::benchmark_main)

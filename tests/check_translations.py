@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Fails when a language's texts drift from the English ones: a term that is missing or left over, a placeholder,
+markup tag or line break that was lost or mistyped, an edge space that the code joins on, or a sentence that was
+copied untranslated. A missing term would quietly fall back to English; a broken placeholder shows raw braces.
+
+A feature's English file that no language has yet is allowed (its texts show in English until it is translated),
+but a file that some languages have must be there in all of them."""
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+TEXT = ROOT / "content/text"
+TERM = re.compile(r'^\s*"([^"]+)"\s*:\s*"((?:[^"\\]|\\.)*)"', re.M)
+MARKS = re.compile(r"\{[^{}]*\}|</?[a-z]+(?:=[^>]*)?>|\\n")
+LANGUAGE = re.compile(r'\{"[^"]+",\s*"([a-z]{2})"')
+
+
+def terms(file):
+    return dict(TERM.findall(file.read_text(encoding="utf-8")))
+
+
+def edges(text):
+    return text[: len(text) - len(text.lstrip())], text[len(text.rstrip()):]
+
+
+def compare(code, english):
+    folder = TEXT / code
+    if not folder.is_dir():
+        return []  # PENDING
+    faults = [f"{code}/{name}: there is no such English file"
+              for name in sorted({f.name for f in folder.glob("*.json")} - english.keys())]
+    for name, source in sorted(english.items()):
+        file = folder / name
+        if not file.exists():
+            if name in translated_anywhere:
+                faults.append(f"{code}/{name}: missing, though other languages have it")
+            continue
+        translated = terms(file)
+        faults += [f"{code}/{name}: {term}: missing" for term in source if term not in translated]
+        faults += [f"{code}/{name}: {term}: not an English term" for term in translated if term not in source]
+        for term, text in source.items():
+            if term not in translated:
+                continue
+            local = translated[term]
+            if sorted(MARKS.findall(local)) != sorted(MARKS.findall(text)):
+                faults.append(f"{code}/{name}: {term}: has {MARKS.findall(local)}, English has {MARKS.findall(text)}")
+            if edges(local) != edges(text):
+                faults.append(f"{code}/{name}: {term}: the spaces at its ends differ from English")
+            if local == text and len(re.findall(r"[A-Za-z]{2,}", MARKS.sub(" ", text))) >= 3:
+                faults.append(f"{code}/{name}: {term}: still in English")
+    return faults
+
+
+english = {file.name: terms(file) for file in (TEXT / "en").glob("*.json")}
+codes = LANGUAGE.findall((ROOT / "src/engine/text/localization.cpp").read_text())
+if "en" not in codes or len(codes) < 2:
+    sys.exit("The list of languages was not found in the code")
+translated_anywhere = {file.name for file in TEXT.glob("*/*.json") if file.parent.name != "en"}
+faults = [fault for code in codes if code != "en" for fault in compare(code, english)]
+faults += [f"{folder.name}: a folder for a language that the game does not offer"
+           for folder in TEXT.iterdir() if folder.is_dir() and folder.name not in codes]
+sys.exit("\n".join(["These translations are out of step with English:", *faults]) if faults else 0)
