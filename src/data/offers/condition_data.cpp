@@ -2,6 +2,9 @@
 
 #include "core/util/cache_file.h"
 #include "data/constants.h"
+#include "data/player_prefs_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/run_state.h"
 
 namespace qm {
 namespace {
@@ -10,6 +13,16 @@ void Overlay(ConditionData& rules, std::string_view jsonData) {
     detail::ReadText(jsonData, {.origin = "offer conditions", .lenient = true},
                      [&](const Source& source) { source.Into(rules); });
 }
+
+// Only the game's own rules are kept in the data folder.
+CacheFile CacheOf(const ConditionData& rules, int key) {
+    const bool isTheGames = rules.name.find("InGameSuggestion") != std::string::npos;
+    return {isTheGames ? Constants::dataGameConditionsDirectory : "", key};
+}
+
+struct IndexState {
+    SuggestIndex offers;
+};
 
 bool Fits(std::string_view jsonData) {
     try {
@@ -136,16 +149,34 @@ void ConditionData::Describe(Fields& fields) {
     fields.Add("listSuggest", listSuggest);
 }
 
+// A damaged cache leaves the built-in rules in force, rather than no offers at all.
 void ConditionData::OnEnable() {
-    const std::optional<std::string> cached = CacheFile(Constants::dataGameConditionsDirectory, key).Read();
-    if (cached && Fits(*cached)) Overlay(*this, *cached);
+    const std::optional<std::string> cached = CacheOf(*this, key).Read();
+    if (cached && Fits(*cached)) {
+        Overlay(*this, *cached);
+    } else if (cached) {
+        Log::Warning("the cached offer conditions do not parse; the built-in ones apply");
+    }
+    for (const Suggest& offer : listSuggest) Index()[offer.name] = offer;
 }
 
 bool ConditionData::SaveContent(std::string_view jsonData) {
-    if (!Fits(jsonData) || !CacheFile(Constants::dataGameConditionsDirectory, key).Write(jsonData))
-        return false;
+    if (!Fits(jsonData) || !CacheOf(*this, key).Write(jsonData)) return false;
     Overlay(*this, jsonData);
     return true;
+}
+
+std::string ConditionData::EncryptDecrypt(std::string_view textToEncrypt) const {
+    return CacheOf(*this, key).EncryptDecrypt(textToEncrypt);
+}
+
+SuggestIndex& ConditionData::Index() {
+    return RunState<IndexState>().offers;
+}
+
+void ConditionData::ResetShowsToday() const {
+    for (const auto& [name, offer] : Index()) PlayerPrefsManager::SetNumberSuggestInDay(name, 0);
+    for (const Suggest& offer : listSuggest) PlayerPrefsManager::SetNumberSuggestInDay(offer.name, 0);
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/base/ordered_map.h"
 
 namespace qm {
 
@@ -152,16 +153,26 @@ struct NumberAllSuggestInday {
     void Describe(Fields& fields);
 };
 
+// The offers by name, as the menu looks them up; a later offer of the same name wins.
+using SuggestIndex = OrderedMap<std::string, Suggest>;
+
 // All the offers, and how often any of them may be suggested.
 class ConditionData : public Asset {
 public:
     void Describe(Fields& fields) override;
-    // Lays the last download over the built-in rules.
+    // Lays the last download over the built-in rules and indexes the offers.
     void OnEnable() override;
 
     // Caches a downloaded document and lays it over the fields. False, and no change, if it does not parse or
-    // cannot be kept.
+    // cannot be kept. Its offers enter the index at the next start, so that a running menu keeps its picks.
     bool SaveContent(std::string_view jsonData);
+    // Scrambles or unscrambles a cache's text.
+    std::string EncryptDecrypt(std::string_view textToEncrypt) const;
+
+    // Filled once a run, by the rules that the game loads.
+    static SuggestIndex& Index();
+    // The daily caps count again from nothing, for the indexed offers and any that a download has added.
+    void ResetShowsToday() const;
 
     int commonIntervalMinutes = 0;  // Between two checks.
     float suggestPopupDelay = 0;    // Seconds from choosing an offer to showing it.

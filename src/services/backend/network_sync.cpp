@@ -4,6 +4,7 @@
 #include "core/util/time_stamp.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
+#include "data/offers/condition_data.h"
 #include "data/player_prefs_manager.h"
 #include "platform/clock.h"
 #include "platform/prefs.h"
@@ -39,6 +40,7 @@ void ResetGiftsAndPrompts() {
     dailyBuyEnergy.Set(false);
     dailyInviteFriends.Set({});
     dailyInappPackIndex.Set(0);
+    if (const Ref<ConditionData> offers = DataManager::Instance().conditionGameData) offers->ResetShowsToday();
 }
 
 void ResetDailyQuest() {

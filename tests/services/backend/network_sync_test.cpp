@@ -62,6 +62,7 @@ TEST_F(DayChangeTest, ResetsInOrderWhateverAListenerDoes) {
     SetIntValue("DailyKilledEnemy", 40);
     SetIntValue("DailyWinPvP", 2);
     SetBoolValue("check_bool_GeneralPack", true);
+    SetNumberSuggestInDay("starter_first_wins", 2);
     std::vector<std::string> steps;
     const auto note = [&](const char* step) {
         steps.push_back(fmt::format("{} {} {}", step, gachaDailyGift(), GetIntValue("DailyKilledEnemy")));
@@ -75,6 +76,7 @@ TEST_F(DayChangeTest, ResetsInOrderWhateverAListenerDoes) {
     EXPECT_THAT(steps, testing::ElementsAre("quests false 40", "day false 40", "gift false 0"));
     EXPECT_EQ(GetIntValue("DailyWinPvP"), 2);
     EXPECT_FALSE(GetBoolValue("check_bool_GeneralPack"));
+    EXPECT_EQ(GetNumberSuggestInDay("starter_first_wins"), 0) << "an offer's daily cap is for the day";
 }
 
 TEST_F(DayChangeTest, TheCalendarFollowsClaimsAndFreeTicketsStopAtTheWeeksShare) {
