@@ -3,6 +3,7 @@
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "economy/gifts/login_calendar.h"
+#include "economy/gifts/online_ladder.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -46,6 +47,30 @@ TEST(LoginCalendarRules, RemindersAimAtHalfPastTenOfTheNextDay) {
         EXPECT_DOUBLE_EQ(delays[1], delays[0] + kSecondsPerDay);
         EXPECT_DOUBLE_EQ(delays[2], delays[0] + 2 * kSecondsPerDay);
     }
+}
+
+// ---- The online ladder
+
+TEST_F(GiftsTest, ARungPaysOnceAndOnlyOnceReached) {
+    DataManager::Instance().onlineGifts = {{60'000, {Gold, 100}}, {120'000, {Diamond, 5}}, {180'000, {Gold, 400}}};
+    Saved::maxOnlineReward.Set(2);
+    Saved::receivedOnlineReward.Set({1});
+
+    const struct {
+        int rung;
+        bool pays;
+    } taps[] = {{0, false}, {2, false}, {-1, false}, {7, false}, {1, true}, {1, false}};
+    for (const auto& [rung, pays] : taps) EXPECT_EQ(OnlineLadder::Collect(rung), pays) << rung;
+    EXPECT_EQ(Saved::gold(), 0);
+    EXPECT_EQ(Saved::diamond(), 5);
+    EXPECT_EQ(Saved::receivedOnlineReward(), (std::vector<int>{1, 1}));
+    EXPECT_FALSE(OnlineLadder::HasUncollected());
+
+    EXPECT_EQ(OnlineLadder::NextRung(), 2);
+    EXPECT_FALSE(OnlineLadder::SecondsUntil(1).has_value());
+    Saved::maxOnlineReward.Set(3);
+    EXPECT_TRUE(OnlineLadder::HasUncollected());
+    EXPECT_FALSE(OnlineLadder::NextRung().has_value());
 }
 
 }  // namespace
