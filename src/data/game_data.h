@@ -47,6 +47,10 @@ struct GameData {
     float multiplierHpBossEvent = 0;
     bool bossAppear = false;
     bool suggestXmas = false;
+
+    // The level editor's restart: the scene is being reloaded for a test from this 1-based wave.
+    bool restart = false;
+    int wave = 0;
 };
 
 }  // namespace qm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qm {
+
+class Camera;
+
+// Keeps the battle's camera on a portrait strip at the left of the wide editor window, so that a test
+// flies in the field a player sees, and the panels have the rest.
+class BattleViewport : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override { Fit(); }
+    void OnUpdate() override { Fit(); }
+
+    // The width of the strip in UI units, at the screen's height.
+    static float StripWidth();
+
+private:
+    void Fit();
+
+    Ref<Camera> camera;
+    float shownWidth = 0;
+};
+
+// Shows one of its node's children at a time, as the tabs above them choose.
+class EditorPages : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override { Show(0); }
+
+    void Show(int index);
+    int shown() const { return current; }
+
+private:
+    int current = 0;
+};
+
+}  // namespace qm

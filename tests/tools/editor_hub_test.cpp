@@ -1,0 +1,178 @@
+// The hub of the level editor and its test flights.
+
+#include "data/game_data.h"
+#include "data/player_prefs_manager.h"
+#include "tools/editor_test.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+using EditorHub = EditorTest;
+
+TEST_F(EditorHub, NamesEveryDifficultyAndSharesTablesWithANewOne) {
+    hub->AddDifficulty();
+    hub->AddDifficulty();
+    EXPECT_THAT(hub->DifficultyDropdown->options(), ElementsAre("EASY", "NORMAL", "HARD", "Diff 4", "Diff 5"));
+
+    StageDiff& added = Difficulty(4);
+    EXPECT_TRUE(added.waves.empty());
+    EXPECT_FALSE(Difficulty(2).waves.empty());
+    // A copied record shares the last difficulty's missions.
+    added.mission[0].value = 0.25f;
+    EXPECT_EQ(Difficulty(2).mission[0].value, 0.25f);
+}
+
+TEST_F(EditorHub, AddsASavedWaveAfterTheLastWithItsTimeAndFlags) {
+    const int before = Count(hub->CurrentDifficulty().waves);
+    StageWave& last = Wave(before - 1);
+    last.checkKillAll = true;
+    const std::shared_ptr<StageWave> lastWave = hub->CurrentDifficulty().waves[before - 1];
+    hub->AddWaveFromSavedWaves();
+
+    const StageDiff diff = hub->CurrentDifficulty();
+    ASSERT_EQ(Count(diff.waves), before + 1);
+    EXPECT_EQ(diff.waves[before - 1], lastWave);
+    const StageWave& added = *diff.waves[before];
+    EXPECT_EQ(added.time, last.time);
+    EXPECT_EQ(added.warn, last.warn);
+    EXPECT_TRUE(added.checkKillAll);
+    const StageWave& saved = *hub->WaveDataSave->waveDataSaveItems[0].waveData;
+    ASSERT_EQ(added.planes.size(), saved.planes.size());
+    EXPECT_EQ(added.planes[1].offset, saved.planes[1].offset);
+    EXPECT_NE(&added.planes.items(), &saved.planes.items());
+}
+
+TEST_F(EditorHub, EditsThroughTheCopyLandWhereTheyBelong) {
+    StageDiff copy = hub->CurrentDifficulty();
+    copy.background = StageBackground::Desert1;
+    copy.waves[0]->time = 42;
+    EXPECT_EQ(Difficulty(0).background, StageBackground::Meadow1) << "a field of the record needs writing back";
+    EXPECT_EQ(Difficulty(0).waves[0]->time, 42) << "a wave is shared";
+
+    hub->SelectBackground(static_cast<int>(StageBackground::Desert1));
+    EXPECT_EQ(Difficulty(0).background, StageBackground::Desert1);
+    hub->MissionValueFields[1]->SetText("0.9");
+    hub->UpdateMissionValue(1);
+    EXPECT_EQ(Difficulty(0).mission[1].value, 0.9f);
+}
+
+TEST_F(EditorHub, NonsenseInAFieldChangesNothing) {
+    for (const char* text : {"abc", "1e", "nan", "inf", "3.5"}) {
+        Type(*hub->StartTestWaveField, text);
+        hub->StartTest();
+        EXPECT_FALSE(hub->TestGenerateMap->IsRunning()) << text;
+        EXPECT_EQ(GameData::Current().wave, 0) << text;
+        hub->MissionValueFields[1]->SetText(text == std::string("3.5") ? "x" : text);
+        hub->UpdateMissionValue(1);
+        EXPECT_EQ(Difficulty(0).mission[1].value, 0.7f) << text;
+    }
+}
+
+TEST_F(EditorHub, ReleasesWavesOnTheStageClockFromTheChosenWave) {
+    struct Case {
+        float mapSpeed;
+        const char* startField;
+        std::vector<std::pair<double, int>> releasedAt;  // seconds after the start, waves out by then
+    };
+    const Case cases[] = {
+        {1, "", {{0.1, 1}, {4.9, 1}, {5.1, 2}, {11.9, 2}, {12.1, 3}}},
+        {1, "2", {{0.1, 1}, {6.9, 1}, {7.1, 2}}},
+        {2, "", {{0.1, 1}, {2.9, 1}, {3.1, 2}, {5.9, 2}, {6.1, 3}}},
+        {2, "2", {{0.1, 1}, {0.9, 1}, {1.1, 2}}},
+    };
+    for (const Case& test : cases) {
+        hub->StopTest();
+        PlayerPrefsManager::mapSpeed.Set(test.mapSpeed);
+        UseWaves({0, 5, 12});
+        Type(*hub->StartTestWaveField, test.startField);
+        hub->StartTest();
+        double elapsed = 0;
+        for (const auto& [at, released] : test.releasedAt) {
+            RunFor(at - elapsed);
+            elapsed = at;
+            EXPECT_EQ(Released(), released) << test.mapSpeed << " from " << test.startField << " at " << at;
+        }
+    }
+}
+
+TEST_F(EditorHub, AWarningHoldsTheWaveAndEveryLaterOne) {
+    UseWaves({0, 5, 12});
+    Wave(1).warn = true;
+    hub->StartTest();
+    RunFor(5.5);
+    EXPECT_EQ(WaveShown(), "Wave 2");
+    EXPECT_EQ(Released(), 1);
+    EXPECT_TRUE(hub->TestGenerateMap->warnEnemy[0]->IsActive());
+    RunFor(4);
+    EXPECT_EQ(Released(), 2);
+    EXPECT_FALSE(hub->TestGenerateMap->warnEnemy[0]->IsActive());
+    RunFor(6.3);
+    EXPECT_EQ(Released(), 2) << "the third wave comes four seconds late, at 16 s";
+    bool ended = false;
+    hub->OnSpawnerStop.Connect(hub, [&] { ended = true; });
+    EXPECT_TRUE(RunUntil([&] { return ended; }, 10));
+}
+
+TEST_F(EditorHub, StartingAgainEndsTheOldTestAndAnEmptyOneEndsAtOnce) {
+    UseWaves({0, 3, 6});
+    hub->StartTest();
+    RunFor(1);
+    hub->StopTest();
+    hub->StartTest();
+    RunFor(2.5);
+    EXPECT_EQ(Released(), 1) << "the first test's routine would have released its second wave";
+
+    int ended = 0;
+    hub->OnSpawnerStop.Connect(hub, [&] { ++ended; });
+    hub->StopTest();
+    UseWaves({});
+    hub->StartTest();
+    RunFrames(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(hub->TestGenerateMap->IsRunning());
+}
+
+TEST_F(EditorHub, ARestartKeepsTheEditsAndTestsFromTheTypedWave) {
+    hub->DifficultyDropdown->SetValue(1);
+    UseWaves({0, 2, 4, 6, 8, 10});
+    Type(*hub->StartTestWaveField, "5");
+    hub->ResetStart();
+    RunFrames(3);
+    hub = Scenes::Find<TestScene>();
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->DifficultyIndex(), 1);
+    EXPECT_EQ(Count(hub->CurrentDifficulty().waves), 6) << "the stage is kept in memory";
+    RunFor(0.2);
+    EXPECT_EQ(hub->StartTestWaveField->text(), "5");
+    EXPECT_EQ(Released(), 1);
+    EXPECT_FALSE(GameData::Current().restart);
+}
+
+TEST(TestDrops, FindsTheFirstRuleThatBindsAnOrdinal) {
+    const auto rule = [](std::vector<int> ids) {
+        DropItems drop;
+        drop.enemyID = ids;
+        drop.powerUp = {PowerUpType::Health};
+        return drop;
+    };
+    const std::vector<DropItems> rules{rule({-2, 10}), rule({3, 5}), rule({-1, 20, 22}), rule({}), rule({-1, 30}),
+                                       rule({-2})};
+    const std::pair<int, int> expected[] = {{3, 1}, {5, 1}, {4, -1}, {10, 0}, {25, 0}, {0, -1}, {9, -1}};
+    for (const auto& [ordinal, index] : expected) EXPECT_EQ(TestDrops::RuleFor(rules, ordinal), index) << ordinal;
+    EXPECT_EQ(TestDrops::RuleFor({rule({}), rule({-1, 30}), rule({-2})}, 30), -1) << "short lists bind nothing";
+}
+
+TEST(TestDrops, ARandomDropIsNeverTheHoleAndTwiceAsOftenABoost) {
+    std::map<PowerUpType, int> drawn;
+    for (int i = 0; i < 6000; ++i) ++drawn[TestDrops::Resolve(PowerUpType::Random)];
+    EXPECT_EQ(drawn.count(PowerUpType::HoleItem), 0u);
+    EXPECT_EQ(drawn.count(PowerUpType::Random), 0u);
+    EXPECT_NEAR(drawn[PowerUpType::Boost], 2000, 200);
+    EXPECT_NEAR(drawn[PowerUpType::Health], 1000, 150);
+    EXPECT_EQ(TestDrops::Resolve(PowerUpType::Shield), PowerUpType::Shield);
+}
+
+}  // namespace
+}  // namespace qm
