@@ -28,6 +28,7 @@ namespace {
 constexpr float kMarkedAlpha = 0.3f;
 constexpr float kPlayerMargin = 0.5f;
 constexpr char kLabelName[] = "CanvasText";
+constexpr float kMarkHeight = 44;  // Of a wave's mark on the map strip.
 
 }  // namespace
 
@@ -294,13 +295,22 @@ void ControllerBGTest::Redraw() {
     const std::optional<StageDiff> diff = Scene->CurrentDifficultyOrNone();
     if (!diff) return;
     const float height = strip->height();
+    Ref<Text> last;
+    float lastY = 0;
     for (int i = 0; i < Count(diff->waves); ++i) {
+        const float y = height * std::min(diff->waves[i]->time / kStageSeconds, 1.0f);
+        // Waves that start together share a mark.
+        if (last && y - lastY < kMarkHeight) {
+            last->SetText(last->text() + "," + ToText(i + 1));
+            continue;
+        }
         const Ref<Node> mark = Instantiate(markTemplate->Get<UiRect>(), marks)->node;
         mark->name = "Mark" + ToText(i + 1);
         mark->SetActive(true);
-        const float along = std::min(diff->waves[i]->time / kStageSeconds, 1.0f);
-        mark->Get<UiRect>()->SetAnchoredPosition({0, height * along});
-        mark->GetInChildren<Text>()->SetText(ToText(i + 1));
+        mark->Get<UiRect>()->SetAnchoredPosition({0, y});
+        last = mark->GetInChildren<Text>();
+        last->SetText(ToText(i + 1));
+        lastY = y;
     }
 }
 
