@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "services/ads_analytics/analytics/battle_reports.h"
 #include "services/backend/network_sync.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace qm {
 namespace {
@@ -136,6 +137,10 @@ void GameController::StartGame(const StageDiff& diff, const LevelEnviroment& env
     SettleDifficultyClass();
     CreateGroundHolders();
     Run(RunWaves());
+    if (PlayerPrefsManager::isTutorial() && playerController && playerController->skillPanel &&
+        playerController->skillPanel->ChildCount() > 0) {
+        TutorialManager::ShowSkillHint(playerController->skillPanel->Child(0));
+    }
 }
 
 void GameController::SettleDifficultyClass() {

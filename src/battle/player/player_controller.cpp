@@ -27,6 +27,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "platform/device.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace qm {
 namespace {
@@ -359,6 +360,7 @@ void PlayerController::SetupSubWeaponButton(Ref<Player> plane, int index, const 
     if (data.cooldown == 0) return;
     AddSkillButton(data, LockSeconds(data.cooldown, spec, cooldownReduce))->onClick.Connect(plane, [=] {
         plane->FireSubWeapon(index);
+        if (PlayerPrefsManager::isTutorial()) TutorialManager::HideSkillHint();
     });
 }
 

@@ -11,11 +11,14 @@
 #include "data/prefs/device_inventory.h"
 #include "engine/base/strings.h"
 #include "engine/text/localization.h"
+#include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "hangar/devices/device_grid.h"
 #include "hangar/devices/device_rules.h"
 #include "hangar/devices/device_sheet.h"
 #include "hangar/fusion/fusion_results.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_steps.h"
 
 namespace qm {
 namespace {
@@ -54,7 +57,12 @@ void FusionDeviceSceneController::OnView() {
 
     list->Show(
         {deviceSpecList.begin(), deviceSpecList.end()},
-        [this](GameItemHasStar& cell, int index) { cell.SetSelected(std::ranges::count(stocks, index) > 0); },
+        [this](GameItemHasStar& cell, int index) {
+            cell.SetSelected(std::ranges::count(stocks, index) > 0);
+            // The tutorial's fusion step points at the first device of the list.
+            if (index == 0 && TutorialManager::Place(TutorialStep::kFirstFusionItem, cell.Get<Button>()))
+                TutorialManager::instance->BeginTutorial();
+        },
         {this, &FusionDeviceSceneController::ToggleSelectItem});
     emptyNotice->SetActive(deviceSpecList.empty());
     fusionEff->SetActive(false);

@@ -21,6 +21,7 @@
 #include "shell/level/level_diff_button.h"
 #include "shell/menu/top_panel.h"
 #include "shell/menu/upgrade_badges.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace qm {
 namespace {
@@ -197,6 +198,8 @@ void LevelPanel::Play() {
                                                                        sceneController, start);
                                       }};
     PlayerWallet::RequestBalance(GameCurrencyType::Gold, preItemPrice(), sceneController, askForEnergy);
+    // The wallet answers at once when the player can pay; Start takes the button away.
+    if (playButton->interactable()) TutorialManager::RefuseStep(playButton);
 }
 
 void LevelPanel::Start() {

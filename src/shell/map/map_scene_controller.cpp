@@ -18,6 +18,8 @@
 #include "shell/map/level.h"
 #include "shell/map/star_box.h"
 #include "shell/menu/showcase.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_steps.h"
 
 namespace qm {
 namespace {
@@ -79,6 +81,10 @@ void MapSceneController::AddLevel(int index) {
     level->node->name = fmt::format("Level{}", index + 1);
     level->SetLevelData(index);
     level->button->onClick.Connect(this, [this, index] { SelectLevel(index); });
+    if (Saved::isTutorial()) {
+        if (index == 2) TutorialManager::Place(TutorialStep::kMapLevel3, level->button);
+        if (index == 4) TutorialManager::Place(TutorialStep::kMapLevel5, level->button);
+    }
     nodes.push_back(level);
     if (index > 0) DrawLineTo(index);
 }

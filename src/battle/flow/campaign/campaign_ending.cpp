@@ -19,6 +19,7 @@
 #include "engine/prelude.h"
 #include "services/ads_analytics/analytics/battle_reports.h"
 #include "services/ads_analytics/analytics/game_analytics_v2.h"
+#include "shell/tutorial/tutorial_steps.h"
 
 namespace qm {
 namespace {
@@ -33,7 +34,6 @@ constexpr float kWinBannerSeconds = 2.5f;
 constexpr float kFanfareDelay = 2;
 
 // The step at which the menu's tutorial goes on after each of the first levels.
-constexpr std::array kTutorialSteps{1, 3, 21, 23, 34};
 constexpr std::array kPassedCounters{DailyQuestCounter::DailyPassedEasyStage,
                                      DailyQuestCounter::DailyPassedNormalStage,
                                      DailyQuestCounter::DailyPassedHardStage};
@@ -86,7 +86,7 @@ void CountWin(int level, int difficulty) {
 }  // namespace
 
 void CampaignSceneController::FinishGame(bool canRevive) {
-    if (isTutorial() && level < Count(kTutorialSteps)) tutorialProgress.Set(kTutorialSteps.at(level));
+    if (const int step = TutorialBattleStep(level); isTutorial() && step >= 0) tutorialProgress.Set(step);
     Run(CheckMissions() == 0 ? LoseGame(canRevive) : WinGame());
 }
 

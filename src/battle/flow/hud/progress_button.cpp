@@ -2,7 +2,9 @@
 
 #include "battle/flow/game_controller.h"
 #include "engine/render/particle_system.h"
+#include "data/player_prefs_manager.h"
 #include "engine/ui/image.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace qm {
 
@@ -31,6 +33,7 @@ Routine ProgressButton::CoolDown(float duration) {
     if (const Ref<ParticleSystem> sparkle = node->GetInChildren<ParticleSystem>()) sparkle->Play();
     SetInteractable(true);
     if (const Ref<IGameController> mode = GameController::Mode()) mode->BeginUseSkill();
+    if (PlayerPrefsManager::isTutorial()) TutorialManager::ShowSkillHint(node);
 }
 
 }  // namespace qm

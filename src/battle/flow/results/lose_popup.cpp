@@ -4,7 +4,10 @@
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "shell/menu/upgrade_badges.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_steps.h"
 
 namespace qm {
 namespace {
@@ -32,6 +35,22 @@ void LosePopup::UpdateView(const BattleResult& result) {
     const int newDevices = NewDeviceCount();
     notifyEquip->SetActive(newDevices > 0);
     notifyEquip->GetInChildren<Text>(Search::IncludeInactive)->SetText(ToText(newDevices));
+    ResumeTutorial();
+}
+
+void LosePopup::ResumeTutorial() {
+    using namespace PlayerPrefsManager;
+    if (!isTutorial() || !TutorialManager::instance) return;
+    const int progress = tutorialProgress();
+    if (progress == TutorialStep::kFirstWin || progress == TutorialStep::kWonSecondLevel) {
+        tutorialProgress.Set(TutorialStep::kAfterLoss);
+        Log::Info("tutorialProgress {}", TutorialStep::kAfterLoss);
+        TutorialManager::instance->BeginTutorial();
+    } else if (progress == TutorialBattleStep(2) || progress == TutorialBattleStep(3) ||
+               progress == TutorialBattleStep(4)) {
+        tutorialProgress.Set(TutorialStep::kAfterLoss);
+        Log::Info("tutorialProgress {}", TutorialStep::kAfterLoss);
+    }
 }
 
 }  // namespace qm

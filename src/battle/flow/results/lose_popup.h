@@ -13,6 +13,8 @@ public:
     void UpdateView(const BattleResult& result);
 
 private:
+    // Sends a tutorial that lost a battle back to the step that starts one again.
+    void ResumeTutorial();
     Ref<Node> notifyEquip;
 };
 

@@ -12,6 +12,8 @@
 #include "live/ranks/leaderboard_manager.h"
 #include "services/ads_analytics/ads/video_offer.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_steps.h"
 
 namespace qm {
 namespace {
@@ -64,6 +66,17 @@ void WinPopup::UpdateView(const BattleResult& result, const MissionFlags& missio
     SetUpItem(gifts);
     GameAnalyticsI::LogGiftAble(SourceCurrencyName::campaign, "mission_reward", 0, gifts);
     for (const Ref<Giftable>& gift : gifts) gift->Apply();
+    ResumeTutorial();
+}
+
+void WinPopup::ResumeTutorial() {
+    if (!isTutorial() || !TutorialManager::instance) return;
+    if (tutorialProgress() == TutorialStep::kWonSecondLevel) {
+        tutorialProgress.Set(TutorialStep::kLaunch);
+        TutorialManager::instance->JustBeginTutorial();
+    } else if (tutorialProgress() == TutorialStep::kFirstWin) {
+        TutorialManager::instance->JustBeginTutorial();
+    }
 }
 
 void WinPopup::SaveScore(int score, const MissionFlags& missionPassed) {

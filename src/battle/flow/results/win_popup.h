@@ -19,6 +19,8 @@ public:
     void UpdateView(const BattleResult& result, const MissionFlags& missionPassed, bool firstClear);
 
 private:
+    // Hands the tutorial its step on the popup, after the first two tutorial battles.
+    void ResumeTutorial();
     void SaveScore(int score, const MissionFlags& missionPassed);
     void SetUpItem(const Gifts& gifts);
 
