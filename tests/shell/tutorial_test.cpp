@@ -97,10 +97,10 @@ TEST_F(TutorialTest, ARefusedPlayKeepsItsStepAndLeavesTheScreenFree) {
 }
 
 TEST_F(TutorialTest, TheLastStepEndsTheTutorial) {
-    ArriveAt(49);
-    TutorialManager::Place(49, Scenes::FindByName("SettingsButton")->Get<Button>());
-    TutorialManager::instance->JustBeginTutorial();
-    Play("wait 1\npress SettingsButton\nwait 1\nuntil text \"Training complete! The skies are yours, pilot.\" 1");
+    ArriveAt(46);
+    Play("press DailyGiftButton\nwait 1\npress Day1\nwait 1\npress CustomButton\nwait 1");
+    EXPECT_EQ(Saved::tutorialProgress(), 49);
+    Play("press CloseButton\nuntil text \"Training complete! The skies are yours, pilot.\" 2");
     EXPECT_FALSE(Saved::isTutorial());
     EXPECT_EQ(Saved::tutorialProgress(), 50);
 }

@@ -2,12 +2,15 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/popups/daily_gift_popup.h"
+#include "core/widgets/my_button.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "economy/gifts/login_calendar.h"
 #include "engine/ui/scroll_view.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_steps.h"
 
 namespace qm {
 namespace {
@@ -40,6 +43,7 @@ void DailyGiftPanel::OnCreate() {
         cell->node->name = "Day" + std::to_string(day + 1);
         cell->UpdateView(day, DailyGifts()[day], false);
         cell->buttonComponent->onClick.Connect(this, [this, cell] { ReceiveReward(cell); });
+        if (day == 0) TutorialManager::Place(TutorialStep::kDailyGiftCell, cell->buttonComponent);
         items.push_back(cell);
     }
 }
@@ -82,7 +86,9 @@ void DailyGiftPanel::ReceiveReward(Ref<DailyGiftItem> cell) {
 
     GameAnalyticsI::LogGiftAble(SourceCurrencyName::daily_gift, "day_" + std::to_string(day), 0, {gift});
     SnapToNextGift();
-    DailyGiftPopup::Create()->Show(day, gift, {this, [this, cell] { Collect(cell); }});
+    const Ref<DailyGiftPopup> popup = DailyGiftPopup::Create();
+    popup->Show(day, gift, {this, [this, cell] { Collect(cell); }});
+    TutorialManager::Place(TutorialStep::kDailyGiftClaim, popup->customButton);
     Collect(cell);
 }
 

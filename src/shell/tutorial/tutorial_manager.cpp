@@ -76,7 +76,7 @@ void TutorialManager::OnStart() {
 
 void TutorialManager::OnLateUpdate() {
     // The pointers follow their buttons, which may scroll or slide in.
-    if (current && tutorialFX->IsActiveSelf()) tutorialFX->SetPosition(CentreOf(*current->node));
+    if (pointed && tutorialFX->IsActiveSelf()) tutorialFX->SetPosition(CentreOf(*pointed->node));
     if (tutorialSkillFX && skillHintTarget && tutorialSkillFX->IsActiveSelf())
         tutorialSkillFX->SetPosition(CentreOf(*skillHintTarget));
 }
@@ -106,15 +106,44 @@ void TutorialManager::JustBeginTutorial() {
     Run(Prepare(Saved::tutorialProgress()));
 }
 
+std::vector<ShownNode> TutorialManager::ShownBelowOverlay() const {
+    std::vector<ShownNode> shown = ShownNodes();
+    std::erase_if(shown, [this](const ShownNode& other) { return IsWithin(other.node, *node); });
+    return shown;
+}
+
+Ref<Node> TutorialManager::WhatIsHit(const std::vector<ShownNode>& shown, const Button& button) {
+    const Ref<UiRect> rect = button.Get<UiRect>();
+    return rect ? HitTest(shown, rect->ScreenBounds().center()) : button.node;
+}
+
 bool TutorialManager::CanReach(const Button& button) const {
     // On screen, and under no popup: what the overlay itself shows does not count.
     if (!button.node->IsActive()) return false;
-    const Ref<UiRect> rect = button.Get<UiRect>();
-    if (!rect) return true;
-    std::vector<ShownNode> shown = ShownNodes();
-    std::erase_if(shown, [this](const ShownNode& other) { return IsWithin(other.node, *node); });
-    const Ref<Node> hit = HitTest(shown, rect->ScreenBounds().center());
+    const Ref<Node> hit = WhatIsHit(ShownBelowOverlay(), button);
     return hit && IsWithin(hit.get(), *button.node);
+}
+
+Ref<Button> TutorialManager::WayPast(const Button& button) const {
+    // The popup that lies over the step's button is the largest subtree at that point that leaves it out.
+    const std::vector<ShownNode> shown = ShownBelowOverlay();
+    Ref<Node> cover = WhatIsHit(shown, button);
+    if (!cover || IsWithin(cover.get(), *button.node)) return nullptr;
+    while (cover->Parent() && !IsWithin(button.node, *cover->Parent())) cover = cover->Parent();
+
+    // Its way out: a button of the tutorial's own if it has one, else its largest.
+    Ref<Button> best;
+    const auto rank = [this](const Ref<Button>& candidate) {
+        const Ref<UiRect> rect = candidate->Get<UiRect>();
+        const Vec2 size = rect ? rect->ScreenBounds().size() : Vec2(0);
+        return std::pair(IsStepButton(candidate), size.x * size.y);
+    };
+    for (const Ref<Button>& candidate : cover->GetAllInChildren<Button>()) {
+        const Ref<Node> hit = WhatIsHit(shown, *candidate);
+        if (!candidate->interactable() || !hit || !IsWithin(hit.get(), *candidate->node)) continue;
+        if (!best || rank(candidate) > rank(best)) best = candidate;
+    }
+    return best;
 }
 
 bool TutorialManager::IsStepButton(const Ref<Button>& button) const {
@@ -137,8 +166,14 @@ Routine TutorialManager::Prepare(int step) {
     Attach(button);
     for (double waited = 0; button && !CanReach(*button); waited += kPollSeconds) {
         if (waited >= kBlockerGraceSeconds && !SceneIsChanging()) ShowBlocker(false);
+        // A popup over the button (a first-clear gift, a promotion) is pointed out of the way first.
+        pointed = button->node->IsActive() ? WayPast(*button) : nullptr;
+        if (pointed) ShowBlocker(false);
+        tutorialFX->SetActive(static_cast<bool>(pointed));
+        OnLateUpdate();
         co_await RealSeconds(kPollSeconds);
     }
+    pointed = button;
     if (!button) co_return co_await ReleaseBlockerUnlessLeaving();
 
     cacheButton = Scenes::FindAll<Button>();

@@ -9,6 +9,7 @@ namespace qm {
 
 class Button;
 class TutorialTextControl;
+struct ShownNode;
 
 // Step number to the button of that step in this scene. Content may declare an entry without a button, for
 // screens that make their buttons at run time and hand them over with TutorialManager::Place.
@@ -59,10 +60,15 @@ private:
     void KeepAdviceClearOf(const Button& button);
     bool IsStepButton(const Ref<Button>& button) const;
     bool CanReach(const Button& button) const;
+    // The button that clears a popup lying over the step's button, if any.
+    Ref<Button> WayPast(const Button& button) const;
+    std::vector<ShownNode> ShownBelowOverlay() const;
+    static Ref<Node> WhatIsHit(const std::vector<ShownNode>& shown, const Button& button);
     void RestoreButtons();
     void ShowBlocker(bool shown) const;
 
     Ref<Button> current;
+    Ref<Button> pointed;  // What the pointer follows: the step's button, or what clears the way to it.
     Ref<Node> skillHintTarget;
     std::optional<Vec2> adviceOffset;  // As the content placed it, at the top.
     bool refused = false;
