@@ -9,6 +9,7 @@
 #include "data/game_data.h"
 #include "data/player_prefs_manager.h"
 #include "data/stage/level_enviroment.h"
+#include "economy/shop/all_item_shop_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
@@ -84,6 +85,8 @@ void MainPlaySceneController::QuickGoToScreen(QuickViewScreen screen, bool anima
     const bool isShop = screen == QuickViewScreen::GoldShop || screen == QuickViewScreen::DiamondShop;
     if (isShop && allItemShopCanvas) {
         Open(*allItemShopCanvas, animated);
+        allItemShopCanvas->node->GetInChildren<AllItemShopController>(Search::IncludeInactive)
+            ->SelectTab(AllItemShopController::kGoldTab);
     } else if (screen == QuickViewScreen::EnergyShop && energyRecharge) {
         Open(*energyRecharge, animated);
     } else {

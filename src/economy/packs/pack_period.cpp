@@ -1,0 +1,31 @@
+#include "economy/packs/pack_period.h"
+
+#include <algorithm>
+
+#include "core/util/display_format.h"
+#include "core/util/time_stamp.h"
+#include "data/constants.h"
+#include "data/data_manager.h"
+#include "data/player_prefs_manager.h"
+#include "platform/clock.h"
+
+namespace qm {
+
+std::string PeriodLeftText(double startStamp, double now, double periodSeconds) {
+    const double days = std::max(0.0, Constants::premiumDuration - 1 - DeltaDay(now, startStamp));
+    return std::to_string(static_cast<int>(days)) + "day " +
+           ToFullTimeString(periodSeconds - DeltaSecond(now, startStamp));
+}
+
+std::string PremiumLeftText() {
+    namespace Saved = PlayerPrefsManager;
+    if (!Saved::isPremium()) return "";
+    const double period = DataManager::Instance().premiumDeltaSec;
+    if (Saved::lastBuyPremiumTime.SecondsSince() >= period) {
+        Saved::isPremium.Set(false);
+        return "";
+    }
+    return PeriodLeftText(Saved::lastBuyPremiumTime(), Clock::LocalNow(), period);
+}
+
+}  // namespace qm
