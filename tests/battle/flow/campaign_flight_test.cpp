@@ -53,13 +53,14 @@ TEST_P(CampaignChapter, FliesEveryLevelInEveryDifficultyToAWin) {
             const std::optional<double> seconds = FlyUntil([] { return battle()->gameEnded(); }, kLongestLevel);
             ASSERT_TRUE(seconds) << "the battle did not end";
             EXPECT_TRUE(Alive()) << "a strong plane fell after " << *seconds << " s";
-            EXPECT_EQ(battle()->bossKillTotal, level % kLevelsPerChapter == kLevelsPerChapter - 1 ? 1 : 0)
-                << "a chapter ends with its boss";
+            // A splitting boss counts each of its halves.
+            const bool bossLevel = level % kLevelsPerChapter == kLevelsPerChapter - 1;
+            EXPECT_EQ(battle()->bossKillTotal > 0, bossLevel) << "a chapter ends with its boss, and only it";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slow, CampaignChapter, testing::Range(0, 4),
+INSTANTIATE_TEST_SUITE_P(Slow, CampaignChapter, testing::Range(0, 5),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Chapter{}", info.param + 1); });
 
 // An endless run draws each phase's difficulty by lot; here every phase is given one difficulty, and the run is
