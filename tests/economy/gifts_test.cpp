@@ -3,6 +3,7 @@
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "economy/gifts/login_calendar.h"
+#include "economy/gifts/energy_prices.h"
 #include "economy/gifts/online_ladder.h"
 #include "support/game_test.h"
 
@@ -71,6 +72,33 @@ TEST_F(GiftsTest, ARungPaysOnceAndOnlyOnceReached) {
     Saved::maxOnlineReward.Set(3);
     EXPECT_TRUE(OnlineLadder::HasUncollected());
     EXPECT_FALSE(OnlineLadder::NextRung().has_value());
+}
+
+// ---- Energy refills
+
+TEST_F(GiftsTest, RefillsGetDearerAndExtraOnesCostTheFifthPrice) {
+    DataManager::Instance().energyRecharge.energyRechargeCosts = {
+        {10, 5}, {20, 6}, {30, 7}, {40, 8}, {50, 9}};
+    const auto price = [](std::optional<EnergyRechargeCost> cost) { return cost ? cost->gemCost : 0; };
+    const struct {
+        int extra, bought, shown, charged;
+    } cases[] = {{0, 0, 10, 10}, {0, 4, 50, 50}, {0, 5, 0, 0}, {1, 5, 0, 50}, {1, 6, 0, 0}, {-3, 5, 0, 0}};
+    for (const auto& [extra, bought, shown, charged] : cases) {
+        Saved::playerEnergyLimitBuyCount.Set(extra);
+        EXPECT_EQ(price(EnergyPrices::Shown(bought)), shown) << extra << " " << bought;
+        EXPECT_EQ(price(EnergyPrices::Charged(bought)), charged) << extra << " " << bought;
+    }
+}
+
+TEST_F(GiftsTest, UnlimitedEnergySellsNothing) {
+    Saved::UpdatePlayerPlane(0, 0, PlayerPlaneState::Available, false);
+    Saved::diamond.Set(100);
+    Scenes::LoadNow("Menu");
+    Play("wait 0.5\ncall \"Menu/Menu.BackPhysicalPopup\"\nwait 0.5");
+    Saved::lastTimeUnlimitedEnergy.SetToNow();
+    Play("press EnergyButton\nuntil text \"0/0\" 1\nuntil node EnergyRecharge/MaxText 1\npress BuyButton");
+    EXPECT_EQ(Saved::diamond(), 100);
+    EXPECT_EQ(Saved::energyRechargeCount(), 0);
 }
 
 }  // namespace
