@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "economy/videos/free_gift_reward_video.h"
+#include "economy/videos/video_shop_popup.h"
 #include "economy/videos/video_rules.h"
 #include "hangar/gacha/update_gacha_refresh_button_time.h"
 #include "hangar/gacha/update_gacha_row_watch_time.h"
@@ -100,6 +101,10 @@ TEST_F(MenuVideosTest, TapsWhileAVideoIsOnItsWayPayItOnce) {
          "press OneTicketPopup/Take\npress Wheel/BackButton", [] { return Saved::ticket(); }, 2},
         {"press CardRowButton", [] { InMenu<UpdateGachaRowWatchTime>()->ViewAd(); }, "press CardRow/BackButton",
          [] { return Saved::gachaRowVideo() == 0 ? 1 : 0; }, 1},
+        {"press VideoShopButton", [] { InMenu<VideoShopPopup>()->ViewAd(ShopVideoType::GemVideoShop); },
+         "press GiftPopup/Claim", [] { return Saved::GetTimesWatchVideoShop(ShopVideoType::GemVideoShop); }, 1},
+        {"", [] { InMenu<VideoShopPopup>()->ViewAd(ShopVideoType::BoxVideoShop); }, "",
+         [] { return Saved::boxVideoShopWatchsTimeAllTime(); }, 1},
     };
     for (const auto& [open, tap, close, paid, once] : cases) {
         SCOPED_TRACE(close);
@@ -110,6 +115,15 @@ TEST_F(MenuVideosTest, TapsWhileAVideoIsOnItsWayPayItOnce) {
         Play(close);
         EXPECT_EQ(paid(), once);
     }
+}
+
+TEST_F(MenuVideosTest, EachFullBarOpensOneChest) {
+    Saved::boxVideoShopWatchsTimeAllTime.Set(2 * DataManager::Instance().boxVideoTimesToOpen);
+    Play("press VideoShopButton\npress OpenChestButton\npress GiftPopup/Claim\nuntil node OpenChestButton 1");
+    InMenu<VideoShopPopup>()->OpenButton();
+    InMenu<VideoShopPopup>()->OpenButton();
+    Play("press GiftPopup/Claim\nuntil node BoxSlot/WatchButton 1");
+    EXPECT_EQ(Saved::boxVideoShopWatchsTimeAllTime(), 0);
 }
 
 }  // namespace

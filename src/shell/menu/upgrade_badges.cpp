@@ -6,6 +6,7 @@
 #include "data/planes/pet_data.h"
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
+#include "economy/videos/video_rules.h"
 #include "platform/clock.h"
 #include "shell/map/star_box.h"
 
@@ -53,12 +54,11 @@ bool CheckPlaneUpgradeFX::CheckPlaneCanUpgrade(int plane) {
     return row.mustEvolve && CanEvolve(plane, row);
 }
 
+// Each slot waits out its own cooldown.
 bool CheckPlaneUpgradeFX::VideoShopCheck(ShopVideoType type) {
-    const DataManager& data = DataManager::Instance();
-    const std::array dailyLimits{data.goldVideoMaxDaily, data.gemVideoMaxDaily, data.cardVideoMaxDaily,
-                                 data.boxVideoMaxDaily};
-    return Saved::GetTimesWatchVideoShop(type) < dailyLimits.at(static_cast<size_t>(type)) &&
-           DeltaSecond(Clock::LocalNow(), Saved::GetLastTimeWatchVideoShop(type)) >= data.goldVideoDeltaTime;
+    const double sinceLast = DeltaSecond(Clock::LocalNow(), Saved::GetLastTimeWatchVideoShop(type));
+    return SlotState(Saved::GetTimesWatchVideoShop(type), MaxTimeWatchVideo(type), sinceLast, DeltaTimeReset(type)) ==
+           VideoSlotState::Ready;
 }
 
 void CheckPlaneUpgradeFX::Describe(Fields& fields) {
