@@ -1,5 +1,6 @@
 #include "economy/videos/video_shop_popup.h"
 
+#include "core/events/event_dispatcher.h"
 #include "core/popups/gift_popup.h"
 #include "core/util/display_format.h"
 #include "core/util/time_stamp.h"
@@ -59,6 +60,15 @@ void VideoShopPopup::Describe(Fields& fields) {
     fields.Operation("ViewAd", &VideoShopPopup::ViewAd);
     fields.Operation("OpenButton", &VideoShopPopup::OpenButton);
     fields.Operation("OnClickViewBoxReward", &VideoShopPopup::OnClickViewBoxReward);
+}
+
+// The day's counts are cleared only after the news of the day has gone round.
+void VideoShopPopup::OnEnable() {
+    RegisterListener(EventID::OnNewDay, this, [this] { After(NextFrame(), [this] { UpdateView(); }); });
+}
+
+void VideoShopPopup::OnDisable() {
+    RemoveListener(EventID::OnNewDay, this);
 }
 
 void VideoShopPopup::UpdateView() {

@@ -18,6 +18,8 @@ class Text;
 class VideoShopPopup : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Takes up the slots' timers again, as the popup is shown.
     void UpdateView();

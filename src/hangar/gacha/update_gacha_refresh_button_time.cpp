@@ -66,17 +66,14 @@ void UpdateGachaRefreshButtonTime::RefreshUpdate() {
     stockTimer = Run(StockTimer());
 }
 
+// Runs as long as the screen is open, even with a full stock: the wheel's refreshes draw on it too.
 Routine UpdateGachaRefreshButtonTime::StockTimer() {
     for (;;) {
-        DisplayGachaRefresh();
         const int stock = Saved::gachaRefresh();
-        if (stock >= FullStock()) co_return;
         const int refilled =
             RefilledStock(stock, Saved::lastGachaRefreshTime.SecondsSince(), SecondsPerVideo(), FullStock());
-        if (refilled > stock) {
-            Saved::gachaRefresh.Set(refilled);  // The rise starts the next window.
-            continue;
-        }
+        if (refilled > stock) Saved::gachaRefresh.Set(refilled);  // The rise starts the next window.
+        DisplayGachaRefresh();
         co_await RealSeconds(1);
     }
 }
