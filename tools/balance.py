@@ -94,6 +94,9 @@ def fly_once(job):
             game.must(command)
         won, seconds = game.fly(idle)
         return job, won, seconds, missions_met(game, level, difficulty) if won else 0
+    except RuntimeError as error:
+        print(f"level {level}, difficulty {difficulty}, plane {plane}, seed {seed}: {error}", file=sys.stderr)
+        return job, None, 0, 0
     finally:
         game.close()
 
@@ -116,14 +119,15 @@ def fly(options):
     with ProcessPoolExecutor(options.jobs) as pool:
         for (level, difficulty, plane, _, _), won, seconds, missions in pool.map(fly_once, jobs):
             results.setdefault((level, difficulty, plane), []).append((won, seconds, missions))
-    print("| level | difficulty | plane level | win rate | length (s) | missions |")
-    print("|---|---|---|---|---|---|")
+    print("| level | difficulty | plane level | win rate | length (s) | missions | stuck |")
+    print("|---|---|---|---|---|---|---|")
     for (level, difficulty, plane), runs in sorted(results.items()):
         wins = [run for run in runs if run[0]]
+        stuck = sum(run[0] is None for run in runs)
         length = sum(run[1] for run in wins) / len(wins) if wins else 0
         missions = sum(run[2] for run in wins) / len(wins) if wins else 0
         print(f"| {level} | {DIFFICULTIES[difficulty]} | {plane} | {len(wins)}/{len(runs)} | "
-              f"{length:.0f} | {missions:.1f} |", flush=True)
+              f"{length:.0f} | {missions:.1f} | {stuck} |", flush=True)
 
 
 class Career:
