@@ -15,7 +15,9 @@
 #include "tools/editor/hub/editor_libraries.h"
 #include "tools/editor/hub/editor_panel.h"
 #include "tools/editor/playtest/test_generate_map.h"
+#include "tools/editor/widgets/editor_widgets.h"
 #include "tools/editor/widgets/number_fields.h"
+#include "engine/ui/toggle.h"
 
 namespace qm {
 namespace {
@@ -327,6 +329,22 @@ void TestScene::Register(Ref<EditorPanel> panel) {
 
 void TestScene::Unregister(Ref<EditorPanel> panel) {
     std::erase(panels, panel);
+}
+
+void TestScene::ShowPanel(Ref<EditorPanel> panel) {
+    if (!panel) return;
+    for (Ref<Node> page = panel->node; page && page->Parent(); page = page->Parent()) {
+        const Ref<EditorPages> pages = page->Parent()->Get<EditorPages>();
+        if (!pages) continue;
+        const std::vector<Node*>& all = pages->node->Children();
+        const int index = static_cast<int>(std::ranges::find(all, page.get()) - all.begin());
+        if (pages->tabs) {
+            pages->tabs->Select(index);
+        } else {
+            pages->Show(index);
+        }
+        return;
+    }
 }
 
 PlaneEditing* TestScene::PlaneEditor() const {

@@ -71,6 +71,8 @@ public:
     void RedrawAll();
     void Register(Ref<EditorPanel> panel);
     void Unregister(Ref<EditorPanel> panel);
+    // Brings the page that holds a panel to the front, with its tab.
+    void ShowPanel(Ref<EditorPanel> panel);
     // The plane edit panel, once it is there.
     PlaneEditing* PlaneEditor() const;
 

@@ -300,7 +300,7 @@ void ControllerBGTest::Redraw() {
     for (int i = 0; i < Count(diff->waves); ++i) {
         const float y = height * std::min(diff->waves[i]->time / kStageSeconds, 1.0f);
         // Waves that start together share a mark.
-        if (last && y - lastY < kMarkHeight) {
+        if (last && std::abs(y - lastY) < kMarkHeight) {
             last->SetText(last->text() + "," + ToText(i + 1));
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
 
 namespace qm {
@@ -31,6 +32,7 @@ void BattleViewport::Fit() {
 }
 
 void EditorPages::Describe(Fields& fields) {
+    fields.Add("tabs", tabs);
     fields.Operation("Show", &EditorPages::Show);
 }
 

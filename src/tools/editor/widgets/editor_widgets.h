@@ -5,6 +5,7 @@
 namespace qm {
 
 class Camera;
+class ToggleGroup;
 
 // Keeps the battle's camera on a portrait strip at the left of the wide editor window, so that a test
 // flies in the field a player sees, and the panels have the rest.
@@ -32,6 +33,8 @@ public:
 
     void Show(int index);
     int shown() const { return current; }
+
+    Ref<ToggleGroup> tabs;  // The tabs above, when the pages have them.
 
 private:
     int current = 0;
