@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/format.h"
 #include "platform/clock.h"
@@ -111,6 +112,30 @@ std::string ToDayFirstDateTimeString(double timestamp) {
     return Format("{0:D2} {1} {2:D4} {3:D2}:{4:D2}:{5:D2} {6}", date.day, kMonthNames.at(date.month - 1),
                   date.year, chrono::make12(hour).count(), date.minute, date.second,
                   chrono::is_am(hour) ? "AM" : "PM");
+}
+
+std::optional<double> ParseDayFirstDateTimeString(std::string_view text) {
+    DateTime date;
+    char month[16] = {};
+    char half[3] = {};
+    int length = 0;
+    const std::string whole(text);
+    const int read = std::sscanf(whole.c_str(), "%2d %15s %4d %2d:%2d:%2d %2s%n", &date.day, month,
+                                 &date.year, &date.hour, &date.minute, &date.second, half, &length);
+    const auto named = std::ranges::find(kMonthNames, std::string_view(month));
+    const bool isPm = std::string_view(half) == "PM";
+    const bool isTime = date.hour >= 1 && date.hour <= 12 && date.minute >= 0 && date.minute <= 59 &&
+                        date.second >= 0 && date.second <= 59;
+    if (read != 7 || length != static_cast<int>(whole.size()) || named == kMonthNames.end() || !isTime ||
+        (!isPm && std::string_view(half) != "AM")) {
+        return std::nullopt;
+    }
+    date.month = static_cast<int>(named - kMonthNames.begin()) + 1;
+    date.hour = date.hour % 12 + (isPm ? 12 : 0);
+    const chrono::year_month_day day{chrono::year(date.year), chrono::month(date.month),
+                                     chrono::day(date.day)};
+    if (!day.ok()) return std::nullopt;
+    return ToJavaTimeStamp(date);
 }
 
 }  // namespace qm

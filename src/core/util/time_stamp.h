@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A time stamp is the milliseconds from 1970-01-01 00:00 to a wall-clock reading, as Clock::LocalNow() gives.
 // No time zone is applied, so its days end at local midnight.
@@ -50,5 +52,7 @@ int ToDayOfWeek(double timestamp);
 std::string ToFullDateTimeString(double timestamp);
 // "02 March 2026 01:05:09 PM"
 std::string ToDayFirstDateTimeString(double timestamp);
+// Reads that form back; nothing for any other text.
+std::optional<double> ParseDayFirstDateTimeString(std::string_view text);
 
 }  // namespace qm
