@@ -97,6 +97,7 @@ TEST_F(OfferSuggestionsTest, AnOffersSpacingCountsWholeMinutes) {
 
 TEST_F(OfferSuggestionsTest, TheMenuShowsAPickAfterItsDelayAndHoldsOffWithinTheCommonInterval) {
     Saved::UpdatePlayerPlane(0, 0, PlayerPlaneState::Available, false);
+    Saved::lastLogin.SetToNow();  // The day has begun: its reset would zero the counts.
     ConditionData& rules = *DataManager::Instance().conditionGameData;
     rules.commonIntervalMinutes = 30;
     rules.numberAllsuggestInday = {true, 1, {"starter"}};
