@@ -4,6 +4,8 @@
 #include "data/rewards/gifts.h"
 #include "economy/gifts/login_calendar.h"
 #include "economy/gifts/energy_prices.h"
+#include "economy/gifts/gift_code_controller.h"
+#include "economy/gifts/gift_code_rewards.h"
 #include "economy/gifts/online_ladder.h"
 #include "support/game_test.h"
 
@@ -99,6 +101,74 @@ TEST_F(GiftsTest, UnlimitedEnergySellsNothing) {
     Play("press EnergyButton\nuntil text \"0/0\" 1\nuntil node EnergyRecharge/MaxText 1\npress BuyButton");
     EXPECT_EQ(Saved::diamond(), 100);
     EXPECT_EQ(Saved::energyRechargeCount(), 0);
+}
+
+// ---- Gift codes
+
+class GiftCodeTest : public GiftsTest {
+protected:
+    std::optional<std::vector<GiftCodeRow>> Redeem(std::string_view reply) {
+        return GiftCodeRewards::Redeem(reply, *Resources::Require<GiftCodeData>("GiftCodeData"));
+    }
+};
+
+TEST_F(GiftCodeTest, EveryKeyIsCreditedAlsoAfterAnOwnedPlane) {
+    Saved::UpdatePlayerPlane(5, 3, PlayerPlaneState::Available, true);
+    const std::optional<std::vector<GiftCodeRow>> rows = Redeem(R"({
+        "Gold": 500, "Diamond": 20, "Energy": 4, "Stone": 6, "LuckyTicket": 1, "WorldBossTicket": 2,
+        "Item": {"Health": 2, "Support": 9, "Skill": 1},
+        "Mainship": "Raven", "MainCard": {"Multi": 3, "Raven": 2, "Random": 7, "Nobody": 1},
+        "Pet": "Jetbot", "Gear": {"Epic": 3, "None": 1, "Golden": 1}})");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 13u);
+    EXPECT_EQ(Saved::gold(), 500);
+    EXPECT_EQ(Saved::diamond(), 20);
+    EXPECT_EQ(Saved::stoneWorldBoss(), 6);
+    EXPECT_EQ(Saved::ticket(), 1);
+    EXPECT_EQ(Saved::ticketWorldBoss(), 2);
+    EXPECT_EQ(Saved::playerPreItemHealth(), 2);
+    EXPECT_EQ(Saved::playerPreItemSkill(), 1);
+    EXPECT_EQ(Saved::playerPlaneDataList()[5].currentLevel, 3) << "an owned plane is left as it is";
+    EXPECT_EQ(Saved::MultiCard(), 3);
+    EXPECT_EQ(Saved::GetUniqueCard(5), 2);
+    EXPECT_EQ(Saved::petDataList()[1].state, PlayerPlaneState::Available);
+
+    // Three alike devices of one kind, shown in one row.
+    const GiftCodeRow& gear = rows->back();
+    EXPECT_EQ(gear.kind, GiftCodeRow::Kind::Device);
+    EXPECT_EQ(gear.amount, 3);
+    const DeviceDictionary& devices =
+        gear.deviceType == DeviceType::SubWeapon ? Saved::playerSubWeaponDict() : Saved::playerEquipmentDict();
+    ASSERT_EQ(devices.size(), 3u);
+    for (const auto& [key, device] : devices) {
+        EXPECT_EQ(device->grade, DeviceGrade::Epic);
+        EXPECT_EQ(device->level, 0);
+        EXPECT_EQ(device->id, devices.begin()->second->id);
+    }
+}
+
+TEST_F(GiftCodeTest, AReplyThatIsNoObjectOrHoldsNoGoodAmountCreditsNothing) {
+    for (const char* reply : {"", "[]", "42", "\"Gold\"", "{\"Gold\": 5", "null"})
+        EXPECT_FALSE(Redeem(reply)) << reply;
+    const std::optional<std::vector<GiftCodeRow>> rows =
+        Redeem(R"({"Gold": "500", "Diamond": -20, "Energy": 2.5, "Stone": 99999999999, "Mainship": 3, "Item": [1]})");
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(rows->empty());
+    EXPECT_EQ(Saved::gold(), 0);
+    EXPECT_EQ(Saved::diamond(), 0);
+    EXPECT_EQ(Saved::stoneWorldBoss(), 0);
+}
+
+TEST_F(GiftCodeTest, ACodeAnsweredAfterItsScreenHasGoneIsCreditedAllTheSame) {
+    // The start registers the player with the backend.
+    Scenes::LoadNow("Splash");
+    Play("include steps/to_menu.play\npress SettingsButton\npress GiftCodeButton\n"
+         "tap Code\ntype \"welcome\"\ntap RedeemButton");
+    EXPECT_EQ(Saved::gold(), 0) << "the answer comes later";
+    Scenes::LoadNow("Menu");
+    Play("wait 1");
+    EXPECT_EQ(Saved::gold(), 2000);
+    EXPECT_EQ(Saved::diamond(), 20);
 }
 
 }  // namespace
