@@ -60,7 +60,7 @@ TEST_P(CampaignChapter, FliesEveryLevelInEveryDifficultyToAWin) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slow, CampaignChapter, testing::Range(0, 9),
+INSTANTIATE_TEST_SUITE_P(Slow, CampaignChapter, testing::Range(0, 10),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Chapter{}", info.param + 1); });
 
 // An endless run draws each phase's difficulty by lot; here every phase is given one difficulty, and the run is
