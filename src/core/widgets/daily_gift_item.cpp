@@ -84,7 +84,7 @@ bool DailyGiftItem::UpdateView(int day, Ref<Giftable> reward, bool openBox) {
     index = buttonIndex = day;
     gift = reward;
     ShowReward(reward, CalendarPlateOf(reward), openBox);
-    if (indexText) indexText->SetText(Localize("day") + ToText(day + 1));
+    if (indexText) indexText->SetText(Localize("day", day + 1));
 
     const bool claimed = day < PlayerPrefsManager::receivedLoginReward();
     SetSelected(claimed);
