@@ -27,7 +27,7 @@ def edges(text):
 def compare(code, english):
     folder = TEXT / code
     if not folder.is_dir():
-        return []  # PENDING
+        return [f"{code}: there is no folder for this language"]
     faults = [f"{code}/{name}: there is no such English file"
               for name in sorted({f.name for f in folder.glob("*.json")} - english.keys())]
     for name, source in sorted(english.items()):
