@@ -1,8 +1,8 @@
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "economy/videos/free_gift_reward_video.h"
-#include "economy/videos/video_shop_popup.h"
 #include "economy/videos/video_rules.h"
+#include "economy/videos/video_shop_popup.h"
 #include "hangar/gacha/update_gacha_refresh_button_time.h"
 #include "hangar/gacha/update_gacha_row_watch_time.h"
 #include "shell/menu/menu_scene_controller.h"
@@ -43,7 +43,8 @@ TEST(VideoRulesTest, EachDrawChangesAtTheEdgesOfItsRolls) {
 }
 
 TEST(VideoRulesTest, TheFreeGiftPaysMoreForEachOfTheDaysFiveVideos) {
-    for (const auto& [video, gold] : {std::pair{0, 0}, {1, 1000}, {2, 1500}, {3, 2000}, {4, 2500}, {5, 3000}, {6, 0}})
+    for (const auto& [video, gold] :
+         {std::pair{0, 0}, {1, 1000}, {2, 1500}, {3, 2000}, {4, 2500}, {5, 3000}, {6, 0}})
         EXPECT_EQ(FreeGiftVideoGold(video), gold) << video;
 }
 
@@ -95,14 +96,16 @@ TEST_F(MenuVideosTest, TapsWhileAVideoIsOnItsWayPayItOnce) {
     } cases[] = {
         {"", [] { InMenu<FreeGiftRewardVideo>()->ViewAd(); }, "press FreeGiftPopup/CloseButton",
          [] { return Saved::gold(); }, 1000},
-        {"press WheelButton\nuntil no node BlockObject 2", [] { InMenu<UpdateGachaRefreshButtonTime>()->ViewAd(); },
-         "press OneTicketPopup/Take", [] { return Saved::ticket(); }, 1},
+        {"press WheelButton\nuntil no node BlockObject 2",
+         [] { InMenu<UpdateGachaRefreshButtonTime>()->ViewAd(); }, "press OneTicketPopup/Take",
+         [] { return Saved::ticket(); }, 1},
         {"", [] { InMenu<UpdateGachaRefreshButtonTime>()->OnclickFreeTicketDaily(); },
          "press OneTicketPopup/Take\npress Wheel/BackButton", [] { return Saved::ticket(); }, 2},
-        {"press CardRowButton", [] { InMenu<UpdateGachaRowWatchTime>()->ViewAd(); }, "press CardRow/BackButton",
-         [] { return Saved::gachaRowVideo() == 0 ? 1 : 0; }, 1},
+        {"press CardRowButton", [] { InMenu<UpdateGachaRowWatchTime>()->ViewAd(); },
+         "press CardRow/BackButton", [] { return Saved::gachaRowVideo() == 0 ? 1 : 0; }, 1},
         {"press VideoShopButton", [] { InMenu<VideoShopPopup>()->ViewAd(ShopVideoType::GemVideoShop); },
-         "press GiftPopup/Claim", [] { return Saved::GetTimesWatchVideoShop(ShopVideoType::GemVideoShop); }, 1},
+         "press GiftPopup/Claim", [] { return Saved::GetTimesWatchVideoShop(ShopVideoType::GemVideoShop); },
+         1},
         {"", [] { InMenu<VideoShopPopup>()->ViewAd(ShopVideoType::BoxVideoShop); }, "",
          [] { return Saved::boxVideoShopWatchsTimeAllTime(); }, 1},
     };

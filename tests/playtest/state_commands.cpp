@@ -88,7 +88,8 @@ void Spawn(Driver& driver, const Words& words, Json&) {
 // The ad network as a player may meet it: working, failing to show, or out of reach.
 void Ads(Driver&, const Words& words, Json&) {
     const std::string& mode = words[1];
-    if (mode != "ok" && mode != "fail" && mode != "offline") Fail("expected ok, fail or offline, not \"{}\"", mode);
+    if (mode != "ok" && mode != "fail" && mode != "offline")
+        Fail("expected ok, fail or offline, not \"{}\"", mode);
     PlaceholderAdNetwork::Instance().failsToDisplay = mode == "fail";
     Device::OverrideReachability(mode == "offline" ? std::optional(false) : std::nullopt);
 }

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "core/util/time_stamp.h"
 #include "data/data_manager.h"
+#include "data/player_prefs_manager.h"
 #include "engine/base/math.h"
+#include "platform/clock.h"
 
 namespace qm {
 namespace {
@@ -51,6 +54,15 @@ VideoSlotState SlotState(int watchedToday, int dailyLimit, double secondsSinceLa
     return secondsSinceLast >= cooldown ? VideoSlotState::Ready : VideoSlotState::Cooling;
 }
 
+double SecondsSinceLastVideo(ShopVideoType type) {
+    return DeltaSecond(Clock::LocalNow(), PlayerPrefsManager::GetLastTimeWatchVideoShop(type));
+}
+
+VideoSlotState SlotState(ShopVideoType type) {
+    return SlotState(PlayerPrefsManager::GetTimesWatchVideoShop(type), MaxTimeWatchVideo(type),
+                     SecondsSinceLastVideo(type), DeltaTimeReset(type));
+}
+
 int GetGoldReward(int roll) {
     return ByRoll<int, 5>(roll, {5, 15, 30, 60}, {5, 4, 3, 2, 1});
 }
@@ -61,7 +73,8 @@ int GetGemReward(int roll) {
 
 GiftPlaneType GetTypeCardReward(int roll) {
     using enum GiftPlaneType;
-    return ByRoll<GiftPlaneType, 6>(roll, {10, 20, 35, 50, 75}, {Raven, NovaEagle, Destroyer, Aurora, Dazzle, Flare});
+    return ByRoll<GiftPlaneType, 6>(roll, {10, 20, 35, 50, 75},
+                                    {Raven, NovaEagle, Destroyer, Aurora, Dazzle, Flare});
 }
 
 int GetCardValueReward(int roll) {

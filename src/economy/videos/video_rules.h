@@ -16,6 +16,9 @@ enum class VideoSlotState { Ready, Cooling, Full };
 
 // A slot that was never watched is ready at once; the day's limit outlasts any cooldown.
 VideoSlotState SlotState(int watchedToday, int dailyLimit, double secondsSinceLast, int cooldown);
+// The seconds since the slot's last video, and its state now, from the saved state and the clock.
+double SecondsSinceLastVideo(ShopVideoType type);
+VideoSlotState SlotState(ShopVideoType type);
 
 // Gold in thousands, diamonds, the plane of a card and the number of cards, by roll.
 int GetGoldReward(int roll);

@@ -3,7 +3,6 @@
 #include "core/events/event_dispatcher.h"
 #include "core/popups/gift_popup.h"
 #include "core/util/display_format.h"
-#include "core/util/time_stamp.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
@@ -14,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "platform/clock.h"
 #include "services/ads_analytics/ads/video_offer.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
 
@@ -32,15 +30,6 @@ int TimesToOpen() {
 
 int Roll() {
     return Random::Int(0, kVideoRolls);
-}
-
-double SecondsSinceLast(ShopVideoType type) {
-    return DeltaSecond(Clock::LocalNow(), Saved::GetLastTimeWatchVideoShop(type));
-}
-
-VideoSlotState StateOf(ShopVideoType type) {
-    return SlotState(Saved::GetTimesWatchVideoShop(type), MaxTimeWatchVideo(type), SecondsSinceLast(type),
-                     DeltaTimeReset(type));
 }
 
 }  // namespace
@@ -89,11 +78,11 @@ void VideoShopPopup::StartTimer(ShopVideoType type) {
 
 Routine VideoShopPopup::VideoRefreshUpdate(ShopVideoType type) {
     for (;;) {
-        switch (StateOf(type)) {
+        switch (SlotState(type)) {
             case VideoSlotState::Full: ShowSlot(type, false, ""); co_return;
             case VideoSlotState::Ready: ShowSlot(type, true, ""); co_return;
             case VideoSlotState::Cooling:
-                ShowSlot(type, false, ToFullTimeString(DeltaTimeReset(type) - SecondsSinceLast(type)));
+                ShowSlot(type, false, ToFullTimeString(DeltaTimeReset(type) - SecondsSinceLastVideo(type)));
                 break;
         }
         co_await RealSeconds(1);
@@ -136,22 +125,22 @@ void VideoShopPopup::OpenButton() {
 }
 
 void VideoShopPopup::OnClickViewBoxReward() {
-    GiftPopup::Open(bigBoxReward,
-                    {.title = Localize("videos_chest_title"), .description = Localize("videos_chest_story"),
-                     .applyReward = false});
+    GiftPopup::Open(bigBoxReward, {.title = Localize("videos_chest_title"),
+                                   .description = Localize("videos_chest_story"),
+                                   .applyReward = false});
 }
 
 // ---- Videos
 
 void VideoShopPopup::ViewAd(ShopVideoType type) {
-    if (watchVideo || requestRunning || StateOf(type) != VideoSlotState::Ready) return;
+    if (watchVideo || requestRunning || SlotState(type) != VideoSlotState::Ready) return;
     if (type == BoxVideoShop && Saved::boxVideoShopWatchsTimeAllTime() >= TimesToOpen()) return;
     watchVideo = requestRunning = true;
     After(RealSeconds(kTapLock), [this] { watchVideo = false; });
     // The slot travels with its request, so that a tap elsewhere meanwhile cannot take its pay. The shop's
     // ad positions follow its slots.
-    OfferVideo({.position = static_cast<RewardedPositionType>(static_cast<int>(type) +
-                                                              static_cast<int>(RewardedPositionType::GoldVideoShop)),
+    OfferVideo({.position = static_cast<RewardedPositionType>(
+                    static_cast<int>(type) + static_cast<int>(RewardedPositionType::GoldVideoShop)),
                 .screen = Format("video_shop_{0}", static_cast<int>(type)),
                 .rewarded = {this, [this, type] { OnVideoPaid(type); }},
                 .unpaid = {this, [this](OLV_ERROR_TYPE) { requestRunning = false; }}});
@@ -163,12 +152,14 @@ void VideoShopPopup::OnVideoPaid(ShopVideoType type) {
     Saved::SetLastTimeWatchVideoShop(type);
     switch (type) {
         case GoldVideoShop:
-            return PayOut(type, MoneyGift::Make(GameCurrencyType::Gold, GetGoldReward(Roll()) * 1000), "free_gold");
+            return PayOut(type, MoneyGift::Make(GameCurrencyType::Gold, GetGoldReward(Roll()) * 1000),
+                          "free_gold");
         case GemVideoShop:
             return PayOut(type, MoneyGift::Make(GameCurrencyType::Diamond, GetGemReward(Roll())), "free_gem");
         case CardVideoShop: {
             const GiftPlaneType plane = GetTypeCardReward(Roll());
-            return PayOut(type, PlaneCardGift::Make(CardType::Unique, plane, GetCardValueReward(Roll())), "free_card");
+            return PayOut(type, PlaneCardGift::Make(CardType::Unique, plane, GetCardValueReward(Roll())),
+                          "free_card");
         }
         case BoxVideoShop:
             Saved::boxVideoShopWatchsTimeAllTime.Add(1);

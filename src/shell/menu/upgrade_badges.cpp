@@ -1,13 +1,11 @@
 #include "shell/menu/upgrade_badges.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/util/time_stamp.h"
 #include "data/data_manager.h"
 #include "data/planes/pet_data.h"
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
 #include "economy/videos/video_rules.h"
-#include "platform/clock.h"
 #include "shell/map/star_box.h"
 
 namespace qm {
@@ -56,9 +54,7 @@ bool CheckPlaneUpgradeFX::CheckPlaneCanUpgrade(int plane) {
 
 // Each slot waits out its own cooldown.
 bool CheckPlaneUpgradeFX::VideoShopCheck(ShopVideoType type) {
-    const double sinceLast = DeltaSecond(Clock::LocalNow(), Saved::GetLastTimeWatchVideoShop(type));
-    return SlotState(Saved::GetTimesWatchVideoShop(type), MaxTimeWatchVideo(type), sinceLast, DeltaTimeReset(type)) ==
-           VideoSlotState::Ready;
+    return SlotState(type) == VideoSlotState::Ready;
 }
 
 void CheckPlaneUpgradeFX::Describe(Fields& fields) {

@@ -16,7 +16,7 @@ void OfferVideo(const VideoOffer& offer) {
         GameAnalyticsI::LogRewardClick(offer.screen, ads.IsRewardedVideoAvailable(), offer.levelIndex);
     }
     const auto failed = [unpaid = offer.unpaid] {
-        // The network cannot say why it had nothing to show; an offline device is the one cause worth telling.
+        // The network cannot say why it had nothing to show; only an offline device is worth telling of.
         const OLV_ERROR_TYPE error =
             Device::IsReachable() ? OLV_ERROR_TYPE::VIDEO_NOT_AVAIABLE : OLV_ERROR_TYPE::NO_CONNECTION;
         ExplainUnpaidVideo(error);
@@ -31,8 +31,12 @@ void OfferVideo(const VideoOffer& offer) {
 void ExplainUnpaidVideo(OLV_ERROR_TYPE error) {
     switch (error) {
         case OLV_ERROR_TYPE::SKIP_BY_USER: return;
-        case OLV_ERROR_TYPE::VIDEO_NOT_AVAIABLE: Instantiate(DataManager::Instance().noVideoPopup.ref()); return;
-        case OLV_ERROR_TYPE::NO_CONNECTION: InfoPopup::Open({.title = "", .description = Localize("no_internet")}); return;
+        case OLV_ERROR_TYPE::VIDEO_NOT_AVAIABLE:
+            Instantiate(DataManager::Instance().noVideoPopup.ref());
+            return;
+        case OLV_ERROR_TYPE::NO_CONNECTION:
+            InfoPopup::Open({.title = "", .description = Localize("no_internet")});
+            return;
     }
     InfoPopup::Open({.title = "", .description = Localize("general_error")});
 }
