@@ -3,6 +3,7 @@
 #include "data/offers/iap_data.h"
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
+#include "economy/packs/daily_in_app_popup.h"
 #include "economy/packs/pack30day_popup.h"
 #include "economy/packs/pack_grants.h"
 #include "economy/packs/pack_period.h"
@@ -233,6 +234,29 @@ TEST_F(ShopTest, AMonthlyCardCountsDownAndGoesOnceItsMonthIsOver) {
     Play("wait 1.5");
     EXPECT_FALSE(card->IsActiveSelf());
     EXPECT_EQ(Saved::videoCount(ToString(AirBornePack)), 31);
+}
+
+TEST_F(ShopTest, TheFirstShortageGrantsItsPackageAndAnswersOnceWhetherThatIsEnough) {
+    // The shipped package holds 50 diamonds; an equal balance can pay.
+    const struct {
+        const char* button;
+        int balance;
+        int after;
+        bool answer;
+    } kCases[] = {{"Grant", 400, 450, false}, {"Grant", 450, 500, true}, {"Done", 450, 450, false}};
+    for (const auto& c : kCases) {
+        Saved::diamond.Set(c.balance);
+        const Ref<Node> popup = Instantiate(DataManager::Instance().dailyInAppPopupPrefab.ref());
+        std::vector<bool> answers;
+        popup->Get<DailyInAppPopup>()->Show(Diamond, 500,
+                                            {popup, [&answers](bool canPay) { answers.push_back(canPay); }});
+        Play("wait 1");
+        Play(std::string("press ") + c.button);
+        Play("wait 1");
+        EXPECT_THAT(answers, ElementsAre(c.answer)) << c.button << c.balance;
+        EXPECT_EQ(Saved::diamond(), c.after) << c.button << c.balance;
+        EXPECT_FALSE(popup) << "the popup goes once it is hidden";
+    }
 }
 
 }  // namespace

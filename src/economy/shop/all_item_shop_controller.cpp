@@ -96,8 +96,9 @@ void AllItemShopController::BuyVipTicket() {
 void AllItemShopController::BuyStarterPack() {
     const bool wasTaken = IsPackTaken(IAPPackName::StarterPack);
     GrantPack(IAPPackName::StarterPack);
+    // The popup's own clock: the shop may be out of sight, and an inactive node runs no routine.
     if (!wasTaken && starterPackPopup)
-        After(Seconds(kStarterPopupCloseSeconds), [this] { DisablePackPopup(); });
+        starterPackPopup->After(Seconds(kStarterPopupCloseSeconds), [this] { DisablePackPopup(); });
 }
 
 void AllItemShopController::BuyVipPack() {
