@@ -98,7 +98,7 @@ TEST_F(GiftsTest, UnlimitedEnergySellsNothing) {
     Scenes::LoadNow("Menu");
     Play("wait 0.5\ncall \"Menu/Menu.BackPhysicalPopup\"\nwait 0.5");
     Saved::lastTimeUnlimitedEnergy.SetToNow();
-    Play("press EnergyButton\nuntil text \"0/0\" 1\nuntil node EnergyRecharge/MaxText 1\npress BuyButton");
+    Play("press EnergyButton\nuntil text \"0/0\" 1\nuntil node EnergyRecharge/Unlimited 1\npress BuyButton");
     EXPECT_EQ(Saved::diamond(), 100);
     EXPECT_EQ(Saved::energyRechargeCount(), 0);
 }

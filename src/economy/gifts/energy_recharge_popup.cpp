@@ -32,15 +32,21 @@ void EnergyRechargePopup::Describe(Fields& fields) {
     fields.Require("imageGem", imageGem);
     fields.Require("rechargeButton", rechargeButton);
     fields.Add("buttonText", buttonText);
+    fields.Add("unlimitedText", unlimitedText);
     fields.Add("sceneController", sceneController);
     fields.Operation("OnRechargeEnergy", &EnergyRechargePopup::OnRechargeEnergy);
 }
 
 void EnergyRechargePopup::View() {
     const int bought = Saved::energyRechargeCount();
-    if (HasUnlimitedEnergy()) {
+    const bool isUnlimited = HasUnlimitedEnergy();
+    if (unlimitedText) unlimitedText->SetActive(isUnlimited);
+    if (isUnlimited) {
         dayLimit->SetText("0/0");
-        return ShowPrice(false);
+        ShowPrice(false);
+        // Saying that the day's refills are used up would be wrong.
+        if (unlimitedText) maxText->SetActive(false);
+        return;
     }
     dayLimit->SetText(ToText(bought) + "/" + ToText(EnergyPrices::DailyLimit()));
     const std::optional<EnergyRechargeCost> offer = EnergyPrices::Shown(bought);

@@ -31,6 +31,7 @@ private:
     Ref<Image> imageGem;
     Ref<Button> rechargeButton;
     Ref<Text> buttonText;
+    Ref<Node> unlimitedText;
     Ref<SceneController> sceneController;
 };
 
