@@ -10,7 +10,8 @@ namespace qm {
 class TestScene;
 
 // A panel of the level editor. As it is created it finds the hub above it and registers there; the hub
-// redraws every registered panel after a change of difficulty, a load and the start of a restarted test.
+// redraws every registered panel after a change of difficulty, a load and the start of a restarted test,
+// and a panel redraws itself whenever it is shown.
 class EditorPanel : public Component {
 public:
     // After the hub, which every panel reaches as it is created.
@@ -18,6 +19,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    // A panel that has been out of sight may have missed changes.
+    void OnEnable() override { Redraw(); }
     void OnDestroy() override;
 
     // Draws the panel again from the stage under edit.

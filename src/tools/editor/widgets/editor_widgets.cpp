@@ -36,6 +36,12 @@ void EditorPages::Describe(Fields& fields) {
     fields.Operation("Show", &EditorPages::Show);
 }
 
+void EditorPages::OnStart() {
+    if (!tabs) return;
+    if (tabs->selected() < 0 && !tabs->Toggles().empty()) tabs->Select(0);
+    Show(std::max(tabs->selected(), 0));
+}
+
 void EditorPages::Show(int index) {
     current = index;
     int i = 0;

@@ -30,6 +30,8 @@ class EditorPages : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override { Show(0); }
+    // The page of the tab that is on, once every tab is there.
+    void OnStart() override;
 
     void Show(int index);
     int shown() const { return current; }

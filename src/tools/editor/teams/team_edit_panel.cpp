@@ -1,0 +1,312 @@
+#include "tools/editor/teams/team_edit_panel.h"
+
+#include "data/data_manager.h"
+#include "data/stage/stage_path.h"
+#include "engine/base/format.h"
+#include "engine/prelude.h"
+#include "engine/text/localization.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "tools/editor/generator/auto_generate_stage.h"
+#include "tools/editor/hub/test_scene.h"
+#include "tools/editor/teams/team_concept.h"
+#include "tools/editor/widgets/number_fields.h"
+
+namespace qm {
+namespace {
+
+namespace Numbers = EditorNumbers;
+
+// The captions of the parameter fields, by formation; Arc and Chaos keep whatever was shown.
+const std::vector<std::vector<const char*>> kParameterNames{
+    {"col(i)", "deltaTime(f)", "deltaX(f)", "deltaY(f)"},
+    {"k(f)", "radius(f)", "alpha(d)"},
+    {"radius(f)", "alpha(d)", "deltaA(d)"},
+};
+const std::vector<std::vector<const char*>> kParameterCaptions{
+    {"col(i)", "deltaT(f)", "deltaX(f)", "deltaY(f)"},
+    {"k(f)", "radius(f)", "alpha(d)"},
+    {"radius(f)", "alpha(d)", "deltaA(d)"},
+};
+
+std::string PathName(const TestScene& hub, int index) {
+    return hub.Paths.at(index)->node->name;
+}
+
+}  // namespace
+
+QM_REGISTER(TeamEditPanel);
+
+const std::vector<TeamEditPanel::NumberField>& TeamEditPanel::NumberFields() {
+    static const std::vector<NumberField> fields{
+        {"Time", false, [](const StageEnemy& p) { return p.time; }, [](StageEnemy& p, float v) { p.time = v; }},
+        {"Coin", true, [](const StageEnemy& p) { return static_cast<float>(p.coin); },
+         [](StageEnemy& p, float v) { p.coin = ToInt(v); }},
+        {"OffsetX", false, [](const StageEnemy& p) { return p.offset.x; }, [](StageEnemy& p, float v) { p.offset.x = v; }},
+        {"OffsetY", false, [](const StageEnemy& p) { return p.offset.y; }, [](StageEnemy& p, float v) { p.offset.y = v; }},
+        {"Layer", true, [](const StageEnemy& p) { return static_cast<float>(p.layer); },
+         [](StageEnemy& p, float v) { p.layer = ToInt(v); }},
+    };
+    return fields;
+}
+
+void TeamEditPanel::Describe(Fields& fields) {
+    EditorPanel::Describe(fields);
+    fields.Require("AirplaneDropdown", AirplaneDropdown);
+    fields.Require("StatSetDropdown", StatSetDropdown);
+    fields.Require("PathDropdown", PathDropdown);
+    fields.Require("ItemDropdown", ItemDropdown);
+    fields.Require("SavedEnemyDropdown", SavedEnemyDropdown);
+    fields.Require("LoadAllInfoToggle", LoadAllInfoToggle);
+    fields.Require("SavedEnemyName", SavedEnemyName);
+    fields.Require("NumberFieldsNode", NumberFieldsNode);
+    fields.Require("TeamTypeDropdown", TeamTypeDropdown);
+    fields.Require("CountEnemyInput", CountEnemyInput);
+    fields.Require("extraParams", extraParams);
+    fields.Require("extraParamCaptions", extraParamCaptions);
+    fields.Require("generator", generator);
+    fields.Operation("SelectAirplane", &TeamEditPanel::SelectAirplane);
+    fields.Operation("Save", &TeamEditPanel::Save);
+    fields.Operation("LoadSavedEnemy", &TeamEditPanel::LoadSavedEnemy);
+    fields.Operation("ReplaceSavedEnemy", &TeamEditPanel::ReplaceSavedEnemy);
+    fields.Operation("AddSavedEnemy", &TeamEditPanel::AddSavedEnemy);
+    fields.Operation("SelectTeamType", &TeamEditPanel::SelectTeamType);
+    fields.Operation("UpdateTeamData", &TeamEditPanel::UpdateTeamData);
+    fields.Operation("ReplaceTeamToJson", &TeamEditPanel::ReplaceTeamToJson);
+    fields.Operation("SaveTeamAsNewToJson", &TeamEditPanel::SaveTeamAsNewToJson);
+    fields.Operation("SaveTeamToJson", &TeamEditPanel::SaveTeamToJson);
+}
+
+void TeamEditPanel::OnCreate() {
+    EditorPanel::OnCreate();
+    std::vector<std::string> paths;
+    for (int i = 0; i < Count(Scene->Paths); ++i) paths.push_back(PathName(*Scene, i));
+    PathDropdown->SetOptions(std::move(paths));
+    std::vector<std::string> items;
+    for (const PowerUpType item : EnumValues<PowerUpType>()) items.push_back(ToString(item));
+    ItemDropdown->SetOptions(std::move(items));
+    std::vector<std::string> kinds;
+    for (int kind = 0; kind <= static_cast<int>(TeamType::TEAM_CHAOS); ++kind) kinds.push_back(getTeamTypeName(kind));
+    TeamTypeDropdown->SetOptions(std::move(kinds));
+    ShowSavedEnemies();
+    LoadAll();
+
+    // A slot of its own, so that building teams never touches the stage's planes.
+    slot.ID = Scene->FirstEnemyOfKind({AirplaneType::Enemy, AirplaneType::Boss});
+    slot.path = PathName(*Scene, 0);
+    slot.coin = 1;
+    CountEnemyInput->SetTextWithoutNotify("6");
+    const std::vector<std::string> table{"3", "0.5", "0.3", "0"};
+    for (int i = 0; i < Count(table); ++i) extraParams.at(i)->SetTextWithoutNotify(table[i]);
+    SelectTeamType(0);
+}
+
+void TeamEditPanel::Redraw() {
+    UpdateView();
+}
+
+void TeamEditPanel::ShowSavedEnemies() {
+    std::vector<std::string> names;
+    for (const EnemyDataSaveItem& item : Scene->EnemyDataSave->enemyDataSaveItems) names.push_back(item.name);
+    SavedEnemyDropdown->SetOptions(std::move(names));
+}
+
+void TeamEditPanel::LoadAll() {
+    std::vector<int> ids;
+    for (int id = 0; id < Count(DataManager::Instance().enemyNames); ++id) ids.push_back(id);
+    RefreshDropdown(std::move(ids));
+}
+
+void TeamEditPanel::LoadByTypes(const std::vector<AirplaneType>& types) {
+    std::vector<int> ids;
+    for (int id = 0; id < Count(Scene->cachedEnemies()); ++id) {
+        if (std::ranges::find(types, Scene->KindOf(id)) != types.end()) ids.push_back(id);
+    }
+    RefreshDropdown(std::move(ids));
+}
+
+void TeamEditPanel::RefreshDropdown(std::vector<int> ids) {
+    ActiveIndices = std::move(ids);
+    std::vector<std::string> names;
+    for (const int id : ActiveIndices) names.push_back(DataManager::Instance().enemyNames.at(id));
+    AirplaneDropdown->SetOptions(std::move(names));
+}
+
+int TeamEditPanel::EditingId() const {
+    return ActiveIndices.at(AirplaneDropdown->value());
+}
+
+void TeamEditPanel::SelectAirplane(int index) {
+    const int id = ActiveIndices.at(index);
+    const StageDiff diff = Scene->CurrentDifficulty();
+    const int sets = diff.StatSets.contains(id) ? Count(diff.StatSets.at(id)->Values) : 0;
+    std::vector<std::string> labels{"Default"};
+    for (int set = 1; set <= sets; ++set) labels.push_back(Format("Set {0}", set));
+    StatSetDropdown->SetOptions(std::move(labels));
+    StatSetDropdown->SetValueWithoutNotify(sets > 0 ? 1 : 0);
+    if (PlaneEditing* planes = Scene->PlaneEditor()) planes->SelectEnemyId(id);
+}
+
+Ref<InputField> TeamEditPanel::Field(const NumberField& field) const {
+    return NumberFieldsNode->Find(std::string(field.node) + "/Control")->Get<InputField>();
+}
+
+void TeamEditPanel::ShowPlane(const StageEnemy& plane) {
+    const auto listed = std::ranges::find(ActiveIndices, plane.ID);
+    if (listed == ActiveIndices.end()) return;
+    Numbers::SetForceEvent(*AirplaneDropdown, static_cast<int>(listed - ActiveIndices.begin()));
+    for (const NumberField& field : NumberFields()) {
+        if (field.whole) {
+            Numbers::Put(*Field(field), ToInt(field.get(plane)));
+        } else {
+            Numbers::Put(*Field(field), field.get(plane));
+        }
+    }
+    ItemDropdown->SetValueWithoutNotify(static_cast<int>(plane.item));
+    int path = 0;
+    for (int i = 0; i < Count(Scene->Paths); ++i) {
+        if (PathName(*Scene, i) == plane.path) {
+            path = i;
+            break;
+        }
+    }
+    Numbers::SetForceEvent(*PathDropdown, path);
+    StatSetDropdown->node->Parent()->SetActive(true);
+    StatSetDropdown->SetValueWithoutNotify(plane.SetIndex < 0 ? 0 : plane.SetIndex + 1);
+}
+
+void TeamEditPanel::UpdateView() {
+    ShowPlane(slot);
+}
+
+std::optional<StageEnemy> TeamEditPanel::GetAirplaneInfoSnapshot() const {
+    StageEnemy plane = slot.DeepClone();
+    plane.ID = EditingId();
+    plane.SetIndex = StatSetDropdown->value() - 1;
+    plane.path = PathName(*Scene, PathDropdown->value());
+    plane.item = static_cast<PowerUpType>(ItemDropdown->value());
+    for (const NumberField& field : NumberFields()) {
+        const std::string& text = Field(field)->text();
+        const std::optional<float> value = field.whole ? [&]() -> std::optional<float> {
+            const std::optional<int> whole = Numbers::ReadInt(text);
+            return whole ? std::optional<float>(static_cast<float>(*whole)) : std::nullopt;
+        }()
+                                                       : Numbers::ReadFloat(text);
+        if (!value) return std::nullopt;
+        field.set(plane, *value);
+    }
+    return plane;
+}
+
+bool TeamEditPanel::Save() {
+    const std::optional<StageEnemy> plane = GetAirplaneInfoSnapshot();
+    if (!plane) return false;
+    slot = *plane;
+    return true;
+}
+
+void TeamEditPanel::LoadSavedEnemy() {
+    const std::vector<EnemyDataSaveItem>& saved = Scene->EnemyDataSave->enemyDataSaveItems;
+    const int index = SavedEnemyDropdown->value();
+    if (index < 0 || index >= Count(saved)) return;
+    StageEnemy loaded = saved[index].stageEnemyData.DeepClone();
+    if (!LoadAllInfoToggle->isOn()) {
+        loaded.SetIndex = slot.SetIndex;
+        loaded.path = slot.path;
+        loaded.offset = slot.offset;
+        loaded.time = slot.time;
+        loaded.coin = slot.coin;
+        loaded.item = slot.item;
+        loaded.layer = slot.layer;
+    }
+    slot = loaded;
+    UpdateView();
+}
+
+void TeamEditPanel::ReplaceSavedEnemy() {
+    std::vector<EnemyDataSaveItem>& saved = Scene->EnemyDataSave->enemyDataSaveItems;
+    const int index = SavedEnemyDropdown->value();
+    if (index < 0 || index >= Count(saved)) return;
+    const std::optional<StageEnemy> plane = GetAirplaneInfoSnapshot();
+    if (!plane) return;
+    saved[index].stageEnemyData = *plane;
+    if (!Numbers::IsBlank(SavedEnemyName->text())) saved[index].name = SavedEnemyName->text();
+    Scene->SaveEnemyData();
+    ShowSavedEnemies();
+}
+
+void TeamEditPanel::AddSavedEnemy() {
+    const std::optional<StageEnemy> plane = GetAirplaneInfoSnapshot();
+    if (!plane) return;
+    std::vector<EnemyDataSaveItem>& saved = Scene->EnemyDataSave->enemyDataSaveItems;
+    saved.push_back({.name = SavedEnemyName->text(), .stageEnemyData = *plane});
+    Scene->SaveEnemyData();
+    ShowSavedEnemies();
+    SavedEnemyDropdown->SetValueWithoutNotify(Count(saved) - 1);
+}
+
+// ---- Formations
+
+void TeamEditPanel::SelectTeamType(int kind) {
+    if (kind < 0 || kind >= Count(kParameterNames)) return;
+    for (int i = 0; i < Count(kParameterNames[kind]); ++i) {
+        extraParams.at(i)->placeholder->SetText(kParameterNames[kind][i]);
+        extraParamCaptions.at(i)->SetText(kParameterCaptions[kind][i]);
+    }
+}
+
+void TeamEditPanel::UpdateTeamData() {
+    const std::vector<WaveDataSaveItem>& items = Scene->WaveDataSave->waveDataSaveItems;
+    if (items.empty()) return;
+    UpdateView(generator->GetCurrentTeamItem());
+    SelectTeamType(TeamTypeDropdown->value());
+}
+
+void TeamEditPanel::UpdateView(const WaveDataSaveItem& entry) {
+    if (entry.waveData->planes.empty()) return;
+    ShowPlane(entry.waveData->planes.at(0));
+    Numbers::Put(*CountEnemyInput, Count(entry.waveData->planes));
+    TeamTypeDropdown->SetValueWithoutNotify(entry.teamType);
+    for (int i = 0; i < std::min(Count(entry.extraParams), kParameterFields); ++i) {
+        extraParams.at(i)->SetTextWithoutNotify(entry.extraParams[i]);
+    }
+}
+
+std::vector<std::string> TeamEditPanel::Parameters() const {
+    std::vector<std::string> texts;
+    for (const Ref<InputField> field : extraParams) texts.push_back(field->text());
+    return texts;
+}
+
+std::optional<WaveDataSaveItem> TeamEditPanel::GetTeamInfoSnapshot() const {
+    const std::optional<int> count = Numbers::ReadInt(CountEnemyInput->text());
+    if (!count) return std::nullopt;
+    const std::optional<StageEnemy> plane = GetAirplaneInfoSnapshot();
+    if (!plane) return std::nullopt;
+    return generator->CreateStageTeam(*plane, TeamTypeDropdown->value(), *count, Parameters());
+}
+
+void TeamEditPanel::ReplaceTeamToJson() {
+    if (!Save() || Scene->WaveDataSave->waveDataSaveItems.empty()) return;
+    if (const std::optional<WaveDataSaveItem> entry = GetTeamInfoSnapshot()) generator->SaveTeamToJson(*entry);
+}
+
+void TeamEditPanel::SaveTeamAsNewToJson() {
+    if (!Save()) return;
+    if (const std::optional<WaveDataSaveItem> entry = GetTeamInfoSnapshot()) generator->AddWaveToJson(*entry);
+}
+
+void TeamEditPanel::SaveTeamToJson() {
+    if (Scene->WaveDataSave->waveDataSaveItems.empty()) return;
+    const std::optional<int> count = Numbers::ReadInt(CountEnemyInput->text());
+    const std::optional<int> coins = Numbers::ReadInt(Field(NumberFields()[1])->text());
+    if (!count || !coins) return;
+    const TeamConcept team(EditingId(), std::max(*count, 0), PathName(*Scene, PathDropdown->value()), *coins,
+                           TeamTypeDropdown->value(), Parameters());
+    if (!team.valid()) return;
+    generator->SaveTeamToJson(generator->CreateStageTeam(team));
+}
+
+}  // namespace qm

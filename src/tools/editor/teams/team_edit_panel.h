@@ -1,0 +1,87 @@
+// The team editor: a template plane, a formation, and the operations that make a team an entry of the wave
+// library.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/stage/stage_wave.h"
+#include "tools/editor/hub/editor_libraries.h"
+#include "tools/editor/hub/editor_panel.h"
+
+namespace qm {
+
+class AutoGenerateStage;
+class Dropdown;
+class InputField;
+class Text;
+class Toggle;
+
+class TeamEditPanel : public EditorPanel {
+public:
+    static constexpr int kParameterFields = 5;
+
+    // A number field of the template plane: where it is, and which field of the plane it shows.
+    struct NumberField {
+        const char* node;
+        bool whole;  // An integer, or else a decimal.
+        std::function<float(const StageEnemy&)> get;
+        std::function<void(StageEnemy&, float)> set;
+    };
+    static const std::vector<NumberField>& NumberFields();
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void Redraw() override;
+
+    // The template plane.
+    void LoadAll();
+    void LoadByTypes(const std::vector<AirplaneType>& types);
+    void RefreshDropdown(std::vector<int> ids);
+    void SelectAirplane(int index);
+    void UpdateView();
+    // The plane the controls describe; empty when a field does not read.
+    std::optional<StageEnemy> GetAirplaneInfoSnapshot() const;
+    // Keeps the template plane in the panel's own slot.
+    bool Save();
+    void LoadSavedEnemy();
+    void ReplaceSavedEnemy();
+    void AddSavedEnemy();
+
+    // The formation and the library.
+    void SelectTeamType(int kind);
+    void UpdateTeamData();
+    void UpdateView(const WaveDataSaveItem& entry);
+    std::optional<WaveDataSaveItem> GetTeamInfoSnapshot() const;
+    void ReplaceTeamToJson();
+    void SaveTeamAsNewToJson();
+    void SaveTeamToJson();
+
+    int EditingId() const;
+    // The slot: the plane that the team is built from, kept apart from the stage.
+    const StageEnemy& EditingInfo() const { return slot; }
+
+    std::vector<int> ActiveIndices;
+    Ref<Dropdown> AirplaneDropdown, StatSetDropdown, PathDropdown, ItemDropdown;
+    Ref<Dropdown> SavedEnemyDropdown;
+    Ref<Toggle> LoadAllInfoToggle;
+    Ref<InputField> SavedEnemyName;
+    Ref<Node> NumberFieldsNode;  // Holds one field for each entry of NumberFields.
+    Ref<Dropdown> TeamTypeDropdown;
+    Ref<InputField> CountEnemyInput;
+    std::vector<Ref<InputField>> extraParams;
+    std::vector<Ref<Text>> extraParamCaptions;
+    Ref<AutoGenerateStage> generator;
+
+private:
+    Ref<InputField> Field(const NumberField& field) const;
+    void ShowPlane(const StageEnemy& plane);
+    void ShowSavedEnemies();
+    std::vector<std::string> Parameters() const;
+
+    StageEnemy slot;
+};
+
+}  // namespace qm
