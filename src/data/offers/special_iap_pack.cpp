@@ -61,6 +61,18 @@ bool SpecialIAPPack::HasBought() const {
     return PrefKey(hasBoughtKey()).Exists();
 }
 
+double SpecialIAPPack::startCountDownTime() const {
+    return PlayerPrefsManager::GetDateTime(startCountDownTimeKey(), TimeKey::kNever);
+}
+
+void SpecialIAPPack::SetStartCountDownTime(double stamp) {
+    PlayerPrefsManager::SetDateTime(startCountDownTimeKey(), stamp);
+}
+
+void SpecialIAPPack::ClearStartCountDownTime() {
+    PrefKey(startCountDownTimeKey()).Delete();
+}
+
 int SpecialIAPPack::firstValue() const {
     return PlayerPrefsManager::GetIntValue(firstValueKey());
 }

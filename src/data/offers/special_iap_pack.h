@@ -24,6 +24,10 @@ public:
     void SetHasBought(bool bought);
     // Whether anything is stored under `hasBoughtKey`.
     bool HasBought() const;
+    // When it was first on offer; -1 before that. Kept to the millisecond, as a float would lose a minute.
+    double startCountDownTime() const;
+    void SetStartCountDownTime(double stamp);
+    void ClearStartCountDownTime();
 
     int firstValue() const;
     int secondValue() const;

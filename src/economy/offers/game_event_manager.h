@@ -17,8 +17,8 @@ public:
     std::string packId;
 };
 
-// Knows how long each timed offer has left, in seconds; NOT_AVAILABLE when an offer is not on. There is one for
-// the run: the first made keeps living across scene loads, and a later one removes itself.
+// Knows how long each timed offer has left, in seconds; NOT_AVAILABLE when an offer is not on. There is one
+// for the run: the first made keeps living across scene loads, and a later one removes itself.
 class GameEventManager : public Component {
 public:
     static constexpr int NOT_AVAILABLE = -1;
@@ -35,6 +35,13 @@ public:
     static double CheckStarterPackDiscount();
     // The navy offer is never on.
     static double CheckNaviPack();
+
+    // Seconds left of the first special pack whose rules hold and that is not yet bought, which becomes the
+    // current one. A first pack whose time has run out hides those after it until its time is next checked.
+    double CheckSpecialPack();
+    // Seconds left of the special pack at that place in the list. A pack whose time has run out counts as
+    // bought, and there is no current pack any longer.
+    static double CheckSpecialPackTime(int value);
 
     Ref<SpecialIAPPack> GetCurrentSpecialPack() const { return currentSpecialPack; }
     int GetCurrentSpecialPackID() const { return currentSpecialPackID; }
