@@ -53,7 +53,10 @@ void UpdateGachaRefreshButtonTime::Describe(Fields& fields) {
     fields.Operation("UpdateFree1TicketDailyGift", &UpdateGachaRefreshButtonTime::UpdateFree1TicketDailyGift);
 }
 
+// A lock that the screen was left under would otherwise hold the wheel still for good.
 void UpdateGachaRefreshButtonTime::OnEnable() {
+    gachaCicleController->watchVideo = false;
+    gachaButton->SetInteractable(true);
     RefreshUpdate();
     costRefreshText->SetText(ToText(costRefreshValue.value));
     UpdateFree1TicketDailyGift();
