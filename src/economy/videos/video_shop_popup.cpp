@@ -51,8 +51,10 @@ void VideoShopPopup::Describe(Fields& fields) {
     fields.Operation("OnClickViewBoxReward", &VideoShopPopup::OnClickViewBoxReward);
 }
 
-// The day's counts are cleared only after the news of the day has gone round.
+// The day's counts are cleared only after the news of the day has gone round. A tap's lock that the popup
+// was closed under ends with it.
 void VideoShopPopup::OnEnable() {
+    watchVideo = false;
     RegisterListener(EventID::OnNewDay, this, [this] { After(NextFrame(), [this] { UpdateView(); }); });
 }
 
