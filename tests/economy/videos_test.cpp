@@ -1,3 +1,4 @@
+#include "core/popups/ui_controller.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "economy/videos/free_gift_reward_video.h"
@@ -118,6 +119,16 @@ TEST_F(MenuVideosTest, TapsWhileAVideoIsOnItsWayPayItOnce) {
         Play(close);
         EXPECT_EQ(paid(), once);
     }
+}
+
+TEST_F(MenuVideosTest, ClosingTheShopRightAfterATapLeavesItsSlotsWorking) {
+    Play("press VideoShopButton\nads fail");
+    const Ref<VideoShopPopup> shop = InMenu<VideoShopPopup>();
+    shop->ViewAd(ShopVideoType::GemVideoShop);
+    shop->Get<UIController>()->Hide();
+    Play("wait 1\npress NoVideoPopup/Ok\nads ok\npress VideoShopButton\npress GemSlot/WatchButton");
+    Play("include steps/watch_video.play\npress GiftPopup/Claim");
+    EXPECT_EQ(Saved::GetTimesWatchVideoShop(ShopVideoType::GemVideoShop), 1);
 }
 
 TEST_F(MenuVideosTest, EachFullBarOpensOneChest) {
