@@ -4,7 +4,9 @@
 #include "data/offers/iap_data.h"
 #include "data/rewards/gifts.h"
 #include "engine/base/strings.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
+#include "hangar/pets/pet_progress.h"
 #include "hangar/planes/plane_progress.h"
 
 namespace qm {
@@ -21,7 +23,7 @@ std::string BoxLine(const BoxGift& box) {
 }
 
 std::string PetLine(const PetGift& pet) {
-    return ToUpper(" " + std::string(ToString(pet.reward.type)));
+    return ToUpper(" " + Localize(PetProgress(static_cast<int>(pet.reward.type)).NameTerm()));
 }
 
 // A special card's line for a reward, or nothing where the line keeps its text.

@@ -21,7 +21,7 @@ public:
         fields.Operation("Refresh", &TakenOffer::Refresh);
     }
 
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override { Run(Follow()); }
 
 private:
     bool IsTaken() const {
@@ -38,6 +38,14 @@ private:
         const bool taken = IsTaken();
         button->SetActive(!taken);
         takenLabel->SetActive(taken);
+    }
+
+    // Premium lapses by itself, so its offer comes back while the shop is open.
+    Routine Follow() {
+        for (;;) {
+            Refresh();
+            co_await RealSeconds(1);
+        }
     }
 
     TakenOfferKind kind = TakenOfferKind::NoAds;
