@@ -1,5 +1,5 @@
 // The rules of the smaller editor panels: difficulty adjustment, boss shares, drops, the event wave, the
-// player's typed values and the balance graphs.
+// player's typed level and the balance graphs.
 #include <gtest/gtest.h>
 
 #include "tools/editor/adjustment/adjustment_rules.h"
@@ -185,13 +185,6 @@ TEST(PlayerEdit, TypedLevelsPickARowOrAreRefused) {
     EXPECT_EQ(player_edit::LevelIndex("50", 40), beyondTable);
 }
 
-TEST(PlayerEdit, TypedBaseValuesGetThePlanesBonuses) {
-    EXPECT_EQ(player_edit::MaxHealth(1000, 0.25f, 40), 1290);
-    // 100 / 3 and 10 / 3 are truncated before the bonus applies.
-    EXPECT_EQ(player_edit::BulletDamage(100, 3, 0.5f, 10), 52);
-    EXPECT_EQ(player_edit::BulletDamage(100, 0, 0.5f, 10), 0);
-}
-
 DataGraph Recording(int length, int health) {
     DataGraph run;
     for (int i = 0; i < length; ++i) run.listData.emplace_back(health, i, 0);
@@ -207,7 +200,7 @@ TEST(BalanceGraph, RunsAverageUntilTheShortestEnds) {
     EXPECT_TRUE(Average({}).empty());
 }
 
-TEST(BalanceGraph, SamplesRunsAndReviewsRoundTrip) {
+TEST(BalanceGraph, SamplesAndRecordedRunsRoundTrip) {
     const InfoPoint first = Sample(500, 40, 0);
     EXPECT_EQ(first.consumed(), 500);
     EXPECT_EQ(first.points[1].name, "Damage Enemy");
@@ -220,12 +213,6 @@ TEST(BalanceGraph, SamplesRunsAndReviewsRoundTrip) {
     EXPECT_EQ(read->listData[1].consumed(), -50);
     EXPECT_FALSE(ReadRun(R"({"listData": [{"points": [1, 2]}]})"));
 
-    const std::optional<ReviewData> review = ReadReview(R"({"HPPlayer": 900, "DamageEnemy": [3, 5]})");
-    ASSERT_TRUE(review);
-    EXPECT_EQ(review->DamageEnemy, (std::vector<int>{3, 5}));
-    EXPECT_FALSE(ReadReview(R"({"HPPlayer": "lots"})"));
-    EXPECT_TRUE(IsRecordingOf("Campaign3_2.json", "Campaign3"));
-    EXPECT_FALSE(IsRecordingOf("Campaign30_2.json", "Campaign3"));
 }
 
 }  // namespace

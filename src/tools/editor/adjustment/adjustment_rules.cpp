@@ -37,15 +37,20 @@ std::vector<std::string> ClassLabels(int count) {
     return labels;
 }
 
+// Both give the difficulty a list of its own, as a copied difficulty shares its table with the original.
 bool EnsureClasses(StageDiff& diff) {
     if (!diff.dDADatas.empty()) return false;
-    for (int i = 0; i < kNewClassCount; ++i) diff.dDADatas.push_back(std::make_shared<DDAData>());
+    std::vector<std::shared_ptr<DDAData>> classes;
+    for (int i = 0; i < kNewClassCount; ++i) classes.push_back(std::make_shared<DDAData>());
+    diff.dDADatas = SharedList(std::move(classes));
     return true;
 }
 
 void InsertClass(StageDiff& diff) {
     if (diff.dDADatas.empty()) return;
-    diff.dDADatas.push_back(std::make_shared<DDAData>());
+    std::vector<std::shared_ptr<DDAData>> classes = diff.dDADatas.items();
+    classes.push_back(std::make_shared<DDAData>());
+    diff.dDADatas = SharedList(std::move(classes));
 }
 
 std::vector<int> FreeWaves(const DDAData* table, int waveCount) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/fields.h"
 #include "engine/base/json.h"
 
 namespace qm {
@@ -68,25 +69,15 @@ std::optional<DataGraph> ReadRun(std::string_view text) {
     return run;
 }
 
-std::optional<ReviewData> ReadReview(std::string_view text) {
-    const std::optional<Json> json = TryParseJson(text);
-    if (!json || !json->is_object()) return std::nullopt;
-    const auto health = json->find("HPPlayer");
-    const auto threat = json->find("DamageEnemy");
-    if (health == json->end() || !health->is_number_integer() || threat == json->end() || !threat->is_array()) {
-        return std::nullopt;
-    }
-    ReviewData review;
-    review.HPPlayer = health->get<int>();
-    for (const Json& value : *threat) {
-        if (!value.is_number_integer()) return std::nullopt;
-        review.DamageEnemy.push_back(value.get<int>());
-    }
-    return review;
+void ReviewGraphData::Describe(Fields& fields) {
+    fields.Add("HPPlayer", HPPlayer);
+    fields.Add("DamageEnemy", DamageEnemy);
 }
 
-bool IsRecordingOf(std::string_view fileName, std::string_view stage) {
-    return fileName.substr(0, fileName.find('_')) == stage;
+QM_REGISTER(ReviewGraphData);
+
+std::string RecordingName(std::string_view stage, int n) {
+    return fmt::format("Graph/Data/{}_{}.json", stage, n);
 }
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util/records.h"
+#include "engine/assets/asset.h"
 
 namespace qm {
 
@@ -41,14 +42,16 @@ std::vector<InfoPoint> Average(const std::vector<DataGraph>& runs);
 std::string RunText(const DataGraph& run);
 std::optional<DataGraph> ReadRun(std::string_view text);
 
-// A level's reviewed figures: the player's health and the threat of each second.
-struct ReviewData {
+// A level's reviewed figures, shipped with the game: the player's health and the threat of each second.
+class ReviewGraphData : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
     int HPPlayer = 0;
     std::vector<int> DamageEnemy;
 };
-std::optional<ReviewData> ReadReview(std::string_view text);
 
-// Whether a recording file belongs to a stage: its name up to the first "_" is the stage's.
-bool IsRecordingOf(std::string_view fileName, std::string_view stage);
+// The data-folder file of a stage's nth recorded run, from 1.
+std::string RecordingName(std::string_view stage, int n);
 
 }  // namespace qm

@@ -1,0 +1,491 @@
+#include "tools/editor/planes/airplane_edit_panel.h"
+
+#include <algorithm>
+
+#include "battle/enemies/bosses/boss_new.h"
+#include "battle/enemies/planes/enemy_airplane.h"
+#include "battle/player/guns/bullet_spawner.h"
+#include "data/data_manager.h"
+#include "data/stage/stage_path.h"
+#include "engine/base/format.h"
+#include "engine/render/lines.h"
+#include "engine/text/localization.h"
+#include "engine/tween/tween_path.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "tools/editor/bosses/edit_boss_panel.h"
+#include "tools/editor/hub/editor_libraries.h"
+#include "tools/editor/hub/test_scene.h"
+#include "tools/editor/planes/path_line_render.h"
+#include "tools/editor/planes/plane_edit_rules.h"
+#include "tools/editor/spawners/bullet_spawner_edit_panel.h"
+#include "tools/editor/widgets/number_fields.h"
+
+namespace qm {
+
+namespace Numbers = EditorNumbers;
+
+namespace {
+
+constexpr float kPathWidth = 0.05f;
+constexpr float kStatusSeconds = 2;
+
+std::shared_ptr<BulletSpawnerData> SnapshotOf(const BulletSpawner& gun) {
+    return std::make_shared<BulletSpawnerData>(gun.SaveDataBulletSpawner().value_or(BulletSpawnerData{}));
+}
+
+}  // namespace
+
+QM_REGISTER(AirplaneEditPanel);
+
+void AirplaneEditPanel::Describe(Fields& fields) {
+    EditorPanel::Describe(fields);
+    fields.Require("WaveChoice", WaveChoice);
+    fields.Require("EntryChoice", EntryChoice);
+    fields.Require("AirplaneDropdown", AirplaneDropdown);
+    fields.Require("EditBossPanel", EditBossPanel);
+    fields.Require("BulletSpawnerEditPanel", BulletSpawnerEditPanel);
+    fields.Require("TimeField", TimeField);
+    fields.Require("CoinField", CoinField);
+    fields.Require("OffsetXField", OffsetXField);
+    fields.Require("OffsetYField", OffsetYField);
+    fields.Require("LayerField", LayerField);
+    fields.Require("ItemDropdown", ItemDropdown);
+    fields.Require("PathDropdown", PathDropdown);
+    fields.Require("StatSetDropdown", StatSetDropdown);
+    fields.Require("BulletSpawnerCountField", BulletSpawnerCountField);
+    fields.Require("RecommendedBulletSpawnerText", RecommendedBulletSpawnerText);
+    fields.Add("BulletSpawnerButtons", BulletSpawnerButtons);
+    fields.Require("BulletSpawnerNotification", BulletSpawnerNotification);
+    fields.Require("SavedEnemyDropdown", SavedEnemyDropdown);
+    fields.Require("LoadAllInfoToggle", LoadAllInfoToggle);
+    fields.Require("PresetNameField", PresetNameField);
+    fields.Require("PathLineRender", PathLineRender);
+    fields.Require("previews", previews);
+    fields.Require("status", status);
+
+    fields.Operation("LoadAll", &AirplaneEditPanel::LoadAll);
+    fields.Operation("SelectAirplane", &AirplaneEditPanel::SelectAirplane);
+    fields.Operation("Save", &AirplaneEditPanel::Save);
+    fields.Operation("UpdateBulletSpawnerNumber", &AirplaneEditPanel::UpdateBulletSpawnerNumber);
+    fields.Operation("BeginEditEnemyAirplaneBulletSpawner", &AirplaneEditPanel::BeginEditEnemyAirplaneBulletSpawner);
+    fields.Operation("BeginFire", &AirplaneEditPanel::BeginFire);
+    fields.Operation("UpdatePathRenderPosition", &AirplaneEditPanel::UpdatePathRenderPosition);
+    fields.Operation("UpdatePathRender", &AirplaneEditPanel::UpdatePathRender);
+    fields.Operation("LoadSavedEnemy", &AirplaneEditPanel::LoadSavedEnemy);
+    fields.Operation("ReplaceSavedEnemy", &AirplaneEditPanel::ReplaceSavedEnemy);
+    fields.Operation("AddSavedEnemy", &AirplaneEditPanel::AddSavedEnemy);
+    fields.Operation("HideAll", &AirplaneEditPanel::HideAll);
+}
+
+void AirplaneEditPanel::OnCreate() {
+    EditorPanel::OnCreate();
+    Scene->AirplaneEditPanel = this;
+    PathLineRender->owner = this;
+
+    std::vector<std::string> items;
+    for (const PowerUpType item : EnumValues<PowerUpType>()) items.push_back(ToString(item));
+    ItemDropdown->SetOptions(std::move(items));
+    std::vector<std::string> paths;
+    for (const Ref<StagePath>& path : Scene->Paths) paths.push_back(path->node->name);
+    PathDropdown->SetOptions(std::move(paths));
+    RebuildPresetList();
+
+    AirplaneDropdown->onValueChanged.Connect(this, [this](int index) { SelectAirplane(index); });
+    WaveChoice->onValueChanged.Connect(this, [this](int wave) {
+        RebuildEntryChoices();
+        OpenEntry(wave, 0);
+    });
+    EntryChoice->onValueChanged.Connect(this, [this](int plane) { OpenEntry(WaveChoice->value(), plane); });
+    PathDropdown->onValueChanged.Connect(this, [this](int index) { UpdatePathRender(index); });
+    for (int slot = 0; slot < Count(BulletSpawnerButtons); ++slot) {
+        BulletSpawnerButtons[slot]->onClick.Connect(this, [this, slot] { BeginEditEnemyAirplaneBulletSpawner(slot); });
+    }
+    LoadAll();
+}
+
+void AirplaneEditPanel::Redraw() {
+    RebuildPresetList();
+    if (!EditingInfo()) {
+        EditingWaveIndex = 0;
+        EditingWaveAirplaneIndex = 0;
+    }
+    RebuildEntryChoices();
+    OpenEntry(EditingWaveIndex, EditingWaveAirplaneIndex);
+}
+
+void AirplaneEditPanel::RebuildEntryChoices() {
+    const std::optional<StageDiff> diff = Scene->CurrentDifficultyOrNone();
+    const int waves = diff ? Count(diff->waves) : 0;
+    std::vector<std::string> waveNames;
+    for (int i = 1; i <= waves; ++i) waveNames.push_back(Format(Localize("editor_wave_number"), i));
+    const int wave = std::clamp(EditingWaveIndex, 0, std::max(0, waves - 1));
+    WaveChoice->SetOptions(std::move(waveNames));
+    WaveChoice->SetValueWithoutNotify(wave);
+
+    std::vector<std::string> planeNames;
+    if (wave < waves && diff->waves[wave]) {
+        const std::vector<std::string>& names = DataManager::Instance().enemyNames;
+        for (int i = 0; i < Count(diff->waves[wave]->planes); ++i) {
+            const int id = diff->waves[wave]->planes[i].ID;
+            planeNames.push_back(Format("{0}. {1}", i + 1, id >= 0 && id < Count(names) ? names[id] : "?"));
+        }
+    }
+    const int plane = std::clamp(EditingWaveAirplaneIndex, 0, std::max(0, Count(planeNames) - 1));
+    EntryChoice->SetOptions(std::move(planeNames));
+    EntryChoice->SetValueWithoutNotify(plane);
+}
+
+void AirplaneEditPanel::OpenEntry(int waveIndex, int planeIndex) {
+    EditingWaveIndex = waveIndex;
+    EditingWaveAirplaneIndex = planeIndex;
+    const std::optional<StageEnemy> entry = EditingInfo();
+    if (!entry) return;
+    if (Scene->KindOf(entry->ID) == AirplaneType::ObjectMap) {
+        LoadByTypes({AirplaneType::ObjectMap});
+    } else {
+        LoadByTypes({AirplaneType::Enemy, AirplaneType::Boss});
+    }
+    UpdateView();
+}
+
+// ---- The plane list
+
+void AirplaneEditPanel::LoadAll() {
+    std::vector<int> ids(DataManager::Instance().enemyNames.size());
+    for (int id = 0; id < Count(ids); ++id) ids[id] = id;
+    RefreshDropdown(std::move(ids));
+}
+
+void AirplaneEditPanel::LoadByTypes(const std::vector<AirplaneType>& types) {
+    std::vector<int> ids;
+    const std::vector<Ref<Node>>& templates = Scene->cachedEnemies();
+    for (int id = 0; id < Count(templates); ++id) {
+        if (std::ranges::find(types, Scene->KindOf(id)) != types.end()) ids.push_back(id);
+    }
+    RefreshDropdown(std::move(ids));
+}
+
+void AirplaneEditPanel::RefreshDropdown(std::vector<int> ids) {
+    ActiveIndices = std::move(ids);
+    const std::vector<std::string>& names = DataManager::Instance().enemyNames;
+    std::vector<std::string> options;
+    for (const int id : ActiveIndices) options.push_back(Format("{0} {1}", id, names.at(id)));
+    AirplaneDropdown->SetOptions(std::move(options));
+}
+
+void AirplaneEditPanel::SelectEnemyId(int enemyId) {
+    const auto found = std::ranges::find(ActiveIndices, enemyId);
+    if (found != ActiveIndices.end()) Numbers::SetForceEvent(*AirplaneDropdown, int(found - ActiveIndices.begin()));
+}
+
+Ref<Airplane> AirplaneEditPanel::InstanceOf(int id) {
+    if (id < 0 || id >= Count(DataManager::Instance().enemyNames)) return nullptr;
+    if (Count(AirplaneInstances) <= id) AirplaneInstances.resize(id + 1);
+    if (!AirplaneInstances[id]) {
+        const Ref<Node> copy = Instantiate(DataManager::Instance().getEnemyById(id), previews);
+        copy->SetActive(false);
+        copy->SetLocalPosition({0, 0});
+        AirplaneInstances[id] = copy->Get<Airplane>();
+    }
+    return AirplaneInstances[id];
+}
+
+int AirplaneEditPanel::SelectedId() const {
+    const int index = AirplaneDropdown->value();
+    return index >= 0 && index < Count(ActiveIndices) ? ActiveIndices[index] : -1;
+}
+
+Ref<Airplane> AirplaneEditPanel::EditingPlane() const {
+    const int id = SelectedId();
+    return id >= 0 && id < Count(AirplaneInstances) ? AirplaneInstances[id] : nullptr;
+}
+
+Ref<EnemyAirplane> AirplaneEditPanel::EditingEnemy() const {
+    const Ref<Airplane> plane = EditingPlane();
+    return plane ? plane.As<EnemyAirplane>() : nullptr;
+}
+
+void AirplaneEditPanel::HideAll() {
+    for (const Ref<Airplane>& plane : AirplaneInstances) {
+        if (!plane) continue;
+        plane->CeaseFire();
+        plane->node->SetActive(false);
+    }
+}
+
+void AirplaneEditPanel::ShowSelectedAirplane() {
+    HideAll();
+    const int index = AirplaneDropdown->value();
+    if (index < 0 || index >= Count(ActiveIndices)) return;
+    const Ref<Airplane> plane = InstanceOf(ActiveIndices[index]);
+    if (!plane) return;
+    plane->node->SetActive(true);
+    plane->Fire(false);
+}
+
+void AirplaneEditPanel::BeginFire() {
+    if (ActiveIndices.empty()) return;
+    if (const Ref<Airplane> plane = InstanceOf(ActiveIndices.front())) plane->Fire(false);
+}
+
+// ---- The edited entry
+
+std::optional<StageEnemy> AirplaneEditPanel::EditingInfo() const {
+    const std::optional<StageDiff> diff = Scene->CurrentDifficultyOrNone();
+    if (!diff || EditingWaveIndex < 0 || EditingWaveIndex >= Count(diff->waves)) return std::nullopt;
+    const std::shared_ptr<StageWave>& wave = diff->waves[EditingWaveIndex];
+    if (!wave || EditingWaveAirplaneIndex < 0 || EditingWaveAirplaneIndex >= Count(wave->planes)) return std::nullopt;
+    return wave->planes[EditingWaveAirplaneIndex];
+}
+
+void AirplaneEditPanel::SetEditingEnemy(int waveIndex, int planeIndex) {
+    EditingWaveIndex = waveIndex;
+    EditingWaveAirplaneIndex = planeIndex;
+    RebuildEntryChoices();
+    UpdateView();
+}
+
+void AirplaneEditPanel::UpdateView() {
+    const std::optional<StageEnemy> entry = EditingInfo();
+    if (!entry) return;
+    const auto found = std::ranges::find(ActiveIndices, entry->ID);
+    // The wave editor narrows the list to the entry's kind first; an entry of another kind is not shown.
+    if (found == ActiveIndices.end()) return;
+    const int k = static_cast<int>(found - ActiveIndices.begin());
+
+    if (const Ref<Airplane> plane = InstanceOf(entry->ID); plane && !plane.As<BossNew>()) {
+        if (const Ref<EnemyAirplane> enemy = plane.As<EnemyAirplane>()) {
+            // The instance may have shown another entry of its template. An entry without records flies the
+            // template's own guns, as in a battle.
+            for (const Ref<BulletSpawner>& gun : enemy->bulletSpawners) gun->ResetDataDefault();
+            for (int i = 0; i < Count(enemy->bulletSpawners) && !entry->bulletSpawnerDatas.empty(); ++i) {
+                if (i < Count(entry->bulletSpawnerDatas)) {
+                    enemy->bulletSpawners[i]->UpdateData(*entry->bulletSpawnerDatas[i], -1, -1, nullptr);
+                } else {
+                    enemy->bulletSpawners[i]->SetInUse(false);
+                }
+            }
+        }
+    }
+    Numbers::SetForceEvent(*AirplaneDropdown, k);
+
+    Numbers::Put(*TimeField, entry->time);
+    Numbers::Put(*CoinField, entry->coin);
+    ItemDropdown->SetValueWithoutNotify(static_cast<int>(entry->item));
+    Numbers::Put(*OffsetXField, entry->offset.x);
+    Numbers::Put(*OffsetYField, entry->offset.y);
+    Numbers::Put(*LayerField, entry->layer);
+
+    int path = 0;
+    for (int i = 0; i < Count(Scene->Paths); ++i) {
+        if (Scene->Paths[i]->node->name == entry->path) {
+            path = i;
+            break;
+        }
+    }
+    if (!Scene->Paths.empty()) Numbers::SetForceEvent(*PathDropdown, path);
+    PathLineRender->PlaceAt(entry->offset);
+
+    StatSetDropdown->node->SetActive(true);
+    StatSetDropdown->SetValueWithoutNotify(plane_edit::StatSetPosition(entry->SetIndex));
+}
+
+void AirplaneEditPanel::SelectAirplane(int index) {
+    if (index < 0 || index >= Count(ActiveIndices)) return;
+    const int id = ActiveIndices[index];
+    InstanceOf(id);
+    ShowSelectedAirplane();
+    const Ref<Airplane> plane = EditingPlane();
+
+    const Ref<BossNew> boss = plane ? plane.As<BossNew>() : nullptr;
+    EditBossPanel->node->SetActive(static_cast<bool>(boss));
+    if (boss) EditBossPanel->BeginEdit();
+
+    const Ref<EnemyAirplane> enemy = EditingEnemy();
+    if (enemy && !boss) {
+        const int inUse = static_cast<int>(std::ranges::count_if(
+            enemy->bulletSpawners, [](const Ref<BulletSpawner>& gun) { return gun->InUse(); }));
+        // A held gun waits for its owner's own order, and is no part of the usual pattern.
+        const int unheld = static_cast<int>(std::ranges::count_if(
+            enemy->bulletSpawners, [](const Ref<BulletSpawner>& gun) { return !gun->isHeld(); }));
+        Numbers::Put(*BulletSpawnerCountField, inUse);
+        RecommendedBulletSpawnerText->SetText(Numbers::Show(unheld));
+        ShowSpawnerButtons(inUse);
+    } else {
+        ShowSpawnerButtons(0);
+    }
+    RebuildStatSets(id);
+}
+
+void AirplaneEditPanel::RebuildStatSets(int id) {
+    const std::optional<StageDiff> diff = Scene->CurrentDifficultyOrNone();
+    const int count = diff && diff->StatSets.contains(id) ? Count(diff->StatSets.at(id)->Values) : 0;
+    std::vector<std::string> labels = plane_edit::StatSetLabels(count);
+    const int entries = Count(labels);
+    StatSetDropdown->SetOptions(std::move(labels));
+    StatSetDropdown->SetValueWithoutNotify(std::min(entries - 1, 1));
+}
+
+void AirplaneEditPanel::ShowSpawnerButtons(int count) {
+    for (int slot = 0; slot < Count(BulletSpawnerButtons); ++slot) {
+        BulletSpawnerButtons[slot]->node->SetActive(slot < count);
+    }
+}
+
+std::optional<StageEnemy> AirplaneEditPanel::GetAirplaneInfoSnapshot() const {
+    const int index = AirplaneDropdown->value();
+    if (index < 0 || index >= Count(ActiveIndices)) return std::nullopt;
+    const std::optional<StageEnemy> read = plane_edit::ReadTexts(
+        {TimeField->text(), CoinField->text(), OffsetXField->text(), OffsetYField->text(), LayerField->text()},
+        StageEnemy{});
+    if (!read) return std::nullopt;
+
+    StageEnemy snapshot = *read;
+    snapshot.ID = ActiveIndices[index];
+    snapshot.SetIndex = plane_edit::SetIndexAt(StatSetDropdown->value());
+    snapshot.path = Scene->Paths.empty() ? "" : Scene->Paths.at(PathDropdown->value())->node->name;
+    snapshot.item = static_cast<PowerUpType>(ItemDropdown->value());
+
+    std::vector<std::shared_ptr<BulletSpawnerData>> guns;
+    std::vector<BossGunData> gunShares;
+    const Ref<Airplane> plane = EditingPlane();
+    if (const Ref<BossNew> boss = plane ? plane.As<BossNew>() : nullptr) {
+        for (const Ref<BulletSpawner>& gun : boss->Spawners()) guns.push_back(SnapshotOf(*gun));
+        for (const BossGunItem* item : boss->GunItems()) gunShares.push_back({item->hpLevel});
+    } else if (const Ref<EnemyAirplane> enemy = EditingEnemy()) {
+        const std::optional<int> count = Numbers::ReadInt(BulletSpawnerCountField->text());
+        if (!count) return std::nullopt;
+        for (int i = 0; i < std::min(*count, Count(enemy->bulletSpawners)); ++i) {
+            guns.push_back(SnapshotOf(*enemy->bulletSpawners[i]));
+        }
+    }
+    snapshot.bulletSpawnerDatas = std::move(guns);
+    snapshot.bossGunData = std::move(gunShares);
+    return snapshot;
+}
+
+void AirplaneEditPanel::Save() {
+    const std::optional<StageEnemy> snapshot = GetAirplaneInfoSnapshot();
+    if (!snapshot || !EditingInfo()) return;
+    Scene->CurrentDifficulty().waves.at(EditingWaveIndex)->planes.at(EditingWaveAirplaneIndex) = *snapshot;
+    StatSetDropdown->node->SetActive(false);
+    RebuildEntryChoices();
+    if (Scene->WavePanel) Scene->WavePanel->Redraw();
+    ShowStatus("editor_saved");
+}
+
+// ---- Guns
+
+void AirplaneEditPanel::UpdateBulletSpawnerNumber(const std::string& text) {
+    const std::optional<int> count = Numbers::ReadInt(text);
+    if (!count) return;
+    ShowSpawnerButtons(*count);
+    const Ref<EnemyAirplane> enemy = EditingEnemy();
+    if (!enemy || enemy.As<BossNew>()) return;
+    for (int i = 0; i < Count(enemy->bulletSpawners); ++i) enemy->bulletSpawners[i]->SetInUse(i < *count);
+}
+
+void AirplaneEditPanel::BeginEditEnemyAirplaneBulletSpawner(int slot) {
+    const Ref<EnemyAirplane> enemy = EditingEnemy();
+    if (!enemy || slot < 0 || slot >= Count(enemy->bulletSpawners)) return;
+    const Ref<BulletSpawner> gun = enemy->bulletSpawners[slot];
+    BulletSpawnerEditPanel->BeginEdit(gun);
+    MarkMuzzle(gun->bulletPosition ? gun->bulletPosition : gun->node);
+}
+
+void AirplaneEditPanel::MarkMuzzle(Ref<Node> muzzle) {
+    BulletSpawnerNotification->SetParent(muzzle, Keep::Local);
+    BulletSpawnerNotification->SetLocalPosition({0, 0});
+    BulletSpawnerNotification->SetActive(true);
+}
+
+// ---- The path preview
+
+void AirplaneEditPanel::UpdatePathRenderPosition() {
+    const std::optional<float> x = Numbers::ReadFloat(OffsetXField->text());
+    const std::optional<float> y = Numbers::ReadFloat(OffsetYField->text());
+    if (!x || !y) return;
+    PathLineRender->PlaceAt({*x, *y});
+}
+
+void AirplaneEditPanel::UpdatePathRender(int pathIndex) {
+    PathLineRender->ResetPathLineRender();
+    UpdatePathRenderPosition();
+    if (pathIndex < 0 || pathIndex >= Count(Scene->Paths)) return;
+    const Ref<TweenPath> route = Scene->Paths[pathIndex]->Path();
+    if (!route) return;
+    const std::vector<Vec2>& points = route->wps;
+    const std::vector<Color> colours = plane_edit::PathSegmentColours(Count(points));
+    for (int i = 0; i < Count(colours); ++i) {
+        const Ref<Node> leg = Node::Create(Format("Leg {0}", i), PathLineRender->node);
+        const Ref<LineRenderer> line = leg->Add<LineRenderer>();
+        line->worldSpace = true;
+        line->width = kPathWidth;
+        line->endWidth = kPathWidth;
+        line->SetColor(colours[i]);
+        line->points = {points[i], points[i + 1]};
+        PathLineRender->Add(line);
+    }
+}
+
+void AirplaneEditPanel::ShowOffset(Vec2 offset) {
+    OffsetXField->SetTextWithoutNotify(Numbers::Show(offset.x));
+    OffsetYField->SetTextWithoutNotify(Numbers::Show(offset.y));
+}
+
+// ---- Presets
+
+void AirplaneEditPanel::RebuildPresetList() {
+    std::vector<std::string> names;
+    for (const EnemyDataSaveItem& item : Scene->EnemyDataSave->enemyDataSaveItems) names.push_back(item.name);
+    SavedEnemyDropdown->SetOptions(std::move(names));
+}
+
+void AirplaneEditPanel::LoadSavedEnemy() {
+    const auto& presets = Scene->EnemyDataSave->enemyDataSaveItems;
+    const int chosen = SavedEnemyDropdown->value();
+    const std::optional<StageEnemy> entry = EditingInfo();
+    if (chosen < 0 || chosen >= Count(presets) || !entry) return;
+    const StageEnemy loaded =
+        plane_edit::MergePreset(presets[chosen].stageEnemyData, *entry, LoadAllInfoToggle->isOn());
+    Scene->CurrentDifficulty().waves.at(EditingWaveIndex)->planes.at(EditingWaveAirplaneIndex) = loaded;
+    RebuildEntryChoices();
+    OpenEntry(EditingWaveIndex, EditingWaveAirplaneIndex);
+    if (Scene->WavePanel) Scene->WavePanel->Redraw();
+}
+
+void AirplaneEditPanel::ReplaceSavedEnemy() {
+    auto& presets = Scene->EnemyDataSave->enemyDataSaveItems;
+    const int chosen = SavedEnemyDropdown->value();
+    const std::optional<StageEnemy> snapshot = GetAirplaneInfoSnapshot();
+    if (chosen < 0 || chosen >= Count(presets) || !snapshot) return;
+    presets[chosen].stageEnemyData = *snapshot;
+    if (!Numbers::IsBlank(PresetNameField->text())) presets[chosen].name = PresetNameField->text();
+    RebuildPresetList();
+    SavedEnemyDropdown->SetValueWithoutNotify(chosen);
+    Scene->SaveEnemyData();
+    ShowStatus("editor_preset_replaced");
+}
+
+void AirplaneEditPanel::AddSavedEnemy() {
+    const std::optional<StageEnemy> snapshot = GetAirplaneInfoSnapshot();
+    if (!snapshot) return;
+    auto& presets = Scene->EnemyDataSave->enemyDataSaveItems;
+    presets.push_back({PresetNameField->text(), *snapshot});
+    RebuildPresetList();
+    SavedEnemyDropdown->SetValueWithoutNotify(Count(presets) - 1);
+    Scene->SaveEnemyData();
+    ShowStatus("editor_preset_added");
+}
+
+void AirplaneEditPanel::ShowStatus(const std::string& term) {
+    status->SetTerm(term);
+    status->node->SetActive(true);
+    After(Seconds(kStatusSeconds), [this] { status->node->SetActive(false); });
+}
+
+}  // namespace qm
