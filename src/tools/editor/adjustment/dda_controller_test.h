@@ -82,6 +82,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnStart() override { Redraw(); }
     void Redraw() override;
 
     void InitClassNewUser();

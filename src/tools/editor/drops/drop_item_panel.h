@@ -53,6 +53,7 @@ class DropItemPanel : public EditorPanel {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnStart() override { LoadDropItems(); }
     void Redraw() override { LoadDropItems(); }
 
     void LoadDropItems();

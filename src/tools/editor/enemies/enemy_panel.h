@@ -54,6 +54,7 @@ class EnemyPanel : public EditorPanel {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnStart() override { Redraw(); }
     void Redraw() override;
     void OnStageLoaded() override { ClearEnemyItems(); }
 

@@ -8,6 +8,8 @@
 #include "data/data_manager.h"
 #include "data/stage/stage_path.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "engine/physics/collider.h"
 #include "engine/render/lines.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tween_path.h"
@@ -21,6 +23,7 @@
 #include "tools/editor/hub/test_scene.h"
 #include "tools/editor/planes/path_line_render.h"
 #include "tools/editor/planes/plane_edit_rules.h"
+#include "tools/editor/playtest/test_generate_map.h"
 #include "tools/editor/spawners/bullet_spawner_edit_panel.h"
 #include "tools/editor/widgets/number_fields.h"
 
@@ -46,6 +49,7 @@ void AirplaneEditPanel::Describe(Fields& fields) {
     fields.Require("WaveChoice", WaveChoice);
     fields.Require("EntryChoice", EntryChoice);
     fields.Require("AirplaneDropdown", AirplaneDropdown);
+    fields.Require("TemplateFilter", TemplateFilter);
     fields.Require("EditBossPanel", EditBossPanel);
     fields.Require("BulletSpawnerEditPanel", BulletSpawnerEditPanel);
     fields.Require("TimeField", TimeField);
@@ -101,10 +105,19 @@ void AirplaneEditPanel::OnCreate() {
     });
     EntryChoice->onValueChanged.Connect(this, [this](int plane) { OpenEntry(WaveChoice->value(), plane); });
     PathDropdown->onValueChanged.Connect(this, [this](int index) { UpdatePathRender(index); });
+    TemplateFilter->onEndEdit.Connect(this, [this](const std::string& text) { FilterTemplates(text); });
     for (int slot = 0; slot < Count(BulletSpawnerButtons); ++slot) {
         BulletSpawnerButtons[slot]->onClick.Connect(this, [this, slot] { BeginEditEnemyAirplaneBulletSpawner(slot); });
     }
     LoadAll();
+}
+
+// A test flies the stage's own planes; the previews keep out of its way.
+void AirplaneEditPanel::OnUpdate() {
+    if (!TestGenerateMap::Instance || !TestGenerateMap::Instance->IsRunning()) return;
+    if (std::ranges::any_of(AirplaneInstances, [](const Ref<Airplane>& plane) { return plane && plane->node->IsActiveSelf(); })) {
+        HideAll();
+    }
 }
 
 void AirplaneEditPanel::Redraw() {
@@ -170,11 +183,27 @@ void AirplaneEditPanel::LoadByTypes(const std::vector<AirplaneType>& types) {
 }
 
 void AirplaneEditPanel::RefreshDropdown(std::vector<int> ids) {
+    kindIds = ids;
+    TemplateFilter->SetTextWithoutNotify("");
     ActiveIndices = std::move(ids);
     const std::vector<std::string>& names = DataManager::Instance().enemyNames;
     std::vector<std::string> options;
     for (const int id : ActiveIndices) options.push_back(Format("{0} {1}", id, names.at(id)));
     AirplaneDropdown->SetOptions(std::move(options));
+}
+
+void AirplaneEditPanel::FilterTemplates(const std::string& text) {
+    const std::vector<std::string>& names = DataManager::Instance().enemyNames;
+    const std::string wanted = ToLower(Trim(text));
+    ActiveIndices.clear();
+    std::vector<std::string> options;
+    for (const int id : kindIds) {
+        if (ToLower(names.at(id)).find(wanted) == std::string::npos) continue;
+        ActiveIndices.push_back(id);
+        options.push_back(Format("{0} {1}", id, names.at(id)));
+    }
+    AirplaneDropdown->SetOptions(std::move(options));
+    if (!ActiveIndices.empty()) Numbers::SetForceEvent(*AirplaneDropdown, 0);
 }
 
 void AirplaneEditPanel::SelectEnemyId(int enemyId) {
@@ -189,6 +218,10 @@ Ref<Airplane> AirplaneEditPanel::InstanceOf(int id) {
         const Ref<Node> copy = Instantiate(DataManager::Instance().getEnemyById(id), previews);
         copy->SetActive(false);
         copy->SetLocalPosition({0, 0});
+        // A preview shows its guns; it is no target for the test plane's bullets, nor a danger to it.
+        for (const Ref<Collider>& collider : copy->GetAllInChildren<Collider>(Search::IncludeInactive)) {
+            collider->SetEnabled(false);
+        }
         AirplaneInstances[id] = copy->Get<Airplane>();
     }
     return AirplaneInstances[id];

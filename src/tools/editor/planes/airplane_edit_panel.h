@@ -30,6 +30,7 @@ class AirplaneEditPanel : public EditorPanel, public PlaneEditing {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnUpdate() override;
     void Redraw() override;
     void OnTestRestarted() override { HideAll(); }
 
@@ -43,6 +44,8 @@ public:
     void OpenEntry(int waveIndex, int planeIndex);
     void LoadAll();
     void RefreshDropdown(std::vector<int> ids);
+    // Narrows the plane list to the templates whose names hold the text, and picks the first of them.
+    void FilterTemplates(const std::string& text);
     void UpdateView();
     void SelectAirplane(int index);
     void ShowSelectedAirplane();
@@ -86,6 +89,8 @@ private:
 
     Ref<Dropdown> WaveChoice, EntryChoice;  // Which plane of which wave is open.
     Ref<Dropdown> AirplaneDropdown;
+    Ref<InputField> TemplateFilter;
+    std::vector<int> kindIds;  // The ids of the kinds listed, before the filter.
     Ref<InputField> TimeField, CoinField, OffsetXField, OffsetYField, LayerField;
     Ref<Dropdown> ItemDropdown, PathDropdown, StatSetDropdown;
     Ref<InputField> BulletSpawnerCountField;

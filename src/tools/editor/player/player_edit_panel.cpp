@@ -86,7 +86,7 @@ void PlayerEditPanel::ChangeSelectedPlayer(int delta) {
     }
     chosen->node->SetPosition(at);
     chosen->node->SetActive(true);
-    PlaneName->SetText(DataManager::Instance().playerPlanes.at(SelectedPlayerIndex)->name);
+    PlaneName->SetText(DataManager::Instance().playerPlanes.at(SelectedPlayerIndex)->planePrefab->name);
     RefreshPlayerInfo();
     chosen->Fire(false);
 }
