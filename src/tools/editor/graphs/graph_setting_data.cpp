@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/format.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "platform/data_files.h"
@@ -45,6 +46,9 @@ void GraphSettingData::Describe(Fields& fields) {
     fields.Require("resume", resume);
     fields.Require("tranContent", tranContent);
     fields.Require("itemLevel", itemLevel);
+    fields.Require("showButton", showButton);
+    fields.Require("averageButton", averageButton);
+    fields.Require("stopButton", stopButton);
     fields.Operation("StartCheck", &GraphSettingData::StartCheck);
     fields.Operation("ClosePanel", &GraphSettingData::ClosePanel);
     fields.Operation("PauseResumed", &GraphSettingData::PauseResumed);
@@ -61,6 +65,12 @@ void GraphSettingData::OnCreate() {
     checkEnemy->node->SetActive(false);
     resume->SetActive(false);
     scrollBarGraph->onValueChanged.Connect(this, [this](float value) { SliderChange(value); });
+    // The page's buttons, which lie on a page of their own, lead here.
+    pause->Get<Button>()->onClick.Connect(this, [this] { PauseResumed(); });
+    resume->Get<Button>()->onClick.Connect(this, [this] { PauseResumed(); });
+    showButton->onClick.Connect(this, [this] { ShowReviewData(); });
+    averageButton->onClick.Connect(this, [this] { Average(); });
+    stopButton->onClick.Connect(this, [this] { ClosePanel(); });
     LoadAllData();
 }
 

@@ -11,6 +11,7 @@
 
 namespace qm {
 
+class Button;
 class CheckEnemyForGraph;
 class LineChart;
 class Player;
@@ -65,6 +66,7 @@ private:
     Ref<Node> pause, resume;
     Ref<Node> tranContent;
     Ref<Node> itemLevel;
+    Ref<Button> showButton, averageButton, stopButton;
 
     DataGraph dataGraph;
     RoutineHandle counting;

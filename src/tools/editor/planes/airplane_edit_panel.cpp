@@ -63,12 +63,12 @@ void AirplaneEditPanel::Describe(Fields& fields) {
     fields.Require("BulletSpawnerCountField", BulletSpawnerCountField);
     fields.Require("RecommendedBulletSpawnerText", RecommendedBulletSpawnerText);
     fields.Add("BulletSpawnerButtons", BulletSpawnerButtons);
-    fields.Require("BulletSpawnerNotification", BulletSpawnerNotification);
+    fields.Add("BulletSpawnerNotification", BulletSpawnerNotification);
     fields.Require("SavedEnemyDropdown", SavedEnemyDropdown);
     fields.Require("LoadAllInfoToggle", LoadAllInfoToggle);
     fields.Require("PresetNameField", PresetNameField);
-    fields.Require("PathLineRender", PathLineRender);
-    fields.Require("previews", previews);
+    fields.Add("PathLineRender", PathLineRender);
+    fields.Add("previews", previews);
     fields.Require("status", status);
 
     fields.Operation("LoadAll", &AirplaneEditPanel::LoadAll);
@@ -88,6 +88,9 @@ void AirplaneEditPanel::Describe(Fields& fields) {
 void AirplaneEditPanel::OnCreate() {
     EditorPanel::OnCreate();
     Scene->AirplaneEditPanel = this;
+    if (!PathLineRender) PathLineRender = Node::Create("PathPreview")->Add<qm::PathLineRender>();
+    if (!previews) previews = Node::Create("Previews");
+    if (!BulletSpawnerNotification) BulletSpawnerNotification = Node::Create("GunMarker");
     PathLineRender->owner = this;
 
     std::vector<std::string> items;
