@@ -28,6 +28,9 @@ private:
 // Shows one of its node's children at a time, as the tabs above them choose.
 class EditorPages : public Component {
 public:
+    // After the panels, so that those on the pages it hides are made, and registered with the hub, too.
+    static constexpr int kOrder = 30;
+
     void Describe(Fields& fields) override;
     void OnCreate() override { Show(0); }
     // The page of the tab that is on, once every tab is there.
