@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "tools/editor/adjustment/adjustment_rules.h"
 #include "tools/editor/hub/test_scene.h"
+#include "tools/editor/panels/status_line.h"
 #include "tools/editor/widgets/number_fields.h"
 
 namespace qm {
@@ -19,7 +20,6 @@ namespace Numbers = EditorNumbers;
 
 namespace {
 
-constexpr float kStatusSeconds = 2;
 
 void AddSorted(std::vector<int>& list, int value) {
     if (std::ranges::find(list, value) == list.end()) list.push_back(value);
@@ -237,9 +237,7 @@ void WaveDDA::Rewrite() {
 }
 
 void WaveDDA::ShowStatus(const std::string& term) {
-    txtStatus->SetTerm(term);
-    txtStatus->node->SetActive(true);
-    After(Seconds(kStatusSeconds), [this] { txtStatus->node->SetActive(false); });
+    status_line::Show(*this, txtStatus, term);
 }
 
 // ---- The editor
@@ -454,9 +452,7 @@ void DDAControllerTest::SelectAllWaves(bool on) {
 }
 
 void DDAControllerTest::ShowStatus(const std::string& term) {
-    txtStatus->SetTerm(term);
-    txtStatus->node->SetActive(true);
-    After(Seconds(kStatusSeconds), [this] { txtStatus->node->SetActive(false); });
+    status_line::Show(*this, txtStatus, term);
 }
 
 }  // namespace qm

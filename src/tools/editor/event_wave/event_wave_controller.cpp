@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "tools/editor/event_wave/event_wave_rules.h"
 #include "tools/editor/hub/test_scene.h"
+#include "tools/editor/panels/status_line.h"
 #include "tools/editor/widgets/number_fields.h"
 
 namespace qm {
@@ -16,7 +17,6 @@ namespace Numbers = EditorNumbers;
 
 namespace {
 
-constexpr float kStatusSeconds = 2;
 
 // Reads a typed number into a field of the event wave; nonsense changes nothing.
 template <class T>
@@ -209,13 +209,10 @@ void EventWaveController::SaveEventFile() {
     }
     if (!event_wave::TakeFirstWave(Wave(), stage)) {
         Log::Error("Doesn't have first wave");
-        status->SetTerm("editor_event_no_wave");
-    } else {
-        Log::Info("EventWave SAVE EVENT DATA enemy length{}", Wave().planes.size());
-        status->SetText(Format(Localize("editor_event_taken"), Wave().planes.size()));
+        return status_line::Show(*this, status, "editor_event_no_wave");
     }
-    status->node->SetActive(true);
-    After(Seconds(kStatusSeconds), [this] { status->node->SetActive(false); });
+    Log::Info("EventWave SAVE EVENT DATA enemy length{}", Wave().planes.size());
+    status_line::ShowText(*this, status, Format(Localize("editor_event_taken"), Wave().planes.size()));
 }
 
 void EventWaveController::UpdateShowRate(const std::string& text) {

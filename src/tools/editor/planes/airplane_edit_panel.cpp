@@ -21,6 +21,7 @@
 #include "tools/editor/bosses/edit_boss_panel.h"
 #include "tools/editor/hub/editor_libraries.h"
 #include "tools/editor/hub/test_scene.h"
+#include "tools/editor/panels/status_line.h"
 #include "tools/editor/planes/path_line_render.h"
 #include "tools/editor/planes/plane_edit_rules.h"
 #include "tools/editor/playtest/test_generate_map.h"
@@ -34,7 +35,6 @@ namespace Numbers = EditorNumbers;
 namespace {
 
 constexpr float kPathWidth = 0.05f;
-constexpr float kStatusSeconds = 2;
 
 std::shared_ptr<BulletSpawnerData> SnapshotOf(const BulletSpawner& gun) {
     return std::make_shared<BulletSpawnerData>(gun.SaveDataBulletSpawner().value_or(BulletSpawnerData{}));
@@ -519,9 +519,7 @@ void AirplaneEditPanel::AddSavedEnemy() {
 }
 
 void AirplaneEditPanel::ShowStatus(const std::string& term) {
-    status->SetTerm(term);
-    status->node->SetActive(true);
-    After(Seconds(kStatusSeconds), [this] { status->node->SetActive(false); });
+    status_line::Show(*this, status, term);
 }
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "tools/editor/hub/test_scene.h"
+#include "tools/editor/panels/status_line.h"
 #include "tools/editor/player/player_edit_rules.h"
 #include "tools/editor/playtest/test_generate_map.h"
 #include "tools/editor/widgets/number_fields.h"
@@ -19,7 +20,6 @@ namespace Numbers = EditorNumbers;
 
 namespace {
 
-constexpr float kStatusSeconds = 2;
 constexpr Vec2 kStart{0, -3};
 
 }  // namespace
@@ -135,9 +135,7 @@ void PlayerEditPanel::ResetCurrentPlayerHealth() {
 }
 
 void PlayerEditPanel::ShowStatus(const std::string& term) {
-    status->SetTerm(term);
-    status->node->SetActive(true);
-    After(Seconds(kStatusSeconds), [this] { status->node->SetActive(false); });
+    status_line::Show(*this, status, term);
 }
 
 }  // namespace qm
