@@ -66,7 +66,9 @@ void ControlPackageHidden::Describe(Fields& fields) {
     fields.Require("starterpack1", starterpack1);
 }
 
+// Nothing is offered while the tutorial leads the player.
 void ControlPackageHidden::OnEvent(const HiddenPackage& screen) {
+    if (Saved::isTutorial()) return;
     const ConditionData& rules = Rules();
     if (timeCurrentScreen && MinutesSince(*timeCurrentScreen) < rules.commonIntervalMinutes) return;
     if (!CheckMaxAllSuggestInday(rules)) return;
