@@ -1,7 +1,9 @@
 // The hub of the level editor and its test flights.
 
 #include "data/game_data.h"
+#include "battle/player/player.h"
 #include "data/player_prefs_manager.h"
+#include "engine/render/camera.h"
 #include "tools/editor_test.h"
 
 namespace qm {
@@ -148,6 +150,25 @@ TEST_F(EditorHub, ARestartKeepsTheEditsAndTestsFromTheTypedWave) {
     EXPECT_EQ(hub->StartTestWaveField->text(), "5");
     EXPECT_EQ(Released(), 1);
     EXPECT_FALSE(GameData::Current().restart);
+}
+
+TEST_F(EditorHub, TheTestedPlaneFollowsADragAndStaysHalfAUnitInside) {
+    const Ref<Player> plane = hub->ControllerPlayerTest->player;
+    ASSERT_TRUE(plane);
+    const Vec2 before = plane->node->Position();
+    Play("drag 250 700 300 650 0.5\nwait 0.2");
+    EXPECT_GT(plane->node->Position().x, before.x);
+    EXPECT_GT(plane->node->Position().y, before.y);
+    Play("drag 480 880 2 10 0.5\nwait 0.2");
+    const Vec2 at = plane->node->Position();
+    const Rect view = Camera::Main()->WorldBounds();
+    EXPECT_GE(at.x - view.min.x, 0.5f);
+    EXPECT_GE(view.max.y - at.y, 0.5f);
+    EXPECT_LT(at.x, before.x - 1.5f);
+
+    const Vec2 held = plane->node->Position();
+    Play("drag 1200 500 1300 400 0.5\nwait 0.2");
+    EXPECT_EQ(plane->node->Position(), held) << "a drag over the panels steers nothing";
 }
 
 TEST(TestDrops, FindsTheFirstRuleThatBindsAnOrdinal) {

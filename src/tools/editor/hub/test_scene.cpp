@@ -12,6 +12,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "tools/editor/hub/editor_libraries.h"
 #include "tools/editor/hub/editor_panel.h"
 #include "tools/editor/playtest/test_generate_map.h"
@@ -70,6 +71,7 @@ void TestScene::Describe(Fields& fields) {
     fields.Add("MissionDropdowns", MissionDropdowns);
     fields.Add("MissionValueFields", MissionValueFields);
     fields.Require("StartTestWaveField", StartTestWaveField);
+    fields.Add("StatusTag", StatusTag);
     fields.Add("OnSpawnerStop", OnSpawnerStop);
     fields.Add("ControllerPlayerTest", ControllerPlayerTest);
     fields.Add("controller", controller);
@@ -103,6 +105,8 @@ void TestScene::OnCreate() {
     for (int id = 0; id < Count(data.enemyNames); ++id) enemyTemplates.push_back(data.getEnemyById(id));
     FillBackgrounds();
     Refresh();
+    // The plane rests between tests.
+    OnSpawnerStop.Connect(this, [this] { StartSelectedPlayer(false); });
     if (GameData::Current().restart) {
         DifficultyDropdown->SetValueWithoutNotify(RunState<EditedDifficulty>().index);
         Refresh();
@@ -308,9 +312,10 @@ void TestScene::ResetGame() {
     }
 }
 
-void TestScene::SaveCampaignFile(const std::string& name) {
+void TestScene::SaveCampaignFile(Ref<InputField> nameField) {
     // Nothing is written: the editor keeps its stage in memory.
-    (void)Numbers::IsBlank(name);
+    if (nameField && Numbers::IsBlank(nameField->text())) return ShowStatus(Localize("editor_save_unnamed"));
+    ShowStatus(Localize("editor_saved_in_memory"));
 }
 
 void TestScene::LoadCampaignFile() {
@@ -319,6 +324,15 @@ void TestScene::LoadCampaignFile() {
     for (const Ref<EditorPanel> panel : std::vector(panels)) {
         if (panel) panel->OnStageLoaded();
     }
+    ShowStatus(Localize("editor_loaded_from_memory"));
+}
+
+void TestScene::ShowStatus(const std::string& text) {
+    if (!StatusTag) return;
+    statusShown.Stop();
+    StatusTag->GetInChildren<Text>()->SetText(text);
+    StatusTag->SetActive(true);
+    statusShown = After(RealSeconds(kStatusSeconds), [this] { StatusTag->SetActive(false); });
 }
 
 // ---- For the panels

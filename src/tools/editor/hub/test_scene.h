@@ -20,6 +20,7 @@ class InputField;
 class PlaneEditing;
 class SpawnerDataSave;
 class StagePath;
+class Text;
 class TestGenerateMap;
 class WaveDataSave;
 struct WaveDataSaveItem;
@@ -36,6 +37,7 @@ public:
     // Ahead of the panels, which register as they are created.
     static constexpr int kOrder = 10;
     static constexpr float kRestartDelay = 0.03f;
+    static constexpr float kStatusSeconds = 2;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -64,8 +66,10 @@ public:
     void SaveWaveData() {}
     void SaveSpawnerData() {}
     void SaveEnemyData() {}
-    void SaveCampaignFile(const std::string& name);
+    void SaveCampaignFile(Ref<InputField> nameField);
     void LoadCampaignFile();
+    // Shows a note of the editor's for a moment.
+    void ShowStatus(const std::string& text);
 
     // Redraws the hub and every panel; after a change of difficulty.
     void RedrawAll();
@@ -98,6 +102,7 @@ public:
     std::vector<Ref<Dropdown>> MissionDropdowns;
     std::vector<Ref<InputField>> MissionValueFields;
     Ref<InputField> StartTestWaveField;
+    Ref<Node> StatusTag;  // A tag with a text, shown while it has something to say.
     // A test has spawned its last wave, and that wave has ended.
     Signal<> OnSpawnerStop;
 
@@ -120,6 +125,7 @@ private:
 
     std::vector<Ref<EditorPanel>> panels;
     std::vector<Ref<Node>> enemyTemplates;
+    RoutineHandle statusShown;
 };
 
 }  // namespace qm
