@@ -93,7 +93,7 @@ void TestScene::Describe(Fields& fields) {
     fields.Operation("SaveWaveData", &TestScene::SaveWaveData);
     fields.Operation("SaveSpawnerData", &TestScene::SaveSpawnerData);
     fields.Operation("SaveEnemyData", &TestScene::SaveEnemyData);
-    fields.Operation("SaveCampaignFile", &TestScene::SaveCampaignFile);
+    fields.Operation("SaveCampaignFile", [this](Ref<InputField> nameField) { SaveCampaignFile(nameField->text()); });
     fields.Operation("LoadCampaignFile", &TestScene::LoadCampaignFile);
     fields.Operation("SelectDifficulty", [this](int /*index*/) { RedrawAll(); });
 }
@@ -312,9 +312,9 @@ void TestScene::ResetGame() {
     }
 }
 
-void TestScene::SaveCampaignFile(Ref<InputField> nameField) {
+void TestScene::SaveCampaignFile(const std::string& name) {
     // Nothing is written: the editor keeps its stage in memory.
-    if (nameField && Numbers::IsBlank(nameField->text())) return ShowStatus(Localize("editor_save_unnamed"));
+    if (Numbers::IsBlank(name)) return ShowStatus(Localize("editor_save_unnamed"));
     ShowStatus(Localize("editor_saved_in_memory"));
 }
 

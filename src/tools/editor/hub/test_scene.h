@@ -66,7 +66,7 @@ public:
     void SaveWaveData() {}
     void SaveSpawnerData() {}
     void SaveEnemyData() {}
-    void SaveCampaignFile(Ref<InputField> nameField);
+    void SaveCampaignFile(const std::string& name);
     void LoadCampaignFile();
     // Shows a note of the editor's for a moment.
     void ShowStatus(const std::string& text);
