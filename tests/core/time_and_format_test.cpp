@@ -24,6 +24,18 @@ TEST(TimeStamp, CountsCalendarDays) {
     EXPECT_EQ(ToFullDateTimeString(At(2, 0, 5)), "Monday, March 2, 2026 12:05:00 AM");
 }
 
+TEST(TimeStamp, TheDayFirstFormReadsBackAroundMiddayAndMidnight) {
+    for (const double stamp : {At(2, 0, 5), At(2, 12, 30), At(2, 13, 0), At(31, 23, 59)}) {
+        EXPECT_EQ(ParseDayFirstDateTimeString(ToDayFirstDateTimeString(stamp)), stamp)
+            << ToDayFirstDateTimeString(stamp);
+    }
+    for (const char* text :
+         {"", "02 March 2026 13:05:09 PM", "02 Mars 2026 01:05:09 PM", "31 February 2026 01:05:09 AM",
+          "02 March 2026 01:05:09 PM and more", "02 March 2026 01:05:09 pm"}) {
+        EXPECT_FALSE(ParseDayFirstDateTimeString(text)) << text;
+    }
+}
+
 TEST(TimeStamp, DamagedStampsStayOnTheCalendar) {
     EXPECT_EQ(JavaTimeStampToDateTime(1e300), (DateTime{9999, 12, 31, 23, 59, 59, 999}));
     EXPECT_EQ(JavaTimeStampToDateTime(NAN), DateTime{});
