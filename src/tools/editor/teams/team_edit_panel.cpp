@@ -1,5 +1,8 @@
 #include "tools/editor/teams/team_edit_panel.h"
 
+#include "battle/enemies/bosses/boss_new.h"
+#include "battle/enemies/planes/enemy_airplane.h"
+#include "battle/player/guns/bullet_spawner.h"
 #include "data/data_manager.h"
 #include "data/stage/stage_path.h"
 #include "engine/base/format.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/toggle.h"
 #include "tools/editor/generator/auto_generate_stage.h"
 #include "tools/editor/hub/test_scene.h"
+#include "tools/editor/planes/airplane_edit_panel.h"
 #include "tools/editor/teams/team_concept.h"
 #include "tools/editor/widgets/number_fields.h"
 
@@ -30,6 +34,12 @@ const std::vector<std::vector<const char*>> kParameterCaptions{
     {"k(f)", "radius(f)", "alpha(d)"},
     {"radius(f)", "alpha(d)", "deltaA(d)"},
 };
+
+constexpr float kRotatingDelay = -10;  // A gun with this delay turns rather than fires by itself.
+
+std::shared_ptr<BulletSpawnerData> SnapshotOf(const BulletSpawner& gun) {
+    return std::make_shared<BulletSpawnerData>(gun.SaveDataBulletSpawner().value_or(BulletSpawnerData{}));
+}
 
 std::string PathName(const TestScene& hub, int index) {
     return hub.Paths.at(index)->node->name;
@@ -62,6 +72,8 @@ void TeamEditPanel::Describe(Fields& fields) {
     fields.Require("LoadAllInfoToggle", LoadAllInfoToggle);
     fields.Require("SavedEnemyName", SavedEnemyName);
     fields.Require("NumberFieldsNode", NumberFieldsNode);
+    fields.Require("BulletSpawnerCountDropdown", BulletSpawnerCountDropdown);
+    fields.Require("RecommendedBulletSpawnerText", RecommendedBulletSpawnerText);
     fields.Require("TeamTypeDropdown", TeamTypeDropdown);
     fields.Require("CountEnemyInput", CountEnemyInput);
     fields.Require("extraParams", extraParams);
@@ -69,6 +81,8 @@ void TeamEditPanel::Describe(Fields& fields) {
     fields.Require("generator", generator);
     fields.Operation("SelectAirplane", &TeamEditPanel::SelectAirplane);
     fields.Operation("Save", &TeamEditPanel::Save);
+    fields.Operation("UpdateBulletSpawnerNumber", &TeamEditPanel::UpdateBulletSpawnerNumber);
+    fields.Operation("HideAll", &TeamEditPanel::HideAll);
     fields.Operation("LoadSavedEnemy", &TeamEditPanel::LoadSavedEnemy);
     fields.Operation("ReplaceSavedEnemy", &TeamEditPanel::ReplaceSavedEnemy);
     fields.Operation("AddSavedEnemy", &TeamEditPanel::AddSavedEnemy);
@@ -138,15 +152,76 @@ int TeamEditPanel::EditingId() const {
     return ActiveIndices.at(AirplaneDropdown->value());
 }
 
+Ref<AirplaneEditPanel> TeamEditPanel::Planes() const {
+    return Scene->AirplaneEditPanel.As<AirplaneEditPanel>();
+}
+
+Ref<Airplane> TeamEditPanel::EditingPlane() const {
+    const Ref<AirplaneEditPanel> planes = Planes();
+    return planes ? planes->InstanceOf(EditingId()) : nullptr;
+}
+
+void TeamEditPanel::HideAll() {
+    if (const Ref<AirplaneEditPanel> planes = Planes()) planes->HideAll();
+}
+
+void TeamEditPanel::ShowSelectedAirplane() {
+    HideAll();
+    const Ref<Airplane> plane = EditingPlane();
+    if (!plane) return;
+    plane->node->SetActive(true);
+    plane->Fire(false);
+}
+
 void TeamEditPanel::SelectAirplane(int index) {
     const int id = ActiveIndices.at(index);
+    ShowSelectedAirplane();
+    const Ref<Airplane> plane = EditingPlane();
+    const Ref<EnemyAirplane> enemy = plane ? plane.As<EnemyAirplane>() : nullptr;
+    std::vector<std::string> counts;
+    int inUse = 0, firing = 0;
+    if (enemy && !plane.As<BossNew>()) {
+        for (int i = 0; i <= Count(enemy->bulletSpawners); ++i) counts.push_back(ToText(i));
+        for (const Ref<BulletSpawner>& gun : enemy->bulletSpawners) {
+            inUse += gun->InUse();
+            firing += gun->delay != kRotatingDelay;
+        }
+    }
+    BulletSpawnerCountDropdown->SetOptions(std::move(counts));
+    BulletSpawnerCountDropdown->SetValueWithoutNotify(inUse);
+    RecommendedBulletSpawnerText->SetText(Format(Localize("editor_team_guns_suggested"), firing));
+
     const StageDiff diff = Scene->CurrentDifficulty();
     const int sets = diff.StatSets.contains(id) ? Count(diff.StatSets.at(id)->Values) : 0;
     std::vector<std::string> labels{"Default"};
     for (int set = 1; set <= sets; ++set) labels.push_back(Format("Set {0}", set));
     StatSetDropdown->SetOptions(std::move(labels));
     StatSetDropdown->SetValueWithoutNotify(sets > 0 ? 1 : 0);
-    if (PlaneEditing* planes = Scene->PlaneEditor()) planes->SelectEnemyId(id);
+}
+
+void TeamEditPanel::UpdateBulletSpawnerNumber(int count) {
+    const Ref<Airplane> plane = EditingPlane();
+    const Ref<EnemyAirplane> enemy = plane ? plane.As<EnemyAirplane>() : nullptr;
+    if (!enemy) return;
+    for (int i = 0; i < Count(enemy->bulletSpawners); ++i) enemy->bulletSpawners[i]->SetInUse(i < count);
+}
+
+void TeamEditPanel::TakeGuns(StageEnemy& plane) const {
+    const Ref<Airplane> preview = EditingPlane();
+    if (!preview) return;
+    std::vector<std::shared_ptr<BulletSpawnerData>> guns;
+    std::vector<BossGunData> shares;
+    if (const Ref<BossNew> boss = preview.As<BossNew>()) {
+        for (const Ref<BulletSpawner>& gun : boss->Spawners()) guns.push_back(SnapshotOf(*gun));
+        for (const BossGunItem* item : boss->GunItems()) shares.push_back({item->hpLevel});
+    } else if (const Ref<EnemyAirplane> enemy = preview.As<EnemyAirplane>()) {
+        const int count = std::min(BulletSpawnerCountDropdown->value(), Count(enemy->bulletSpawners));
+        for (int i = 0; i < count; ++i) guns.push_back(SnapshotOf(*enemy->bulletSpawners[i]));
+    } else {
+        return;
+    }
+    plane.bulletSpawnerDatas = std::move(guns);
+    plane.bossGunData = std::move(shares);
 }
 
 Ref<InputField> TeamEditPanel::Field(const NumberField& field) const {
@@ -156,6 +231,19 @@ Ref<InputField> TeamEditPanel::Field(const NumberField& field) const {
 void TeamEditPanel::ShowPlane(const StageEnemy& plane) {
     const auto listed = std::ranges::find(ActiveIndices, plane.ID);
     if (listed == ActiveIndices.end()) return;
+    const Ref<AirplaneEditPanel> planes = Planes();
+    const Ref<Airplane> preview = planes ? planes->InstanceOf(plane.ID) : nullptr;
+    if (const Ref<EnemyAirplane> enemy = preview ? preview.As<EnemyAirplane>() : nullptr; enemy && !preview.As<BossNew>()) {
+        // A plane without records flies its template's own guns, as in a battle.
+        for (const Ref<BulletSpawner>& gun : enemy->bulletSpawners) gun->ResetDataDefault();
+        for (int i = 0; i < Count(enemy->bulletSpawners) && !plane.bulletSpawnerDatas.empty(); ++i) {
+            if (i < Count(plane.bulletSpawnerDatas)) {
+                enemy->bulletSpawners[i]->UpdateData(*plane.bulletSpawnerDatas[i], -1, -1, nullptr);
+            } else {
+                enemy->bulletSpawners[i]->SetInUse(false);
+            }
+        }
+    }
     Numbers::SetForceEvent(*AirplaneDropdown, static_cast<int>(listed - ActiveIndices.begin()));
     for (const NumberField& field : NumberFields()) {
         if (field.whole) {
@@ -187,6 +275,7 @@ std::optional<StageEnemy> TeamEditPanel::GetAirplaneInfoSnapshot() const {
     plane.SetIndex = StatSetDropdown->value() - 1;
     plane.path = PathName(*Scene, PathDropdown->value());
     plane.item = static_cast<PowerUpType>(ItemDropdown->value());
+    TakeGuns(plane);
     for (const NumberField& field : NumberFields()) {
         const std::string& text = Field(field)->text();
         const std::optional<float> value = field.whole ? [&]() -> std::optional<float> {

@@ -13,6 +13,8 @@
 
 namespace qm {
 
+class Airplane;
+class AirplaneEditPanel;
 class AutoGenerateStage;
 class Dropdown;
 class InputField;
@@ -34,6 +36,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnDisable() override { HideAll(); }
     void Redraw() override;
 
     // The template plane.
@@ -41,6 +44,11 @@ public:
     void LoadByTypes(const std::vector<AirplaneType>& types);
     void RefreshDropdown(std::vector<int> ids);
     void SelectAirplane(int index);
+    // Flies the chosen template in the battle view, in the preview that the plane edit panel keeps for it.
+    void ShowSelectedAirplane();
+    void HideAll();
+    // The first `count` guns of the template are in use, the others not.
+    void UpdateBulletSpawnerNumber(int count);
     void UpdateView();
     // The plane the controls describe; empty when a field does not read.
     std::optional<StageEnemy> GetAirplaneInfoSnapshot() const;
@@ -60,6 +68,8 @@ public:
     void SaveTeamToJson();
 
     int EditingId() const;
+    // The preview of the chosen template; empty without a plane edit panel.
+    Ref<Airplane> EditingPlane() const;
     // The slot: the plane that the team is built from, kept apart from the stage.
     const StageEnemy& EditingInfo() const { return slot; }
 
@@ -69,6 +79,8 @@ public:
     Ref<Toggle> LoadAllInfoToggle;
     Ref<InputField> SavedEnemyName;
     Ref<Node> NumberFieldsNode;  // Holds one field for each entry of NumberFields.
+    Ref<Dropdown> BulletSpawnerCountDropdown;
+    Ref<Text> RecommendedBulletSpawnerText;
     Ref<Dropdown> TeamTypeDropdown;
     Ref<InputField> CountEnemyInput;
     std::vector<Ref<InputField>> extraParams;
@@ -80,6 +92,9 @@ private:
     void ShowPlane(const StageEnemy& plane);
     void ShowSavedEnemies();
     std::vector<std::string> Parameters() const;
+    Ref<AirplaneEditPanel> Planes() const;
+    // The guns of the preview as the plane edit panel would store them, or the slot's.
+    void TakeGuns(StageEnemy& plane) const;
 
     StageEnemy slot;
 };
