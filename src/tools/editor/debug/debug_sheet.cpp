@@ -42,8 +42,11 @@ void DebugSheet::Describe(Fields& fields) {
     fields.Operation("ShowPage", &DebugSheet::ShowPage);
 }
 
-void DebugSheet::OnStart() {
+void DebugSheet::OnCreate() {
     debug_console::Listen();
+}
+
+void DebugSheet::OnStart() {
     const int home = AddPage("Debug");
     AddLink(home, "System Info", AddPage("System Info", SystemInfo));
     AddLink(home, "Console", AddPage("Console", debug_console::Lines));

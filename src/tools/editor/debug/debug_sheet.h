@@ -16,6 +16,8 @@ class Text;
 class DebugSheet : public Component {
 public:
     void Describe(Fields& fields) override;
+    // The console keeps the run's lines from the start, before the sheet is first shown.
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 

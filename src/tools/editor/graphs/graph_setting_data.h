@@ -47,6 +47,7 @@ public:
     static inline std::string nameStage;
 
     const DataGraph& run() const { return dataGraph; }
+    const Ref<LineChart>& liveChart() const { return graphRealtime; }
     int seconds = 0;
     bool isCheckData = false;
     bool isCheckEnemy = true;

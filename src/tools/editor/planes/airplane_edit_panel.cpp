@@ -88,6 +88,8 @@ void AirplaneEditPanel::Describe(Fields& fields) {
 void AirplaneEditPanel::OnCreate() {
     EditorPanel::OnCreate();
     Scene->AirplaneEditPanel = this;
+    // The boss editor waits hidden until a boss is chosen, and may be asked to begin before it is made.
+    EditBossPanel->Scene = Scene;
     if (!PathLineRender) PathLineRender = Node::Create("PathPreview")->Add<qm::PathLineRender>();
     if (!previews) previews = Node::Create("Previews");
     if (!BulletSpawnerNotification) BulletSpawnerNotification = Node::Create("GunMarker");

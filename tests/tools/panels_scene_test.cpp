@@ -1,0 +1,92 @@
+// The editor's panels in their scene: what reaches the stage, and what is kept from it.
+#include "battle/enemies/bosses/boss_new.h"
+#include "editor_test.h"
+#include "tools/editor/graphs/graph_setting_data.h"
+#include "tools/editor/graphs/line_chart.h"
+#include "tools/editor/planes/airplane_edit_panel.h"
+#include "tools/editor/planes/path_line_render.h"
+
+namespace qm {
+namespace {
+
+class EditorPanels : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        planes = hub->AirplaneEditPanel.As<AirplaneEditPanel>();
+        ASSERT_TRUE(planes);
+        planes->OpenEntry(0, 0);
+    }
+
+    StageEnemy& Entry(int wave, int plane) { return Wave(wave).planes.at(plane); }
+    InputField& Field(std::string_view path) { return *planes->node->Find(path)->Get<InputField>(); }
+
+    Ref<AirplaneEditPanel> planes;
+};
+
+TEST_F(EditorPanels, ABossChosenForAnotherEnemyPadsNoEntryUntilSaved) {
+    const size_t before = Entry(0, 0).bulletSpawnerDatas.size();
+    planes->FilterTemplates("sunscorch");
+    RunFrames(1);
+    const Ref<BossNew> boss = planes->EditingPlane().As<BossNew>();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(Entry(0, 0).bulletSpawnerDatas.size(), before);
+
+    planes->Save();
+    const size_t spawners = boss->Spawners().size();
+    EXPECT_EQ(Entry(0, 0).bulletSpawnerDatas.size(), spawners);
+    EXPECT_EQ(Entry(0, 0).bossGunData.size(), boss->GunItems().size());
+
+    // An entry of the boss with fewer records than guns is completed from the template as it opens.
+    Entry(0, 0).bulletSpawnerDatas = {Entry(0, 0).bulletSpawnerDatas[0]};
+    planes->OpenEntry(0, 1);
+    planes->OpenEntry(0, 0);
+    EXPECT_EQ(Entry(0, 0).bulletSpawnerDatas.size(), spawners);
+}
+
+TEST_F(EditorPanels, ASaveWithNonsenseInAFieldLeavesTheEntry) {
+    const StageEnemy before = Entry(0, 0);
+    Type(Field("Coin/Control"), "12");
+    Type(Field("Layer/Control"), "2.5");
+    planes->Save();
+    EXPECT_EQ(Entry(0, 0).coin, before.coin);
+    EXPECT_EQ(Entry(0, 0).layer, before.layer);
+
+    Type(Field("Layer/Control"), "3");
+    planes->Save();
+    EXPECT_EQ(Entry(0, 0).coin, 12);
+    EXPECT_EQ(Entry(0, 0).layer, 3);
+}
+
+TEST_F(EditorPanels, ThePathPreviewWritesTheOffsetOnceForEachMove) {
+    const Ref<PathLineRender> preview = Scenes::Find<PathLineRender>();
+    ASSERT_TRUE(preview);
+    preview->MoveTo({2, -1.5f});
+    RunFor(0.1);
+    EXPECT_EQ(Field("OffsetX/Control").text(), "2");
+    EXPECT_EQ(Field("OffsetY/Control").text(), "-1.5");
+
+    // What is being typed stays, though the preview has moved before.
+    Type(Field("OffsetX/Control"), "0.7");
+    RunFor(0.1);
+    EXPECT_EQ(Field("OffsetX/Control").text(), "0.7");
+}
+
+TEST_F(EditorPanels, ANewRecordingClearsTheLiveChart) {
+    const Ref<GraphSettingData> graphs = Scenes::Find<GraphSettingData>();
+    ASSERT_TRUE(graphs);
+    const Ref<LineChart> live = graphs->liveChart();
+    graphs->StartCheck();
+    graphs->SetDataGraphRealtime(1, 40, 900);
+    graphs->SetDataGraphRealtime(2, 10, 850);
+    ASSERT_EQ(graphs->run().listData.size(), 2u);
+    EXPECT_EQ(graphs->run().listData[1].consumed(), -50);
+    EXPECT_EQ(live->Find("Damage Enemy")->points.size(), 2u);
+
+    graphs->StartCheck();
+    for (const ChartSeries& series : live->Series()) EXPECT_TRUE(series.points.empty()) << series.category;
+    EXPECT_TRUE(graphs->run().listData.empty());
+}
+
+}  // namespace
+}  // namespace qm
