@@ -26,8 +26,8 @@ DIFFICULTIES = ("Easy", "Normal", "Hard")
 
 
 def expected_plane(level):
-    """The plane level that the economy should have bought by the given campaign level (1 to 50)."""
-    return max(0, round(level * 0.9) - 1)
+    """The plane level that a career has bought by the given campaign level (1 to 50), as measured."""
+    return round(level * 0.84 + 8)
 
 
 class Game:
@@ -148,6 +148,11 @@ class Career:
         self.game.must("wait 1")
         self.game.do('call "Menu/Menu.BackPhysicalPopup"')
         self.game.must("wait 0.5")
+        # Offers and greetings, which a player who pays nothing closes.
+        for _ in range(4):
+            if not self.game.ok("until button CloseButton 0.5"):
+                break
+            self.game.do("press CloseButton")
 
     def restart(self):
         self.game.must("restart")
