@@ -119,6 +119,12 @@ TEST_F(OfferSuggestionsTest, TheMenuShowsAPickAfterItsDelayAndHoldsOffWithinTheC
     EXPECT_FALSE(checksAfter(20));
     EXPECT_TRUE(checksAfter(45)) << "65 minutes since the first check";
     EXPECT_FALSE(checksAfter(65)) << "two shows today reach the day's cap of the listed offers";
+
+    rules.numberAllsuggestInday.numberMaxsuggest = 5;
+    Saved::isTutorial.Set(true);
+    EXPECT_FALSE(checksAfter(65)) << "nothing is offered in the tutorial";
+    Saved::isTutorial.Set(false);
+    EXPECT_TRUE(checksAfter(0));
 }
 
 }  // namespace

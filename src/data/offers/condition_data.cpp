@@ -161,7 +161,11 @@ void ConditionData::OnEnable() {
 }
 
 bool ConditionData::SaveContent(std::string_view jsonData) {
-    if (!Fits(jsonData) || !CacheOf(*this, key).Write(jsonData)) return false;
+    if (!Fits(jsonData)) {
+        Log::Warning("the downloaded offer conditions do not parse; they are not kept");
+        return false;
+    }
+    if (!CacheOf(*this, key).Write(jsonData)) return false;
     Overlay(*this, jsonData);
     return true;
 }
