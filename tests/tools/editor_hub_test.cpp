@@ -1,7 +1,12 @@
 // The hub of the level editor and its test flights.
 
 #include "data/game_data.h"
+#include "battle/enemies/waves/dda_controller.h"
+#include "battle/enemies/planes/enemy_airplane.h"
+#include "battle/player/pickups/power_up.h"
 #include "battle/player/player.h"
+#include "data/data_manager.h"
+#include "tools/editor/adjustment/dda_controller_test.h"
 #include "data/player_prefs_manager.h"
 #include "engine/render/camera.h"
 #include "tools/editor_test.h"
@@ -169,6 +174,51 @@ TEST_F(EditorHub, TheTestedPlaneFollowsADragAndStaysHalfAUnitInside) {
     const Vec2 held = plane->node->Position();
     Play("drag 1200 500 1300 400 0.5\nwait 0.2");
     EXPECT_EQ(plane->node->Position(), held) << "a drag over the panels steers nothing";
+}
+
+TEST_F(EditorHub, TestsForTheClassThatTheAdjustmentPageShows) {
+    ASSERT_TRUE(hub->CurrentDifficulty().applyDDA);
+    ASSERT_TRUE(DDAControllerTest::instance);
+    const Ref<Dropdown> classes = DDAControllerTest::instance->node->Find("Top/Class/Control")->Get<Dropdown>();
+    classes->SetValue(1);
+    ASSERT_EQ(DDAControllerTest::instance->ClassSelection(), 1);
+    hub->StartTest();
+    EXPECT_EQ(GameData::UserClass(), 1) << "the spawners read the class that was set up";
+    // The second class adjusts only the second wave of the stage.
+    EXPECT_TRUE(DDAController::instance->CheckEnemySelected(1, 0));
+    EXPECT_FALSE(DDAController::instance->CheckEnemySelected(0, 0));
+}
+
+TEST_F(EditorHub, ARuleDropsItsPowerUpsInTurnAndThenNothing) {
+    DropItems rule;
+    rule.enemyID = {0, 1, 2, 3};
+    rule.powerUp = {PowerUpType::Health, PowerUpType::Shield};
+    StageDiff diff = hub->CurrentDifficulty();
+    diff.dropItems = std::vector{rule};
+    hub->SetDifficulty(diff);
+    UseWaves({100});
+    hub->StartTest();
+
+    TestGenerateMap& map = *hub->TestGenerateMap;
+    const Ref<EnemyAirplane> raider = DataManager::Instance().getEnemyById(0)->Get<EnemyAirplane>();
+    std::vector<Ref<EnemyAirplane>> planes;
+    for (int i = 0; i < 4; ++i) {
+        planes.push_back(raider->GetPooledInstance<EnemyAirplane>({0, 3}));
+        planes.back()->SetupAirplane(100, 1, 0);
+        EXPECT_EQ(planes.back()->dropItemID, 0);
+    }
+    ASSERT_EQ(map.airplaneCanDropItem.size(), 4u);
+    const auto kill = [&](int i) {
+        map.currentPowerUp = nullptr;
+        map.OnEnemyKilled(planes[i]);
+        RunFrames(2);
+        return map.currentPowerUp;
+    };
+    EXPECT_TRUE(kill(0).As<HealthBuff>());
+    EXPECT_EQ(map.airplaneCanDropItem.size(), 3u);
+    EXPECT_TRUE(kill(1).As<ShieldActivate>());
+    EXPECT_TRUE(map.airplaneCanDropItem.empty()) << "a used-up rule unmarks its other planes";
+    EXPECT_FALSE(kill(2));
 }
 
 TEST(TestDrops, FindsTheFirstRuleThatBindsAnOrdinal) {

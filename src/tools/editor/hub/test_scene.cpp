@@ -13,6 +13,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "tools/editor/adjustment/dda_controller_test.h"
 #include "tools/editor/hub/editor_libraries.h"
 #include "tools/editor/hub/editor_panel.h"
 #include "tools/editor/playtest/test_generate_map.h"
@@ -238,6 +239,8 @@ bool TestScene::ReadStartWave(std::optional<int>& wave) const {
 }
 
 void TestScene::StartSelectedPlayer(bool firing) {
+    // The previews of the panels keep out of a test's way.
+    if (PlaneEditing* planes = PlaneEditor()) planes->HideAll();
     if (!ControllerPlayerTest) return;
     if (firing) ControllerPlayerTest->BringBack();
     const Ref<Player> player = ControllerPlayerTest->player;
@@ -261,7 +264,7 @@ void TestScene::StartTest() {
 
     if (!diff.dDADatas.empty() && diff.applyDDA) {
         // One class for both: the table set up here and the one the spawners read.
-        const int userClass = TestGenerateMap->classDropdown ? TestGenerateMap->classDropdown->value() : 0;
+        const int userClass = DDAControllerTest::instance ? DDAControllerTest::instance->ClassSelection() : 0;
         TestGenerateMap->dDAController->SetupDDA(*diff.dDADatas.at(userClass), diff.waves);
         GameData::UserClass.Set(userClass);
     }

@@ -28,7 +28,8 @@ namespace {
 constexpr float kMarkedAlpha = 0.3f;
 constexpr float kPlayerMargin = 0.5f;
 constexpr char kLabelName[] = "CanvasText";
-constexpr float kMarkHeight = 44;  // Of a wave's mark on the map strip.
+constexpr float kMarkHeight = 44;
+constexpr Color kAdjustedLabel = Color::Hex(0xffd34d);  // Of a wave's mark on the map strip.
 
 }  // namespace
 
@@ -69,7 +70,6 @@ void TestGenerateMap::Describe(Fields& fields) {
     fields.Require("enemySpawnerPrefab", enemySpawnerPrefab);
     fields.Require("waveText", waveText);
     fields.Require("dDAController", dDAController);
-    fields.Add("classDropdown", classDropdown);
     fields.Add("warnEnemy", warnEnemy);
     fields.Add("txtEnemyID", txtEnemyID);
 }
@@ -248,7 +248,7 @@ void TestGenerateMap::SpawnBonusItem(Vec2 position, PowerUpType type) {
     currentPowerUp = PowerUp::Drop(type, position);
 }
 
-void TestGenerateMap::LabelPlane(Airplane& plane, int enemyId, bool /*adjusted*/) {
+void TestGenerateMap::LabelPlane(Airplane& plane, int enemyId, bool adjusted) {
     if (!txtEnemyID) return;
     const std::vector<Node*>& children = plane.node->Children();
     Ref<Node> label = !children.empty() && children.back()->name == kLabelName ? children.back() : nullptr;
@@ -257,7 +257,9 @@ void TestGenerateMap::LabelPlane(Airplane& plane, int enemyId, bool /*adjusted*/
         label->name = kLabelName;
         label->SetActive(true);
     }
-    label->Get<WorldText>()->SetText(ToText(enemyId));
+    const Ref<WorldText> text = label->Get<WorldText>();
+    text->SetText(ToText(enemyId));
+    text->SetColor(adjusted ? kAdjustedLabel : kWhite);
 }
 
 void TestGenerateMap::SetPositonTankParent(Vec2 position) {

@@ -62,7 +62,6 @@ public:
     Ref<EnemySpawner> enemySpawnerPrefab;
     Ref<Text> waveText;
     Ref<DDAController> dDAController;
-    Ref<Dropdown> classDropdown;  // Which class table of the difficulty a test adjusts for.
     std::vector<Ref<Node>> warnEnemy;
     Ref<Node> txtEnemyID;
     std::vector<Ref<EnemySpawner>> listES;
