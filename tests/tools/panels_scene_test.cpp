@@ -44,7 +44,7 @@ TEST_F(EditorPanels, ABossChosenForAnotherEnemyPadsNoEntryUntilSaved) {
     EXPECT_EQ(Entry(0, 0).bulletSpawnerDatas.size(), spawners);
 }
 
-TEST_F(EditorPanels, ASaveWithNonsenseInAFieldLeavesTheEntry) {
+TEST_F(EditorPanels, ASaveTakesTheFieldsOnlyWhenAllOfThemRead) {
     const StageEnemy before = Entry(0, 0);
     Type(Field("Coin/Control"), "12");
     Type(Field("Layer/Control"), "2.5");
@@ -56,6 +56,8 @@ TEST_F(EditorPanels, ASaveWithNonsenseInAFieldLeavesTheEntry) {
     planes->Save();
     EXPECT_EQ(Entry(0, 0).coin, 12);
     EXPECT_EQ(Entry(0, 0).layer, 3);
+    // A path that the hub's list lacks is kept, not swapped for the list's first.
+    EXPECT_EQ(Entry(0, 0).path, before.path);
 }
 
 TEST_F(EditorPanels, ThePathPreviewWritesTheOffsetOnceForEachMove) {

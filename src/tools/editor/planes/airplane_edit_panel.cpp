@@ -7,6 +7,7 @@
 #include "battle/player/guns/bullet_spawner.h"
 #include "data/data_manager.h"
 #include "data/stage/stage_path.h"
+#include "engine/assets/resources.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
@@ -98,9 +99,7 @@ void AirplaneEditPanel::OnCreate() {
     std::vector<std::string> items;
     for (const PowerUpType item : EnumValues<PowerUpType>()) items.push_back(ToString(item));
     ItemDropdown->SetOptions(std::move(items));
-    std::vector<std::string> paths;
-    for (const Ref<StagePath>& path : Scene->Paths) paths.push_back(path->node->name);
-    PathDropdown->SetOptions(std::move(paths));
+    ListPaths();
     RebuildPresetList();
 
     AirplaneDropdown->onValueChanged.Connect(this, [this](int index) { SelectAirplane(index); });
@@ -318,14 +317,15 @@ void AirplaneEditPanel::UpdateView() {
     Numbers::Put(*OffsetYField, entry->offset.y);
     Numbers::Put(*LayerField, entry->layer);
 
+    ListPaths(entry->path);
     int path = 0;
-    for (int i = 0; i < Count(Scene->Paths); ++i) {
-        if (Scene->Paths[i]->node->name == entry->path) {
+    for (int i = 0; i < Count(pathChoices); ++i) {
+        if (pathChoices[i]->node->name == entry->path) {
             path = i;
             break;
         }
     }
-    if (!Scene->Paths.empty()) Numbers::SetForceEvent(*PathDropdown, path);
+    if (!pathChoices.empty()) Numbers::SetForceEvent(*PathDropdown, path);
     PathLineRender->PlaceAt(entry->offset);
 
     StatSetDropdown->node->SetActive(true);
@@ -385,7 +385,7 @@ std::optional<StageEnemy> AirplaneEditPanel::GetAirplaneInfoSnapshot() const {
     StageEnemy snapshot = *read;
     snapshot.ID = ActiveIndices[index];
     snapshot.SetIndex = plane_edit::SetIndexAt(StatSetDropdown->value());
-    snapshot.path = Scene->Paths.empty() ? "" : Scene->Paths.at(PathDropdown->value())->node->name;
+    snapshot.path = pathChoices.empty() ? "" : pathChoices.at(PathDropdown->value())->node->name;
     snapshot.item = static_cast<PowerUpType>(ItemDropdown->value());
 
     std::vector<std::shared_ptr<BulletSpawnerData>> guns;
@@ -453,8 +453,8 @@ void AirplaneEditPanel::UpdatePathRenderPosition() {
 void AirplaneEditPanel::UpdatePathRender(int pathIndex) {
     PathLineRender->ResetPathLineRender();
     UpdatePathRenderPosition();
-    if (pathIndex < 0 || pathIndex >= Count(Scene->Paths)) return;
-    const Ref<TweenPath> route = Scene->Paths[pathIndex]->Path();
+    if (pathIndex < 0 || pathIndex >= Count(pathChoices)) return;
+    const Ref<TweenPath> route = pathChoices[pathIndex]->Path();
     if (!route) return;
     const std::vector<Vec2>& points = route->wps;
     const std::vector<Color> colours = plane_edit::PathSegmentColours(Count(points));
@@ -468,6 +468,21 @@ void AirplaneEditPanel::UpdatePathRender(int pathIndex) {
         line->points = {points[i], points[i + 1]};
         PathLineRender->Add(line);
     }
+}
+
+// The hub's paths, and the entry's own when the hub does not list it: a save keeps the path that the plane
+// flies unless the designer picks another.
+void AirplaneEditPanel::ListPaths(const std::string& own) {
+    pathChoices = Scene->Paths;
+    const bool listed = std::ranges::any_of(pathChoices, [&](const Ref<StagePath>& path) { return path->node->name == own; });
+    if (!listed && !own.empty()) {
+        if (const Ref<StagePath> path = Resources::Load<StagePath>(std::string(StagePath::kFolder) + own)) {
+            pathChoices.push_back(path);
+        }
+    }
+    std::vector<std::string> names;
+    for (const Ref<StagePath>& path : pathChoices) names.push_back(path->node->name);
+    PathDropdown->SetOptions(std::move(names));
 }
 
 void AirplaneEditPanel::ShowOffset(Vec2 offset) {

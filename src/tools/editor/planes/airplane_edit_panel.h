@@ -23,6 +23,7 @@ class EditBossPanel;
 class EnemyAirplane;
 class InputField;
 class PathLineRender;
+class StagePath;
 class Text;
 class Toggle;
 
@@ -86,6 +87,7 @@ private:
     void RebuildStatSets(int id);
     void ShowSpawnerButtons(int count);
     void RebuildEntryChoices();
+    void ListPaths(const std::string& own = "");
 
     Ref<Dropdown> WaveChoice, EntryChoice;  // Which plane of which wave is open.
     Ref<Dropdown> AirplaneDropdown;
@@ -104,6 +106,7 @@ private:
     Ref<Node> previews;  // Where the template instances fly, in the battle view.
     Ref<Text> status;
 
+    std::vector<Ref<StagePath>> pathChoices;  // What the path list shows.
     std::vector<Ref<Airplane>> AirplaneInstances;  // By enemy id; empty until first shown.
 };
 
