@@ -4,7 +4,11 @@
 
 #include "engine/base/format.h"
 #include "engine/ui/toggle.h"
+#include "data/stage/stage_path.h"
+#include "engine/render/lines.h"
+#include "engine/tween/tween_path.h"
 #include "tools/editor/generator/auto_generate_stage.h"
+#include "tools/editor/planes/path_line_render.h"
 #include "tools/editor/teams/team_concept.h"
 #include "tools/editor/teams/team_edit_panel.h"
 #include "tools/editor_test.h"
@@ -208,6 +212,19 @@ TEST_F(Teams, AddsATeamToTheLastWaveTwentySecondsOnEachTime) {
     EXPECT_EQ(Library()[1].waveData->planes[7].time, 27);
     generator->AddTeamToWave();
     EXPECT_EQ(last.planes.items().back().time, 47);
+}
+
+TEST_F(Teams, DrawsThePathWhereTheOffsetPutsIt) {
+    Play("tap Path/Control\nwait 0.3\ntap P3\nwait 0.3\ntap OffsetX/Control\ntype \"1.5\"\nkey enter\nwait 0.3");
+    const PathLineRender& preview = *panel->PathLineRender;
+    const Ref<TweenPath> route = hub->Paths[3]->Path();
+    EXPECT_EQ(Count(preview.Lines()), Count(route->wps) - 1);
+    EXPECT_EQ(preview.node->LocalPosition(), (Vec2{1.5f, 0}));
+    EXPECT_EQ(preview.Lines()[0]->points[0], route->wps[0] + Vec2(1.5f, 0)) << "the lines follow the preview";
+    Play("tap OffsetX/Control\ntype \"left\"\nkey enter\nwait 0.3");
+    EXPECT_EQ(preview.node->LocalPosition(), (Vec2{1.5f, 0}));
+    Play("press Tabs/Waves");
+    EXPECT_FALSE(preview.node->IsActive());
 }
 
 TEST_F(Teams, LoadsAnEntryAndASavedEnemy) {

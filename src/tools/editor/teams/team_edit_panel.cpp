@@ -7,6 +7,8 @@
 #include "data/stage/stage_path.h"
 #include "engine/base/format.h"
 #include "engine/prelude.h"
+#include "engine/render/lines.h"
+#include "engine/tween/tween_path.h"
 #include "engine/text/localization.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -15,6 +17,8 @@
 #include "tools/editor/generator/auto_generate_stage.h"
 #include "tools/editor/hub/test_scene.h"
 #include "tools/editor/planes/airplane_edit_panel.h"
+#include "tools/editor/planes/path_line_render.h"
+#include "tools/editor/planes/plane_edit_rules.h"
 #include "tools/editor/teams/team_concept.h"
 #include "tools/editor/widgets/number_fields.h"
 
@@ -35,7 +39,8 @@ const std::vector<std::vector<const char*>> kParameterCaptions{
     {"radius(f)", "alpha(d)", "deltaA(d)"},
 };
 
-constexpr float kRotatingDelay = -10;  // A gun with this delay turns rather than fires by itself.
+constexpr float kRotatingDelay = -10;
+constexpr float kPathWidth = 0.05f;  // A gun with this delay turns rather than fires by itself.
 
 std::shared_ptr<BulletSpawnerData> SnapshotOf(const BulletSpawner& gun) {
     return std::make_shared<BulletSpawnerData>(gun.SaveDataBulletSpawner().value_or(BulletSpawnerData{}));
@@ -79,10 +84,13 @@ void TeamEditPanel::Describe(Fields& fields) {
     fields.Require("extraParams", extraParams);
     fields.Require("extraParamCaptions", extraParamCaptions);
     fields.Require("generator", generator);
+    fields.Require("PathLineRender", PathLineRender);
     fields.Operation("SelectAirplane", &TeamEditPanel::SelectAirplane);
     fields.Operation("Save", &TeamEditPanel::Save);
     fields.Operation("UpdateBulletSpawnerNumber", &TeamEditPanel::UpdateBulletSpawnerNumber);
     fields.Operation("HideAll", &TeamEditPanel::HideAll);
+    fields.Operation("UpdatePathRender", &TeamEditPanel::UpdatePathRender);
+    fields.Operation("UpdatePathRenderPosition", &TeamEditPanel::UpdatePathRenderPosition);
     fields.Operation("LoadSavedEnemy", &TeamEditPanel::LoadSavedEnemy);
     fields.Operation("ReplaceSavedEnemy", &TeamEditPanel::ReplaceSavedEnemy);
     fields.Operation("AddSavedEnemy", &TeamEditPanel::AddSavedEnemy);
@@ -115,6 +123,40 @@ void TeamEditPanel::OnCreate() {
     const std::vector<std::string> table{"3", "0.5", "0.3", "0"};
     for (int i = 0; i < Count(table); ++i) extraParams.at(i)->SetTextWithoutNotify(table[i]);
     SelectTeamType(0);
+}
+
+void TeamEditPanel::OnEnable() {
+    PathLineRender->node->SetActive(true);
+    EditorPanel::OnEnable();
+}
+
+void TeamEditPanel::OnDisable() {
+    HideAll();
+    PathLineRender->node->SetActive(false);
+}
+
+void TeamEditPanel::UpdatePathRenderPosition() {
+    const std::optional<float> x = Numbers::ReadFloat(Field(NumberFields()[2])->text());
+    const std::optional<float> y = Numbers::ReadFloat(Field(NumberFields()[3])->text());
+    if (x && y) PathLineRender->PlaceAt({*x, *y});
+}
+
+void TeamEditPanel::UpdatePathRender(int pathIndex) {
+    PathLineRender->ResetPathLineRender();
+    UpdatePathRenderPosition();
+    if (pathIndex < 0 || pathIndex >= Count(Scene->Paths)) return;
+    const Ref<TweenPath> route = Scene->Paths[pathIndex]->Path();
+    if (!route) return;
+    const std::vector<Color> colours = plane_edit::PathSegmentColours(Count(route->wps));
+    for (int i = 0; i < Count(colours); ++i) {
+        const Ref<LineRenderer> line = Node::Create(Format("Leg {0}", i), PathLineRender->node)->Add<LineRenderer>();
+        line->worldSpace = true;
+        line->width = kPathWidth;
+        line->endWidth = kPathWidth;
+        line->SetColor(colours[i]);
+        line->points = {route->wps[i], route->wps[i + 1]};
+        PathLineRender->Add(line);
+    }
 }
 
 void TeamEditPanel::Redraw() {

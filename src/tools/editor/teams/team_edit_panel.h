@@ -16,6 +16,7 @@ namespace qm {
 class Airplane;
 class AirplaneEditPanel;
 class AutoGenerateStage;
+class PathLineRender;
 class Dropdown;
 class InputField;
 class Text;
@@ -36,7 +37,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
-    void OnDisable() override { HideAll(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Redraw() override;
 
     // The template plane.
@@ -49,6 +51,9 @@ public:
     void HideAll();
     // The first `count` guns of the template are in use, the others not.
     void UpdateBulletSpawnerNumber(int count);
+    // The preview of the chosen path, where the offset fields put it.
+    void UpdatePathRender(int pathIndex);
+    void UpdatePathRenderPosition();
     void UpdateView();
     // The plane the controls describe; empty when a field does not read.
     std::optional<StageEnemy> GetAirplaneInfoSnapshot() const;
@@ -86,6 +91,7 @@ public:
     std::vector<Ref<InputField>> extraParams;
     std::vector<Ref<Text>> extraParamCaptions;
     Ref<AutoGenerateStage> generator;
+    Ref<qm::PathLineRender> PathLineRender;
 
 private:
     Ref<InputField> Field(const NumberField& field) const;
