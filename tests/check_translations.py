@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a language's texts drift from the English ones: a term that is missing or left over, a placeholder,
-markup tag or line break that was lost or mistyped, an edge space that the code joins on, or a sentence that was
-copied untranslated. A missing term would quietly fall back to English; a broken placeholder shows raw braces.
+markup tag, line break or page break (#) that was lost or mistyped, an edge space that the code joins on, or a
+sentence that was copied untranslated. A missing term would quietly fall back to English; a broken placeholder
+shows raw braces.
 
 A feature's English file that no language has yet is allowed (its texts show in English until it is translated),
 but a file that some languages have must be there in all of them."""
@@ -12,7 +13,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 TEXT = ROOT / "content/text"
 TERM = re.compile(r'^\s*"([^"]+)"\s*:\s*"((?:[^"\\]|\\.)*)"', re.M)
-MARKS = re.compile(r"\{[^{}]*\}|</?[a-z]+(?:=[^>]*)?>|\\n")
+MARKS = re.compile(r"\{[^{}]*\}|</?[a-z]+(?:=[^>]*)?>|\\n|#")
 LANGUAGE = re.compile(r'\{"[^"]+",\s*"([a-z]{2})"')
 
 
