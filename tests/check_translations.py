@@ -61,4 +61,6 @@ translated_anywhere = {file.name for file in TEXT.glob("*/*.json") if file.paren
 faults = [fault for code in codes if code != "en" for fault in compare(code, english)]
 faults += [f"{folder.name}: a folder for a language that the game does not offer"
            for folder in TEXT.iterdir() if folder.is_dir() and folder.name not in codes]
-sys.exit("\n".join(["These translations are out of step with English:", *faults]) if faults else 0)
+HINT = ("Translate each missing term in every language, or keep new English terms in a file of the feature's own "
+        "until they are translated.")
+sys.exit("\n".join(["These translations are out of step with English:", *faults, HINT]) if faults else 0)
