@@ -1,6 +1,9 @@
 // The editor's panels in their scene: what reaches the stage, and what is kept from it.
 #include "battle/enemies/bosses/boss_new.h"
 #include "editor_test.h"
+#include "data/player_prefs_manager.h"
+#include "tools/editor/debug/money_charge.h"
+#include "tools/editor/debug/plane_viewer.h"
 #include "tools/editor/graphs/graph_setting_data.h"
 #include "tools/editor/graphs/line_chart.h"
 #include "tools/editor/planes/airplane_edit_panel.h"
@@ -88,6 +91,19 @@ TEST_F(EditorPanels, ANewRecordingClearsTheLiveChart) {
     graphs->StartCheck();
     for (const ChartSeries& series : live->Series()) EXPECT_TRUE(series.points.empty()) << series.category;
     EXPECT_TRUE(graphs->run().listData.empty());
+}
+
+TEST_F(EditorPanels, TheCheatsCreditTheirCurrencyAndTheViewerGoesRound) {
+    const Ref<MoneyCharge> charge = Make<MoneyCharge>();
+    charge->type = GameCurrencyType::Diamond;
+    const int before = PlayerPrefsManager::GetMoneyWithType(GameCurrencyType::Diamond);
+    charge->Charge();
+    charge->Charge();
+    EXPECT_EQ(PlayerPrefsManager::GetMoneyWithType(GameCurrencyType::Diamond), before + 200'000);
+
+    EXPECT_EQ(StepRound(0, -1, 4), 3);
+    EXPECT_EQ(StepRound(3, 1, 4), 0);
+    EXPECT_EQ(StepRound(1, 1, 4), 2);
 }
 
 }  // namespace

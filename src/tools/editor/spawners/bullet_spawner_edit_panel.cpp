@@ -90,7 +90,8 @@ void BulletSpawnerEditPanel::BuildForm() {
     toggleControls.assign(rows.size(), nullptr);
     for (size_t i = 0; i < rows.size(); ++i) {
         const spawner_form::Field& field = rows[i];
-        const Ref<Node> parent = subPanels.at(static_cast<int>(field.panel));
+        const Ref<Node> panel = subPanels.at(static_cast<int>(field.panel));
+        const Ref<Node> parent = panel->Find("Fields") ? panel->Find("Fields") : panel;
         const bool toggle = field.kind == spawner_form::Kind::Toggle;
         const Ref<Node> row = Instantiate(toggle ? toggleTemplate : fieldTemplate, parent);
         row->name = std::string(field.name);
