@@ -8,6 +8,7 @@ namespace qm {
 // The first one created stays for the run; actions queued before that wait for it.
 class MainThreadDispatcher : public Component {
 public:
+    // Safe from any thread.
     static void ExecuteInUpdate(Action action);
     // Runs the queue now, for when no further frame may come.
     static void Drain();

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/coroutine_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/events/event_manager.h"
@@ -95,6 +97,36 @@ TEST_F(CoreServicesTest, AFailingQueuedActionDoesNotLoseTheRest) {
     EXPECT_THAT(ran, ElementsAre(1, 2));
     EXPECT_FALSE(duplicate);
     EXPECT_TRUE(MainThreadDispatcher::Exists());
+}
+
+TEST_F(CoreServicesTest, ActionsQueuedFromAnotherThreadRunOnTheNextFrameInOrder) {
+    Make<MainThreadDispatcher>();
+    std::vector<int> ran;
+    std::vector<std::jthread> workers;
+    for (int worker = 0; worker < 4; ++worker) {
+        workers.emplace_back([&ran, worker] {
+            for (int i = 0; i < 250; ++i) {
+                MainThreadDispatcher::ExecuteInUpdate(
+                    {WholeRun(), [&ran, worker] { ran.push_back(worker); }});
+            }
+        });
+    }
+    // The main thread goes on with its frames while the workers queue.
+    RunFrames();
+    workers.clear();
+    RunFrames();
+    EXPECT_EQ(Count(ran), 1000);
+    for (int worker = 0; worker < 4; ++worker) EXPECT_EQ(std::ranges::count(ran, worker), 250);
+
+    ran.clear();
+    std::jthread([&ran] {
+        for (int i = 1; i <= 3; ++i) {
+            MainThreadDispatcher::ExecuteInUpdate({WholeRun(), [&ran, i] { ran.push_back(i); }});
+        }
+    }).join();
+    EXPECT_TRUE(ran.empty());
+    RunFrames();
+    EXPECT_THAT(ran, ElementsAre(1, 2, 3));
 }
 
 }  // namespace
