@@ -6,6 +6,7 @@
 #include "data/offers/special_iap_pack.h"
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
+#include "engine/text/localization.h"
 #include "support/platform_test.h"
 
 namespace qm {
@@ -158,6 +159,13 @@ TEST_F(RewardsTest, SeveralRanksAtOnceAnnounceTheNextAndStoreTheHighest) {
     EXPECT_EQ(ranks.CurrentStarRank(), 2);
     EXPECT_EQ(ranks.CurrentStarRank(), 2);
     EXPECT_THAT(announced, ElementsAre(1));
+}
+
+TEST_F(RewardsTest, ARankReadsInThePlayersLanguageAndOneWithoutATermByItsStoredName) {
+    Localization::SetLanguage("ru");
+    EXPECT_EQ(StarRankMedal{.nameRank = "Sky Marshal"}.Title(), "МАРШАЛ АВИАЦИИ");
+    EXPECT_EQ(StarRankMedal{.nameRank = "Wing Commander"}.Title(), "WING COMMANDER");
+    Localization::SetLanguage("en");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "data/data_signals.h"
 #include "data/player_prefs_manager.h"
 #include "data/rewards/giftable.h"
+#include "engine/base/strings.h"
+#include "engine/text/localization.h"
 
 namespace qm {
 
@@ -11,6 +13,10 @@ void StarRankMedal::Describe(Fields& fields) {
     fields.Require("startStar", startStar);
     fields.Add("sprite", sprite);
     fields.Add("gift", gift);
+}
+
+std::string StarRankMedal::Title() const {
+    return ToUpper(TryLocalize("Rank/" + nameRank).value_or(nameRank));
 }
 
 void StarRankData::Describe(Fields& fields) {

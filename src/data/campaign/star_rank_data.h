@@ -17,6 +17,9 @@ struct StarRankMedal {
     std::vector<Ref<Giftable>> gift;  // The daily salary.
 
     void Describe(Fields& fields);
+    // The name as the player reads it, upper-cased: the term "Rank/" + nameRank in the current language. The
+    // stored and reported name stays the English one.
+    std::string Title() const;
 };
 
 // The ranks that stars earn, lowest first.

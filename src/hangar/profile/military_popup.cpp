@@ -28,7 +28,7 @@ void MilitaryPopup::Describe(Fields& fields) {
 void MilitaryPopup::UpdateInfoMilitaryRank(int rank) {
     const StarRankMedal& medal = DataManager::Instance().starRankData.starRank.at(rank);
     militaryImage->SetPicture(medal.sprite);
-    militaryName->SetText(ToUpper(medal.nameRank));
+    militaryName->SetText(medal.Title());
     Show({.title = Localize("rank_promotion"),
           .description = Localize("rank_promotion_text"),
           .customAction = {this, [this] { panel->Hide(); }},

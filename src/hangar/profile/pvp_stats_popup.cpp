@@ -117,7 +117,7 @@ void PvPStatsPopup::ShowRank() {
     const int needed = isLast ? 1 : next.startStar - current.startStar;
 
     starRank->SetPicture(current.sprite);
-    starRankName->SetText(ToUpper(current.nameRank));
+    starRankName->SetText(current.Title());
     currentRankImage->SetPicture(current.sprite);
     nextRankImage->SetPicture(next.sprite);
     sliderStar->SetMaxValue(needed);

@@ -24,7 +24,7 @@ void StarRankItem::Describe(Fields& fields) {
 void StarRankItem::UpdateView(int index, const StarRankMedal& rankData, bool isCurrent) {
     highLight->SetActive(isCurrent);
     rankID->SetText(ToText(index + 1));
-    rankName->SetText(ToUpper(rankData.nameRank));
+    rankName->SetText(rankData.Title());
     starIndex->SetText(ToText(rankData.startStar));
     starRankMedal->SetPicture(rankData.sprite);
     rewardItem->UpdateView(rankData.gift.at(0));

@@ -47,7 +47,7 @@ void RankCanvasController::UpdateAllView() {
     const StarRankData& ranks = DataManager::Instance().starRankData;
     const StarRankMedal& medal = ranks.starRank.at(ranks.CurrentStarRank());
     rankMilitaryIcon->SetPicture(medal.sprite);
-    nameMilitaryRankText->SetText(ToUpper(medal.nameRank));
+    nameMilitaryRankText->SetText(medal.Title());
     LoadOnce(kCampaign);
 }
 

@@ -296,7 +296,7 @@ void MenuSceneController::CheckStarRank() {
     const int rank = ranks.CurrentStarRank();
     const StarRankMedal& medal = ranks.starRank.at(rank);
     starRank->SetPicture(medal.sprite);
-    textStarRankNext->SetText(ToUpper(TryLocalize(medal.nameRank).value_or(medal.nameRank)));
+    textStarRankNext->SetText(medal.Title());
     notifyStarRankReward->SetActive(Saved::starRankDailyGift() && rank > 0);
 }
 
