@@ -2,10 +2,12 @@
 #include "battle/flow/endless/endless_scene_controller.h"
 #include "battle/flow/game_controller.h"
 #include "battle/player/player.h"
+#include "battle/player/pickups/currency_controller.h"
 #include "battle/player/player_controller.h"
 #include "data/player_prefs_manager.h"
 #include "engine/prelude.h"
 #include "platform/clock.h"
+#include "services/ads_analytics/ads/ads_controller.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -63,6 +65,19 @@ TEST_F(EndlessRun, ATeleportRestoresTheScoreAndPaysOnlyForWhatIsFlown) {
     Play("until node EndPanel 6");
     EXPECT_EQ(endlessHighestPoint(), 4);
     EXPECT_EQ(endlessSkill().at(0), 0);
+}
+
+TEST_F(EndlessRun, AVideoPaysTheRunsGoldOnceMore) {
+    AdsController::Instance().InitAllAdsNetwork();
+    TakeOff();
+    GameController::Instance->currencyController->currencyCollects = {{GameCurrencyType::Gold, 30}};
+    plane().Hit(plane().maxHealthPoint);
+    Play("until node EndPanel 6\nwait 1");
+    EXPECT_EQ(gold(), 30);
+    Play("press X2GoldButton\npress SkipAd\nwait 1");
+    EXPECT_EQ(gold(), 30);
+    Play("press X2GoldButton\nuntil node SkipAd 2\nuntil no node SkipAd\nuntil no node X2GoldButton 1");
+    EXPECT_EQ(gold(), 60);
 }
 
 TEST_F(EndlessRun, SlowAFullClearKeepsAHigherDayTotal) {
