@@ -84,6 +84,12 @@ TEST_F(SavedStateTest, TextThatDoesNotParseReadsAsTheDefault) {
     EXPECT_FALSE(notifyEndless());
 }
 
+TEST_F(SavedStateTest, AStoredLevelCountBeyondTheCampaignBuildsNoMoreEntries) {
+    DataManager::Instance().gameLevels = {"A", "B", "C"};
+    playerMaxLevel.Set(100'000);
+    EXPECT_EQ(Count(playerLevelDataList()), 3);
+}
+
 TEST_F(SavedStateTest, AnInventoryMayAlsoBeAnObjectByKey) {
     Prefs::SetString("player_sub_weapon", R"({"devices":{"7":{"grade":"Epic","id":2}}})");
     EXPECT_EQ(playerSubWeaponDict().at(7)->grade, DeviceGrade::Epic);

@@ -47,7 +47,8 @@ void GrowTo(std::vector<PlayerLevelData>& levels, int count) {
 std::vector<PlayerLevelData>& Levels() {
     return RunState<LevelCache>().Get([] {
         std::vector<PlayerLevelData> levels;
-        GrowTo(levels, playerMaxLevel());
+        // The stored count may come from a damaged file or a cloud copy; no more levels can have results.
+        GrowTo(levels, std::min(playerMaxLevel(), Count(DataManager::Instance().gameLevels)));
         return levels;
     });
 }
