@@ -4,6 +4,8 @@
   tools/balance.py fly [--levels 1-50] [--difficulties 0,1,2] [--planes 0,10,20] [--seeds 4] [--idle]
       Flies each level with each plane level, and prints a table of win rates, lengths and missions.
       --planes auto flies each level with the plane level that a player is expected to have there.
+  tools/balance.py endless [--planes 20,40,60] [--seeds 4]
+      Flies endless runs, and prints the wave at which each plane level falls (60 is a full clear).
   tools/balance.py career [--levels 1-50] [--seed 1]
       Plays from a fresh install: no packs and no videos, upgrading with what it earns, waiting for energy, and
       replaying for stars when a gate is shut. Prints each level's battles and the plane level it was won with.
@@ -130,6 +132,34 @@ def fly(options):
               f"{length:.0f} | {missions:.1f} | {stuck} |", flush=True)
 
 
+def endless_once(job):
+    plane, seed = job
+    game = Game(seed)
+    try:
+        for command in ("set first_run text 1", "set plane_state_0 int 1", f"set plane_level_0 int {plane}",
+                        "set player_max_level int 50", "scene Endless", "wait 3", "autopilot on"):
+            game.must(command)
+        seconds = 0
+        while seconds < 6 * LONGEST and not game.ok("until node EndPanel 5"):
+            seconds += 5
+        return job, game.get("endless_highest_small_wave") or 0, seconds
+    finally:
+        game.close()
+
+
+def endless(options):
+    jobs = [(plane, seed) for plane in numbers(options.planes) for seed in range(1, options.seeds + 1)]
+    results = {}
+    with ProcessPoolExecutor(options.jobs) as pool:
+        for (plane, _), wave, seconds in pool.map(endless_once, jobs):
+            results.setdefault(plane, []).append((wave, seconds))
+    print("| plane level | waves reached | mean length (s) |")
+    print("|---|---|---|")
+    for plane, runs in sorted(results.items()):
+        waves = ", ".join(str(wave) for wave, _ in sorted(runs))
+        print(f"| {plane} | {waves} | {sum(s for _, s in runs) / len(runs):.0f} |", flush=True)
+
+
 class Career:
     """A fresh install that the autopilot plays through, by taps, as a player who pays nothing would."""
 
@@ -242,13 +272,17 @@ def main():
     flying.add_argument("--seeds", type=int, default=4)
     flying.add_argument("--idle", action="store_true", help="a plane that never moves")
     flying.add_argument("--jobs", type=int, default=3)
+    running = commands.add_parser("endless")
+    running.add_argument("--planes", default="20,40,60,80")
+    running.add_argument("--seeds", type=int, default=4)
+    running.add_argument("--jobs", type=int, default=3)
     playing = commands.add_parser("career")
     playing.add_argument("--levels", default="1-50")
     playing.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     if not PLAYTEST.exists():
         sys.exit(f"build the game first: {PLAYTEST} is missing")
-    fly(options) if options.command == "fly" else career(options)
+    {"fly": fly, "endless": endless, "career": career}[options.command](options)
 
 
 if __name__ == "__main__":
