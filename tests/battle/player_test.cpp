@@ -164,6 +164,32 @@ TEST_F(Sortie, DeathEndsTheSuperGunAndTheHoleButKeepsUpgrades) {
     EXPECT_GT(plane->itemHole->radius(), reach);
 }
 
+TEST_F(Sortie, ALowHealthBonusOutlastsEveryChangeOfGunAndAddsToASkillsBoost) {
+    FitEquipment("Overcharger");
+    TakeOff();
+    plane->bonuses.atkBonusOnLowHP = 0.5f;
+    // The share of the plane's damage that the firing guns deal on top of their weight.
+    const auto boost = [&](int level) {
+        const WeightedBulletSpawner& gun = plane->mainGun.GunsAt(level).front();
+        return Ratio(gun.bulletSpawner->bulletDamage, gun.weight * plane->bulletDamage) - 1;
+    };
+    constexpr float kCloseEnough = 0.02f;
+
+    plane->Hit(plane->maxHealthPoint * 6 / 10);
+    EXPECT_NEAR(boost(plane->bulletCount), 0.5f, kCloseEnough);
+    plane->UpgradeGun();
+    EXPECT_NEAR(boost(plane->bulletCount), 0.5f, kCloseEnough);
+    plane->UpgradeSuper();
+    EXPECT_NEAR(boost(plane->mainGun.levelCount()), 0.5f, kCloseEnough);
+    RunFor(DataManager::Instance().powerupAmmoDuration + 1);
+    EXPECT_NEAR(boost(plane->bulletCount), 0.5f, kCloseEnough);
+
+    plane->ActivateEquipmentSkill(0);
+    EXPECT_NEAR(boost(plane->bulletCount), 1.5f, kCloseEnough);
+    RunFor(4);
+    EXPECT_NEAR(boost(plane->bulletCount), 0.5f, kCloseEnough);
+}
+
 // ---- The wingman
 
 TEST_F(Sortie, TheRevivedPlaneIsThePlayersEvenInTheWingmansBody) {

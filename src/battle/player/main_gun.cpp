@@ -30,10 +30,10 @@ int MainGun::VolleyWeight(int level) const {
     return total;
 }
 
-void MainGun::Fire(int level, int damage, bool present) {
+void MainGun::Fire(int level, int damage, float bonus, bool present) {
     CeaseFire();
-    for (const auto& [gun, weight] : GunsAt(super ? levelCount() : level)) {
-        gun->bulletDamage = SaturatingMultiply(weight, damage);
+    for (const auto& [gun, weight] : FiringAt(level)) {
+        gun->bulletDamage = BulletDamage(weight, damage, bonus);
         gun->Fire(present);
     }
 }
@@ -45,9 +45,12 @@ void MainGun::CeaseFire() {
 }
 
 void MainGun::SetDamage(int level, int damage, float bonus) {
-    for (const auto& [gun, weight] : GunsAt(level)) {
-        gun->bulletDamage = FloorToInt((1 + bonus) * static_cast<float>(SaturatingMultiply(damage, weight)));
-    }
+    for (const auto& [gun, weight] : FiringAt(level)) gun->bulletDamage = BulletDamage(weight, damage, bonus);
+}
+
+int MainGun::BulletDamage(int weight, int damage, float bonus) {
+    const int volley = SaturatingMultiply(weight, damage);
+    return bonus == 0 ? volley : FloorToInt((1 + bonus) * static_cast<float>(volley));
 }
 
 void MainGun::SetBullets(int level, Ref<Bullet> basic, Ref<Bullet> superBullet) {

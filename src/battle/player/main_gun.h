@@ -37,9 +37,10 @@ public:
     // How many times the plane's damage one volley deals.
     int VolleyWeight(int level) const;
 
-    // Fires one level, or the super gun while that is on, and no other.
-    void Fire(int level, int damage, bool present);
+    // Fires one level, or the super gun while that is on, and no other. `bonus` is a share of damage on top.
+    void Fire(int level, int damage, float bonus, bool present);
     void CeaseFire();
+    // Gives the guns that fire at this level a new damage, without restarting them.
     void SetDamage(int level, int damage, float bonus);
     void SetBullets(int level, Ref<Bullet> basic, Ref<Bullet> superBullet);
 
@@ -47,6 +48,11 @@ public:
     void SetSuper(bool value);
 
 private:
+    const std::vector<WeightedBulletSpawner>& FiringAt(int level) const {
+        return GunsAt(super ? levelCount() : level);
+    }
+    static int BulletDamage(int weight, int damage, float bonus);
+
     std::vector<BulletSpawnerEachLevel> mainGunEachLevels;
     float superSpeed = 3;
     bool super = false;

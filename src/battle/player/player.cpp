@@ -82,6 +82,7 @@ void Player::SetUpPlayer(Ref<PlayerPlane> aPlaneData, const PlaneSpec& aPlaneSpe
     AttackSubWeapons(subweapon, SubWeaponAttackBonus(equips));
 
     bonuses = {};
+    lowHealthBonus = skillDamageBonus = 0;
     if (InScene(Constants::SCENE_WOLRD_BOSS)) bonuses.AddWorldBossSkills();
     for (const PlaneDeviceSpec& spec : subweapon) bonuses.AddSubWeapon(spec);
     for (const PlaneDeviceSpec& spec : equips) bonuses.AddEquipment(spec);
@@ -212,7 +213,12 @@ void Player::CeaseFire() {
 }
 
 void Player::RestartGuns() {
-    if (firing) mainGun.Fire(bulletCount, bulletDamage, present);
+    if (firing) mainGun.Fire(bulletCount, bulletDamage, totalDamageBonus(), present);
+}
+
+void Player::UpdateBulletDamage(float damageBonus) {
+    skillDamageBonus = damageBonus;
+    UpdateGunDamage();
 }
 
 void Player::FireSubWeapon(int index) {
@@ -263,7 +269,10 @@ bool Player::ReviveAtDeath() {
 
 void Player::ApplyLowHealthRules(float ratioBefore) {
     const bool low = healthRatio() < kLowHealth;
-    if (low != (ratioBefore < kLowHealth)) UpdateBulletDamage(low ? bonuses.atkBonusOnLowHP : 0);
+    if (low != (ratioBefore < kLowHealth)) {
+        lowHealthBonus = low ? bonuses.atkBonusOnLowHP : 0;
+        UpdateGunDamage();
+    }
     if (ratioBefore >= kCriticalHealth && healthRatio() < kCriticalHealth) CallEndlessMissle();
 }
 

@@ -59,7 +59,8 @@ public:
 
     // For skills and their buttons.
     void OpenShieldWorldBoss(float sec);
-    void UpdateBulletDamage(float damageBonus) { mainGun.SetDamage(bulletCount, bulletDamage, damageBonus); }
+    // A skill's share of damage on top, until it gives 0. It adds to the bonus of low health.
+    void UpdateBulletDamage(float damageBonus);
     void FireSubWeapon(int index);
     void ActivateEquipmentSkill(int index);
     void RunSkillTier(TypeSkill typeSkill);
@@ -100,6 +101,8 @@ private:
     void DetackEquipment();
 
     void RestartGuns();
+    float totalDamageBonus() const { return lowHealthBonus + skillDamageBonus; }
+    void UpdateGunDamage() { mainGun.SetDamage(bulletCount, bulletDamage, totalDamageBonus()); }
     bool ReviveAtDeath();
     void ApplyLowHealthRules(float ratioBefore);
     void CallEndlessMissle();
@@ -129,6 +132,9 @@ private:
 
     double points = 0;
     bool firing = false;
+    // Shares of damage that the main gun adds, whichever of its guns fire.
+    float lowHealthBonus = 0;
+    float skillDamageBonus = 0;
     bool ownsEndlessMissle = false;
     int countSkillEndless = 0;
     float upgradeTime = 0;
