@@ -56,21 +56,21 @@ QM_REGISTER(MenuSceneController);
 
 void MenuSceneController::Describe(Fields& fields) {
     SceneController::Describe(fields);
-    fields.Add("planeShopCanvas", planeShopCanvas);
+    fields.Require("planeShopCanvas", planeShopCanvas);
     fields.Require("mapCanvas", mapCanvas);
     fields.Require("mapScene", mapScene);
-    fields.Add("endlessPrepareCanvas", endlessPrepareCanvas);
-    fields.Add("petShop", petShop);
-    fields.Add("gacharow", gacharow);
-    fields.Add("xmasEvent", xmasEvent);
-    fields.Add("worldBossPanel", worldBossPanel);
-    fields.Add("premiumPopup", premiumPopup);
-    fields.Add("dailyGiftPopup", dailyGiftPopup);
-    fields.Add("endlessMenuPopup", endlessMenuPopup);
-    fields.Add("starterPackCanvas", starterPackCanvas);
-    fields.Add("starterPackDiscountCanvas", starterPackDiscountCanvas);
-    fields.Add("selectShopTab", selectShopTab);
-    fields.Add("navigationTree", navigationTree);
+    fields.Require("endlessPrepareCanvas", endlessPrepareCanvas);
+    fields.Require("petShop", petShop);
+    fields.Require("gacharow", gacharow);
+    fields.Require("xmasEvent", xmasEvent);
+    fields.Require("worldBossPanel", worldBossPanel);
+    fields.Require("premiumPopup", premiumPopup);
+    fields.Require("dailyGiftPopup", dailyGiftPopup);
+    fields.Require("endlessMenuPopup", endlessMenuPopup);
+    fields.Require("starterPackCanvas", starterPackCanvas);
+    fields.Require("starterPackDiscountCanvas", starterPackDiscountCanvas);
+    fields.Require("selectShopTab", selectShopTab);
+    fields.Require("navigationTree", navigationTree);
     fields.Require("menuBottomButtonControler", menuBottomButtonControler);
 
     fields.Require("starterPackButton", starterPackButton);
@@ -81,6 +81,7 @@ void MenuSceneController::Describe(Fields& fields) {
     fields.Require("vipBtn", vipBtn);
     fields.Require("unVipBtn", unVipBtn);
     fields.Require("notifyStarRankReward", notifyStarRankReward);
+    // Lists that a menu may leave empty.
     fields.Add("testButton", testButton);
 
     fields.Require("playerPlane", playerPlane);
