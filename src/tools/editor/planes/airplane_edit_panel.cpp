@@ -343,6 +343,9 @@ void AirplaneEditPanel::SelectAirplane(int index) {
     EditBossPanel->node->SetActive(static_cast<bool>(boss));
     if (boss) EditBossPanel->BeginEdit();
 
+    // A boss's guns are its parts', in the boss editor; the count and the slots are for other planes.
+    BulletSpawnerCountField->node->Parent()->SetActive(!boss);
+    RecommendedBulletSpawnerText->node->Parent()->SetActive(!boss);
     const Ref<EnemyAirplane> enemy = EditingEnemy();
     if (enemy && !boss) {
         const int inUse = static_cast<int>(std::ranges::count_if(
