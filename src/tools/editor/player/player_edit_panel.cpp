@@ -106,8 +106,8 @@ void PlayerEditPanel::RefreshPlayerInfo() {
         return;
     }
     const int level = std::get<int>(index);
-    PlaneSpec spec = PlayerPrefsManager::playerPlaneDataList().at(SelectedPlayerIndex);
-    player->SetUpPlayer(plane, spec, {}, {}, 0, level);
+    const PlaneSpec stored = PlayerPrefsManager::playerPlaneDataList().at(SelectedPlayerIndex);
+    player->SetUpPlayer(plane, stored, {}, {}, 0, level);
     const PlaneLevel& row = plane->levels.at(level);
     Numbers::Put(*AttackField, row.attackPoint);
     Numbers::Put(*HealthField, row.healthPoint);
