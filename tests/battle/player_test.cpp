@@ -196,9 +196,17 @@ TEST_F(Sortie, TheRevivedPlaneIsThePlayersEvenInTheWingmansBody) {
     Choose(Sunhawk, 2);
     PlayerPrefsManager::leftPet.Set(0);
     TakeOff();
+    // Neither the player's revive by video nor the player's figures for the battle are the wingman's.
+    PlayerPrefsManager::videoAdsRespawn.Set(1);
+    const GameData before = GameData::Current();
     plane->Hit(plane->maxHealthPoint * 0.6f);
     const Ref<Player> wingman = controller->AI;
     ASSERT_TRUE(wingman);
+    EXPECT_EQ(wingman->healthPoint(), wingman->maxHealthPoint);
+    EXPECT_EQ(GameData::Current().playerHP, before.playerHP);
+    EXPECT_EQ(GameData::Current().playerATK, before.playerATK);
+    EXPECT_EQ(GameData::Current().realHealthPlayer, before.realHealthPlayer);
+    PlayerPrefsManager::videoAdsRespawn.Set(0);
     const Ref<Airplane> target = Target({-2, 3});
     RunFor(6);
     EXPECT_GT(wingman->score(), 0);

@@ -92,8 +92,11 @@ void Player::SetUpPlayer(Ref<PlayerPlane> aPlaneData, const PlaneSpec& aPlaneSpe
 
     realMaxHealth = bonuses.Health(row.healthPoint);
     SetupAirplane(realMaxHealth, bonuses.Damage(row.attackPoint, mainGun.VolleyWeight(bulletCount)), -1);
-    GameData::Current().playerATK += row.attackPoint;
-    GameData::Current().realHealthPlayer = GameData::Current().maxHealthPlayer = realMaxHealth;
+    if (!isWingman()) {
+        GameData& tally = GameData::Current();
+        tally.playerATK += row.attackPoint;
+        tally.realHealthPlayer = tally.maxHealthPlayer = realMaxHealth;
+    }
 
     SetMagnet(false);
     ChangeSkinPlane(SkinName(row, planeLevel == PlayerPrefsManager::GetLevelEvolve(selected)));
@@ -102,6 +105,8 @@ void Player::SetUpPlayer(Ref<PlayerPlane> aPlaneData, const PlaneSpec& aPlaneSpe
 
 void Player::SetupAirplane(int hp, int dam, int) {
     Airplane::SetupAirplane(hp, dam, -1);
+    // A video brings back the player's plane weakened, and the battle's figures are that plane's alone.
+    if (isWingman()) return;
     if (PlayerPrefsManager::videoAdsRespawn() == 1) {
         SetHealthPoint(ToInt(hp * kVideoReviveHealth));
         GameData::Current().maxHealthPlayer += healthPoint();
@@ -284,7 +289,11 @@ void Player::CallEndlessMissle() {
 
 void Player::Heal(int amount) {
     SetHealthPoint(SaturatingAdd(healthPoint(), amount));
-    GameData::Current().maxHealthPlayer += std::min(amount, realMaxHealth - healthPoint());
+    if (!isWingman()) GameData::Current().maxHealthPlayer += std::min(amount, realMaxHealth - healthPoint());
+}
+
+bool Player::isWingman() const {
+    return node->HasTag(Constants::kTagAI);
 }
 
 void Player::SetCollidersEnabled(bool enabled) {

@@ -43,6 +43,7 @@ public:
     void Heal(int amount);
     void OnDeathAirplane() override;
     float healthRatio() const { return Ratio(healthPoint(), maxHealthPoint); }
+    bool isWingman() const;
 
     void Score(int theScore) override { SetScore(points + theScore); }
     double score() const { return points; }
