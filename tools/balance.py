@@ -229,8 +229,8 @@ class Career:
         self.restart()
         return won, seconds
 
-    def stars(self, below):
-        return sum(int(self.game.get(f"level_star_{level}") or 0) for level in range(below))
+    def stars(self, level):
+        return int(self.game.get(f"level_star_{level - 1}") or 0)
 
 
 def career(options):
@@ -240,19 +240,19 @@ def career(options):
     total = 0
     for level in numbers(options.levels):
         before = play.battles
-        while True:
+        for _ in range(30):
             result = play.battle(level)
             if result is None:
                 # A star gate: replay the level below that has the fewest stars, on its easiest unmet difficulty.
-                earlier = min(range(1, level), key=lambda n: int(play.game.get(f"level_star_{n - 1}") or 0))
-                play.battle(earlier)
+                earlier = min(range(1, level), key=play.stars)
+                play.battle(earlier, min(play.stars(earlier) // 3, 2))
                 continue
             won, seconds = result
             if won:
                 break
-            if play.battles - before > 30:
-                print(f"| {level} | gave up after {play.battles - before} | {play.game.get('plane_level_0')} | | |")
-                return
+        else:
+            print(f"| {level} | gave up after {play.battles - before} | {play.game.get('plane_level_0')} | | |")
+            return
         total += play.battles - before
         print(f"| {level} | {play.battles - before} | {play.game.get('plane_level_0')} | "
               f"{play.game.get('player_gold')} | {seconds:.0f} |", flush=True)
