@@ -46,6 +46,8 @@ Routine ChallengeSceneController::WindDown(float seconds) {
     if (const Ref<Player> plane = gameController->playerController->player) plane->isActiveAirplane = false;
     co_await Until([&] { return !pausePanel->node->IsActive(); });
     gameController->playerController->OnGameFinish();
+    // Shots frozen in the air by a fall would land once the results run, after the score has been booked.
+    ReturnToPools({Constants::kTagPlayerBullet, Constants::kTagPlayerBulletHitable});
     co_await RealSeconds(seconds);
     co_await FlyOut();
 }

@@ -2,6 +2,7 @@
 
 #include "battle/flow/game_controller.h"
 #include "battle/player/player_controller.h"
+#include "core/pools/pooled_object.h"
 #include "core/popups/ui_controller.h"
 #include "core/sound/play_default.h"
 #include "data/constants.h"
@@ -139,6 +140,16 @@ void MainPlaySceneController::StartStage(const StageDiff& diff) {
 
 void MainPlaySceneController::PlayBattleMusic() {
     PlayEither(SoundType::MainplayMusic1, SoundType::MainplayMusic2);
+}
+
+void MainPlaySceneController::ReturnToPools(std::initializer_list<std::string_view> tags) {
+    std::vector<Ref<PooledObject>> pooled;
+    for (const std::string_view tag : tags) {
+        for (const Node* tagged : Scenes::WithTag(tag)) {
+            if (const Ref<PooledObject> object = tagged->Get<PooledObject>()) pooled.push_back(object);
+        }
+    }
+    for (const Ref<PooledObject>& object : pooled) object->ReturnToPool();
 }
 
 }  // namespace qm

@@ -55,6 +55,8 @@ protected:
     // Ends when the plane has left the screen.
     Routine FlyOut();
     static void PlayBattleMusic();
+    // Returns every pooled object with one of these tags to its pool, such as the shots still in the air.
+    static void ReturnToPools(std::initializer_list<std::string_view> tags);
 
 private:
     Ref<UIController> praiseText;

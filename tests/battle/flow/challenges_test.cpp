@@ -96,5 +96,21 @@ TEST_F(EndlessRun, SlowAFullClearKeepsAHigherDayTotal) {
     EXPECT_TRUE(endlessDoneFirst());
 }
 
+using WorldBossFight = EndlessRun;
+
+// The results book the fight as it stood when the plane fell: its shots still in the air land nowhere.
+TEST_F(WorldBossFight, IsBookedAsTheScoreStoodAtTheFall) {
+    Scenes::LoadNow("WorldBoss");
+    Play("wait 25");
+    const double scored = plane().score();
+    plane().Hit(plane().maxHealthPoint);
+    Play("until node EndPanel 10\nwait 4");
+    EXPECT_GT(scored, 0);
+    EXPECT_EQ(plane().score(), scored);
+    EXPECT_EQ(worldBossScore(), scored);
+    EXPECT_EQ(WorldBossWinCount(), 1);
+    EXPECT_EQ(stoneWorldBoss(), 2);
+}
+
 }  // namespace
 }  // namespace qm

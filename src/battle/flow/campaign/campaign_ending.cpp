@@ -47,12 +47,6 @@ std::vector<Ref<T>> Tagged(std::string_view tag) {
     return found;
 }
 
-void ClearEnemyBullets() {
-    for (const char* tag : {Constants::kTagEnemyBullet, Constants::kTagEnemyBulletHitable}) {
-        for (const Ref<PooledObject>& bullet : Tagged<PooledObject>(tag)) bullet->ReturnToPool();
-    }
-}
-
 void LogStageEnd(int level, ResultState result, std::string_view completion) {
     GameAnalyticsV2::LogStageEnd(level + 1, "campaign", result, 0, "", completion, true);
 }
@@ -139,7 +133,7 @@ void CampaignSceneController::ShowLosePanel() {
 // ---- A win
 
 Routine CampaignSceneController::WinGame() {
-    ClearEnemyBullets();
+    ReturnToPools({Constants::kTagEnemyBullet, Constants::kTagEnemyBulletHitable});
     // What is still in the air must not turn the win into a loss, after its gift has been paid.
     gameController->playerController->player->isActiveAirplane = false;
     LogStageEnd(level, ResultState::win, "");
