@@ -77,6 +77,24 @@ TEST_F(EditorHub, NonsenseInAFieldChangesNothing) {
     }
 }
 
+TEST_F(EditorHub, AnEmptyLibraryOrAMissingDifficultyLeavesEverythingAsItWas) {
+    hub->WaveDataSave->waveDataSaveItems.clear();
+    hub->Refresh();
+    const int waves = Count(hub->CurrentDifficulty().waves);
+    hub->AddWaveFromSavedWaves();
+    hub->StartTestSavedWave();
+    EXPECT_EQ(Count(hub->CurrentDifficulty().waves), waves);
+    EXPECT_FALSE(hub->TestGenerateMap->IsRunning());
+
+    hub->EditingData->diffs.resize(2);
+    hub->DifficultyDropdown->SetValueWithoutNotify(2);  // HARD, which this stage lacks
+    hub->SelectBackground(3);
+    hub->StartTest();
+    hub->UpdateMissionValue(0);
+    EXPECT_FALSE(hub->TestGenerateMap->IsRunning());
+    EXPECT_EQ(Difficulty(1).background, StageBackground::Meadow1);
+}
+
 TEST_F(EditorHub, ReleasesWavesOnTheStageClockFromTheChosenWave) {
     struct Case {
         float mapSpeed;

@@ -98,9 +98,9 @@ void AutoGenerateStage::AddTeamToWave() {
     const std::vector<WaveDataSaveItem>& items = Library();
     const int selected = SavedWaveDropdown->value();
     if (selected < 0 || selected >= Count(items)) return;
-    const StageDiff diff = Scene->CurrentDifficulty();
-    if (diff.waves.empty()) return;
-    StageWave& wave = *diff.waves.items().back();
+    const std::optional<StageDiff> diff = Scene->CurrentDifficultyOrNone();
+    if (!diff || diff->waves.empty()) return;
+    StageWave& wave = *diff->waves.items().back();
     // The entry keeps the later times, so the same team added again comes later still.
     for (StageEnemy& plane : items[selected].waveData->planes) {
         plane.time += kLaterInWave;

@@ -184,22 +184,31 @@ void TestScene::RedrawAll() {
 void TestScene::SelectBackground(int index) {
     const StageBackground background = static_cast<StageBackground>(index);
     const Ref<LevelEnviroment> environment = DataManager::Instance().GetLevelEnvironment(background);
-    if (Background) Background->SetTexture(environment->background);
-    StageDiff diff = CurrentDifficulty();
-    diff.background = background;
-    SetDifficulty(diff);
+    if (Background && environment) Background->SetTexture(environment->background);
+    std::optional<StageDiff> diff = CurrentDifficultyOrNone();
+    if (!diff) return;
+    diff->background = background;
+    SetDifficulty(*diff);
+}
+
+StageMission* TestScene::Mission(int missionIndex) const {
+    std::optional<StageDiff> diff = CurrentDifficultyOrNone();
+    if (!diff || missionIndex < 0 || missionIndex >= Count(diff->mission)) return nullptr;
+    // The missions are shared with the stage.
+    return &diff->mission[missionIndex];
 }
 
 void TestScene::UpdateMissionType(int missionIndex) {
-    StageDiff diff = CurrentDifficulty();
-    diff.mission.at(missionIndex).type = static_cast<StageMissionType>(MissionDropdowns.at(missionIndex)->value());
+    if (StageMission* mission = Mission(missionIndex)) {
+        mission->type = static_cast<StageMissionType>(MissionDropdowns.at(missionIndex)->value());
+    }
 }
 
 void TestScene::UpdateMissionValue(int missionIndex) {
     const std::optional<float> value = Numbers::ReadFloat(MissionValueFields.at(missionIndex)->text());
-    if (!value) return;
-    StageDiff diff = CurrentDifficulty();
-    diff.mission.at(missionIndex).value = *value;
+    StageMission* mission = Mission(missionIndex);
+    if (!value || !mission) return;
+    mission->value = *value;
 }
 
 void TestScene::AddDifficulty() {
@@ -210,9 +219,18 @@ void TestScene::AddDifficulty() {
     Refresh();
 }
 
+const WaveDataSaveItem* TestScene::SelectedSavedWave() const {
+    const std::vector<WaveDataSaveItem>& items = WaveDataSave->waveDataSaveItems;
+    const int index = SavedWaveDropdown->value();
+    return index >= 0 && index < Count(items) ? &items[index] : nullptr;
+}
+
 void TestScene::AddWaveFromSavedWaves() {
-    const WaveDataSaveItem& saved = WaveDataSave->waveDataSaveItems.at(SavedWaveDropdown->value());
-    StageDiff diff = CurrentDifficulty();
+    const WaveDataSaveItem* chosen = SelectedSavedWave();
+    std::optional<StageDiff> current = CurrentDifficultyOrNone();
+    if (!chosen || !current) return;
+    const WaveDataSaveItem& saved = *chosen;
+    StageDiff& diff = *current;
     auto wave = std::make_shared<StageWave>();
     for (const StageEnemy& plane : saved.waveData->planes) wave->planes.push_back(plane.DeepClone());
     if (!diff.waves.empty()) {
@@ -257,7 +275,9 @@ void TestScene::StartTest() {
     if (!ReadStartWave(typed)) return;
     GameData& run = GameData::Current();
     run.wave = typed.value_or(run.wave);
-    const StageDiff diff = CurrentDifficulty();
+    const std::optional<StageDiff> current = CurrentDifficultyOrNone();
+    if (!current) return;
+    const StageDiff& diff = *current;
     const int start = std::max(typed ? run.wave - 1 : -1, 0);
     if (start >= Count(diff.waves) && !diff.waves.empty()) return;
     StartSelectedPlayer(true);
@@ -265,7 +285,8 @@ void TestScene::StartTest() {
     if (!diff.dDADatas.empty() && diff.applyDDA) {
         // One class for both: the table set up here and the one the spawners read.
         const int userClass = DDAControllerTest::instance ? DDAControllerTest::instance->ClassSelection() : 0;
-        TestGenerateMap->dDAController->SetupDDA(*diff.dDADatas.at(userClass), diff.waves);
+        if (userClass < 0 || userClass >= Count(diff.dDADatas)) return;
+        TestGenerateMap->dDAController->SetupDDA(*diff.dDADatas[userClass], diff.waves);
         GameData::UserClass.Set(userClass);
     }
     const float time = diff.waves.empty() ? 0 : diff.waves[start]->time;
@@ -275,10 +296,14 @@ void TestScene::StartTest() {
 }
 
 void TestScene::StartTestSavedWave() {
+    const WaveDataSaveItem* chosen = SelectedSavedWave();
+    std::optional<StageDiff> current = CurrentDifficultyOrNone();
+    if (!chosen || !current) return;
     StartSelectedPlayer(false);
-    WaveDataSaveItem& saved = WaveDataSave->waveDataSaveItems.at(SavedWaveDropdown->value());
+    const WaveDataSaveItem& saved = *chosen;
+    // The library's own planes fly with the base stats from now on.
     for (StageEnemy& plane : saved.waveData->planes) plane.SetIndex = -1;
-    StageDiff diff = CurrentDifficulty();
+    StageDiff& diff = *current;
     diff.waves = std::vector{saved.waveData};
     TestGenerateMap->StartTestInTime(diff, 0, saved.waveData->time);
 }

@@ -120,6 +120,10 @@ public:
 private:
     void FillBackgrounds();
     void StartSelectedPlayer(bool firing);
+    // The saved wave chosen in the dropdown, or null.
+    const WaveDataSaveItem* SelectedSavedWave() const;
+    // A mission of the current difficulty, or null.
+    StageMission* Mission(int missionIndex) const;
     // False for a start field that holds no number; a blank field leaves `wave` empty.
     bool ReadStartWave(std::optional<int>& wave) const;
 

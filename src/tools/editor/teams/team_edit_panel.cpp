@@ -233,8 +233,8 @@ void TeamEditPanel::SelectAirplane(int index) {
     BulletSpawnerCountDropdown->SetValueWithoutNotify(inUse);
     RecommendedBulletSpawnerText->SetText(Format(Localize("editor_team_guns_suggested"), firing));
 
-    const StageDiff diff = Scene->CurrentDifficulty();
-    const int sets = diff.StatSets.contains(id) ? Count(diff.StatSets.at(id)->Values) : 0;
+    const std::optional<StageDiff> diff = Scene->CurrentDifficultyOrNone();
+    const int sets = diff && diff->StatSets.contains(id) ? Count(diff->StatSets.at(id)->Values) : 0;
     std::vector<std::string> labels{"Default"};
     for (int set = 1; set <= sets; ++set) labels.push_back(Format("Set {0}", set));
     StatSetDropdown->SetOptions(std::move(labels));

@@ -83,7 +83,9 @@ void PopupSaveWaveTool::UpdateNameReplace(int entryIndex) {
 
 void PopupSaveWaveTool::OnCLickReplace() {
     std::vector<WaveDataSaveItem>& items = Scene->WaveDataSave->waveDataSaveItems;
-    WaveDataSaveItem& entry = items.at(dd_newWaveGroup->value());
+    const int chosen = dd_newWaveGroup->value();
+    if (chosen < 0 || chosen >= Count(items)) return;
+    WaveDataSaveItem& entry = items[chosen];
     entry.waveData = Scene->CurrentDifficulty().waves.at(waveID)->DeepClone();
     Scene->SaveWaveData();
     Scene->Refresh();
