@@ -341,6 +341,18 @@ TEST_F(Sortie, AHealOverTimeLosesNoFractions) {
     EXPECT_EQ(plane->healthPoint(), plane->maxHealthPoint);
 }
 
+TEST_F(Sortie, ThePlanesSkillGunsHoldTheirFireWithIt) {
+    Choose(Halcyon, 3);  // A lightning gun, and a fan of gold bullets.
+    TakeOff();
+    const auto shooting = [] { return !Scenes::WithTag("PlayerBullet").empty(); };
+    ASSERT_TRUE(RunUntil(shooting, 6));
+    plane->CeaseFire();
+    RunFor(3);  // For the last shots to leave.
+    EXPECT_FALSE(RunUntil(shooting, 12));
+    plane->Fire(false);
+    EXPECT_TRUE(RunUntil(shooting, 1));
+}
+
 TEST_F(Sortie, MissileLaunchersFindTheirEnemies) {
     const Ref<Airplane> target = Target({2, 3}, 5000);
     Spawn<MissleSpawner>(R"({"MissleSpawner": {"misslePrefab": "@Shots/Missile", "bulletDamage": 10}})")

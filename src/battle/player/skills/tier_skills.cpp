@@ -42,7 +42,9 @@ void SkillTierPlaneWithBulletSpawner::SetupBulletSpawner(int planeBaseDama) {
     }
 }
 
+// The cycle runs on while the plane holds its fire, for a boss that flies in or at the end of a battle.
 void SkillTierPlaneWithBulletSpawner::Perform() {
+    if (!host->isFiring()) return;
     for (const Ref<BulletSpawner>& gun : bulletSpawner) gun->Fire(false);
 }
 
