@@ -157,6 +157,12 @@ TEST_F(EditorHub, StartingAgainEndsTheOldTestAndAnEmptyOneEndsAtOnce) {
     RunFrames(2);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(hub->TestGenerateMap->IsRunning());
+
+    UseWaves({0});
+    Wave(0).planes = std::vector<StageEnemy>();
+    hub->StartTest();
+    RunFrames(3);
+    EXPECT_EQ(ended, 2) << "a last wave of nothing ends the test too";
 }
 
 TEST_F(EditorHub, ARestartKeepsTheEditsAndTestsFromTheTypedWave) {

@@ -16,7 +16,6 @@
 #include "engine/base/format.h"
 #include "engine/text/localization.h"
 #include "engine/text/world_text.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"

@@ -9,7 +9,6 @@
 namespace qm {
 
 class DDAController;
-class Dropdown;
 class EnemySpawner;
 class MoveForward;
 class Player;
