@@ -156,7 +156,7 @@ const OrderedMap<std::string, int>& DataManager::InitDictionaryBullets() {
 Picture DataManager::getFlag(std::string_view countryCode) const {
     // The code comes from the backend, and becomes part of a path.
     const bool isLetters = std::ranges::all_of(countryCode, [](unsigned char c) { return std::isalpha(c); });
-    return isLetters ? Picture::Find("Flags/" + ToUpper(countryCode)) : Picture();
+    return isLetters ? Picture::Find("Flags/" + ToUpperInvariant(countryCode)) : Picture();
 }
 
 Ref<DeviceData> DataManager::Device(DeviceType type, int id) const {

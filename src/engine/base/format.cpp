@@ -133,7 +133,7 @@ std::string WriteHex(int64_t number, int minDigits, bool upperCase) {
     char buffer[16];
     const std::string text =
         PadLeft({buffer, std::to_chars(buffer, std::end(buffer), bits, 16).ptr}, minDigits, '0');
-    return upperCase ? ToUpper(text) : text;
+    return upperCase ? ToUpperInvariant(text) : text;
 }
 
 template <class T>

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/base/run_state.h"
+
 namespace qm {
 namespace {
 
@@ -33,6 +35,14 @@ std::string MapCharacters(std::string_view text, gunichar (*map)(gunichar)) {
     std::u32string characters = ToUtf32(text);
     for (char32_t& c : characters) c = map(c);
     return ToUtf8(characters);
+}
+
+struct Capitals {
+    bool turkish = false;
+};
+
+gunichar TurkishUpper(gunichar c) {
+    return c == U'i' ? gunichar(U'\u0130') : g_unichar_toupper(c);
 }
 
 }  // namespace
@@ -81,7 +91,15 @@ std::string PadLeft(std::string_view text, int width, char padding) {
     return std::string(std::max(width - CharacterCount(text), 0), padding).append(text);
 }
 
+void UseTurkishCapitals(bool on) {
+    RunState<Capitals>().turkish = on;
+}
+
 std::string ToUpper(std::string_view text) {
+    return MapCharacters(text, RunState<Capitals>().turkish ? TurkishUpper : g_unichar_toupper);
+}
+
+std::string ToUpperInvariant(std::string_view text) {
     return MapCharacters(text, g_unichar_toupper);
 }
 
@@ -90,7 +108,7 @@ std::string ToLower(std::string_view text) {
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return ToUpper(a) == ToUpper(b);
+    return ToUpperInvariant(a) == ToUpperInvariant(b);
 }
 
 bool IsValidUtf8(std::string_view text) {

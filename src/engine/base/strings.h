@@ -35,7 +35,11 @@ bool Contains(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string PadLeft(std::string_view text, int width, char padding);
 
+// Capitals as the reader's language writes them: in Turkish the capital of i is İ.
 std::string ToUpper(std::string_view text);
+// Capitals that are the same in every language, for codes, keys and comparisons.
+std::string ToUpperInvariant(std::string_view text);
+void UseTurkishCapitals(bool on);  // the language setting turns it on and off
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

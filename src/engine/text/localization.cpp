@@ -81,6 +81,7 @@ const Language* FindLanguage(std::string_view nameOrLocale) {
 
 void SetLanguage(std::string_view nameOrLocale) {
     const Language* language = &LanguageOrEnglish(nameOrLocale);
+    UseTurkishCapitals(language->code == "tr");
     if (std::exchange(RunState<Catalogue>().current, language) != language) {
         LanguageChanged().EmitGuarded("language change");
     }

@@ -92,7 +92,7 @@ Json LoadCopy(const Call& call) {
 }
 
 Json RedeemCode(const Call& call) {
-    const std::string code = ToUpper(Trim(call.arguments.Member("code").Text()));
+    const std::string code = ToUpperInvariant(Trim(call.arguments.Member("code").Text()));
     const Json codes = Shipped("gift_codes");
     if (!codes.contains(code)) throw Refusal{Refusal::kNotFound};
     std::vector<std::string>& redeemed = call.Player().redeemedCodes;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/base/strings.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
 
@@ -62,6 +63,15 @@ TEST_F(LocalizationTest, ATermInTwoFilesIsRefused) {
 }
 
 using ShippedTextTest = EngineTest;
+
+TEST_F(LocalizationTest, TurkishCapitalsDotTheIOnScreenButCodesAndComparisonsStayTheSame) {
+    Localization::SetLanguage("tr");
+    EXPECT_EQ(ToUpper("geliştir ılık"), "GELİŞTİR ILIK");
+    EXPECT_EQ(ToUpperInvariant("vip"), "VIP");
+    EXPECT_EQ(Localization::FindLanguage("IT")->code, "it");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(ToUpper("geliştir"), "GELIŞTIR");
+}
 
 TEST_F(ShippedTextTest, EveryLanguageLoadsAndTranslatesOnlyEnglishTerms) {
     for (const Language& language : Localization::Languages()) {
