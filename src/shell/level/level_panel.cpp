@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "hangar/wallet/player_wallet.h"
+#include "hangar/widgets/spending.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
 #include "shell/level/item_first_win.h"
 #include "shell/level/level_diff_button.h"
@@ -213,8 +214,9 @@ void LevelPanel::Start() {
     const int gold = preItemPrice();  // Before the owned items are used up.
     preItems.Apply();
     ReportStart();
-    Saved::SubtractMoney(GameCurrencyType::Energy, EnergyCost());
-    if (gold > 0) Saved::SubtractMoney(GameCurrencyType::Gold, gold);
+    Spend({GameCurrencyType::Energy, EnergyCost()}, std::to_string(selectedIndex + 1),
+          CategorizeName::play_campaign);
+    if (gold > 0) Spend({GameCurrencyType::Gold, gold}, "pre_item", CategorizeName::buy_pre_item);
 }
 
 void LevelPanel::ReportStart() const {

@@ -17,7 +17,7 @@ QM_ENUM(SourceCurrencyName, daily_quest, achievement, daily_gift, military, iap,
         endless, world_boss, campaign, sell_equipment = 12, sell_subweapon, energy_recharge = 15, shop_card);
 QM_ENUM(CategorizeName, respawn, endless, play_endless, endless_skill, shop_card, world_boss_skill,
         world_boss_ticket = 8, fusion, shop_gem, buy_energy, plane_unlock, plane_upgrade, plane_evole,
-        pet_unlock, pet_upgrade, change_name, lucky_wheel_ticket, gacha_open);
+        pet_unlock, pet_upgrade, change_name, lucky_wheel_ticket, gacha_open, buy_pre_item, play_campaign);
 // clang-format on
 
 QM_ENUM(ReviveType, Free, WatchAds, Currency);
