@@ -103,11 +103,12 @@ TEST_F(CoreServicesTest, ActionsQueuedFromAnotherThreadRunOnTheNextFrameInOrder)
     Make<MainThreadDispatcher>();
     std::vector<int> ran;
     std::vector<std::jthread> workers;
+    // Run state is made on the main thread; a worker only queues.
+    Object* const owner = WholeRun();
     for (int worker = 0; worker < 4; ++worker) {
-        workers.emplace_back([&ran, worker] {
+        workers.emplace_back([&ran, owner, worker] {
             for (int i = 0; i < 250; ++i) {
-                MainThreadDispatcher::ExecuteInUpdate(
-                    {WholeRun(), [&ran, worker] { ran.push_back(worker); }});
+                MainThreadDispatcher::ExecuteInUpdate({owner, [&ran, worker] { ran.push_back(worker); }});
             }
         });
     }
@@ -119,10 +120,8 @@ TEST_F(CoreServicesTest, ActionsQueuedFromAnotherThreadRunOnTheNextFrameInOrder)
     for (int worker = 0; worker < 4; ++worker) EXPECT_EQ(std::ranges::count(ran, worker), 250);
 
     ran.clear();
-    std::jthread([&ran] {
-        for (int i = 1; i <= 3; ++i) {
-            MainThreadDispatcher::ExecuteInUpdate({WholeRun(), [&ran, i] { ran.push_back(i); }});
-        }
+    std::jthread([&ran, owner] {
+        for (int i = 1; i <= 3; ++i) MainThreadDispatcher::ExecuteInUpdate({owner, [&ran, i] { ran.push_back(i); }});
     }).join();
     EXPECT_TRUE(ran.empty());
     RunFrames();
