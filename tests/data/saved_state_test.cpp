@@ -84,10 +84,17 @@ TEST_F(SavedStateTest, TextThatDoesNotParseReadsAsTheDefault) {
     EXPECT_FALSE(notifyEndless());
 }
 
-TEST_F(SavedStateTest, AStoredLevelCountBeyondTheCampaignBuildsNoMoreEntries) {
+TEST_F(SavedStateTest, StoredNumbersBeyondTheDatabaseStayWithinIt) {
     DataManager::Instance().gameLevels = {"A", "B", "C"};
     playerMaxLevel.Set(100'000);
     EXPECT_EQ(Count(playerLevelDataList()), 3);
+
+    selectedAirplane.Set(Count(DataManager::Instance().playerPlanes));
+    EXPECT_EQ(selectedAirplane(), 0);
+    selectedAirplane.Set(-1);
+    EXPECT_EQ(selectedAirplane(), 0);
+    selectedAirplane.Set(2);
+    EXPECT_EQ(selectedAirplane(), 2);
 }
 
 TEST_F(SavedStateTest, AnInventoryMayAlsoBeAnObjectByKey) {

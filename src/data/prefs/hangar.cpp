@@ -10,6 +10,7 @@
 namespace qm::PlayerPrefsManager {
 namespace {
 
+constexpr IntKey kSelectedAirplane{"selected_airplane", 0, EventID::OnPlayerPlaneChanged};
 constexpr int kNeverEvolved = -1;
 // The special pack that sells the Destroyer.
 constexpr int kDestroyerPackId = 15;
@@ -53,6 +54,12 @@ void WithdrawOffersOf(GiftPlaneType plane) {
     }
 }
 
+// A copy made by a later version, or a damaged file, may name a plane that this one lacks.
+int SelectedAirplane() {
+    const int plane = kSelectedAirplane();
+    return plane >= 0 && plane < Count(DataManager::Instance().playerPlanes) ? plane : 0;
+}
+
 template <RewardBoxType type>
 constexpr RuledKey<int> BoxOpener() {
     return {PrefKey(""), [] { return 0; },
@@ -63,6 +70,9 @@ constexpr RuledKey<int> BoxOpener() {
 }
 
 }  // namespace
+
+constexpr RuledKey<int> selectedAirplane{kSelectedAirplane, SelectedAirplane,
+                                         [](int plane) { kSelectedAirplane.Set(plane); }};
 
 const std::vector<PlaneSpec>& playerPlaneDataList() {
     return Planes();

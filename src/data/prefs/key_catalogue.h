@@ -58,7 +58,7 @@ inline constexpr TimeKey lastTimeUnlimitedEnergy{"last_time_unlimited_nenergy"};
 inline constexpr BoolKey notifyUpgradePlane{"notify_upgrade_plane"};
 
 // Planes.
-inline constexpr IntKey selectedAirplane{"selected_airplane", 0, EventID::OnPlayerPlaneChanged};
+extern const RuledKey<int> selectedAirplane;  // 0 when it names no plane of the database.
 inline constexpr IntKey MultiCard{"player_multicard_"};  // Cards that suit any plane.
 inline constexpr IntListKey planeNewList{"plane_new_list"};
 inline constexpr IntKey viewedPlane{"viewed_plane", -1};
