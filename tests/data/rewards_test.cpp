@@ -14,6 +14,7 @@ namespace {
 
 using namespace PlayerPrefsManager;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class RewardsTest : public PlatformTest {
 protected:
@@ -159,6 +160,20 @@ TEST_F(RewardsTest, SeveralRanksAtOnceAnnounceTheNextAndStoreTheHighest) {
     EXPECT_EQ(ranks.CurrentStarRank(), 2);
     EXPECT_EQ(ranks.CurrentStarRank(), 2);
     EXPECT_THAT(announced, ElementsAre(1));
+}
+
+TEST_F(RewardsTest, AStoredRankThatTheTableLacksBecomesTheEarnedOneUnannounced) {
+    StarRankData ranks;
+    for (const int stars : {0, 2, 9}) ranks.starRank.emplace_back().startStar = stars;
+    std::vector<int> announced;
+    DataSignals::Instance().starRankReached.Connect(WholeRun(), [&](int rank) { announced.push_back(rank); });
+    UpdatePlayerLevelData(1, 3, 0, {1, 1, 1});
+
+    for (const int stored : {-3, 3, 9999}) {
+        starRank.Set(stored);
+        EXPECT_EQ(ranks.CurrentStarRank(), 1) << stored;
+    }
+    EXPECT_THAT(announced, IsEmpty());
 }
 
 TEST_F(RewardsTest, ARankReadsInThePlayersLanguageAndOneWithoutATermByItsStoredName) {

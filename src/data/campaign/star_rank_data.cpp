@@ -1,5 +1,7 @@
 #include "data/campaign/star_rank_data.h"
 
+#include <algorithm>
+
 #include "data/data_signals.h"
 #include "data/player_prefs_manager.h"
 #include "data/rewards/giftable.h"
@@ -32,13 +34,19 @@ bool StarRankData::NewStarRank() const {
 }
 
 int StarRankData::CurrentStarRank() const {
-    if (NewStarRank()) {
-        const int stars = PlayerPrefsManager::PlayerTotalStar();
-        int rank = Count(starRank) - 1;
-        while (starRank[rank].startStar > stars) --rank;
-        PlayerPrefsManager::starRank.Set(rank);
-    }
+    // A damaged file, or a copy made by a later version, may hold a rank that this table lacks. The stars
+    // tell which one was earned, and that one was announced when it was.
+    const int stored = PlayerPrefsManager::starRank();
+    if (stored < 0 || stored >= Count(starRank)) PlayerPrefsManager::starRank.Set(EarnedRank());
+    if (NewStarRank()) PlayerPrefsManager::starRank.Set(EarnedRank());
     return PlayerPrefsManager::starRank();
+}
+
+int StarRankData::EarnedRank() const {
+    const int stars = PlayerPrefsManager::PlayerTotalStar();
+    int rank = Count(starRank) - 1;
+    while (rank > 0 && starRank[rank].startStar > stars) --rank;
+    return std::max(rank, 0);
 }
 
 }  // namespace qm

@@ -32,6 +32,10 @@ struct StarRankData {
     bool NewStarRank() const;
     // The player's rank, after any promotion that is due.
     int CurrentStarRank() const;
+
+private:
+    // The highest rank that the player's stars reach.
+    int EarnedRank() const;
 };
 
 }  // namespace qm
