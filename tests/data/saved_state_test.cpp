@@ -85,11 +85,17 @@ TEST_F(SavedStateTest, TextThatDoesNotParseReadsAsTheDefault) {
 }
 
 TEST_F(SavedStateTest, StoredNumbersBeyondTheDatabaseStayWithinIt) {
+    const DataManager& data = DataManager::Instance();
+    Prefs::SetInt("plane_level_1", 100'000);
+    Prefs::SetInt("pet_level_0", -4);
+    EXPECT_EQ(playerPlaneDataList().at(1).currentLevel, Count(data.playerPlanes.at(1)->levels) - 1);
+    EXPECT_EQ(petDataList().at(0).currentLevel, 0);
+
     DataManager::Instance().gameLevels = {"A", "B", "C"};
     playerMaxLevel.Set(100'000);
     EXPECT_EQ(Count(playerLevelDataList()), 3);
 
-    selectedAirplane.Set(Count(DataManager::Instance().playerPlanes));
+    selectedAirplane.Set(Count(data.playerPlanes));
     EXPECT_EQ(selectedAirplane(), 0);
     selectedAirplane.Set(-1);
     EXPECT_EQ(selectedAirplane(), 0);

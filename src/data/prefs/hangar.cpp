@@ -1,7 +1,10 @@
 // The planes, pets and devices that the player owns.
 
+#include <algorithm>
+
 #include "core/events/event_dispatcher.h"
 #include "data/data_manager.h"
+#include "data/planes/pet_data.h"
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
 #include "data/prefs/store_cache.h"
@@ -20,12 +23,20 @@ struct Caches {
     StoreCache<std::vector<PlaneSpec>> pets;
 };
 
+// A damaged file, or a copy made by a later version, may hold a level beyond the table: the top level is as
+// much of it as this version knows.
+int KnownLevel(int stored, int levelCount) {
+    return std::clamp(stored, 0, std::max(levelCount - 1, 0));
+}
+
 std::vector<PlaneSpec>& Planes() {
     return RunState<Caches>().planes.Get([] {
+        const auto& data = DataManager::Instance().playerPlanes;
         std::vector<PlaneSpec> planes;
-        for (int i = 0; i < Count(DataManager::Instance().playerPlanes); ++i) {
-            planes.push_back({static_cast<PlayerPlaneState>(planeState(i)), planeLevel(i),
-                              planeUnlockSkill(i), GetUniqueCard(i), GetLevelEvolve(i)});
+        for (int i = 0; i < Count(data); ++i) {
+            planes.push_back({static_cast<PlayerPlaneState>(planeState(i)),
+                              KnownLevel(planeLevel(i), Count(data[i]->levels)), planeUnlockSkill(i),
+                              GetUniqueCard(i), GetLevelEvolve(i)});
         }
         return planes;
     });
@@ -33,9 +44,11 @@ std::vector<PlaneSpec>& Planes() {
 
 std::vector<PlaneSpec>& Pets() {
     return RunState<Caches>().pets.Get([] {
+        const auto& data = DataManager::Instance().pets;
         std::vector<PlaneSpec> pets;
-        for (int i = 0; i < Count(DataManager::Instance().pets); ++i) {
-            pets.push_back({static_cast<PlayerPlaneState>(petState(i)), petLevel(i)});
+        for (int i = 0; i < Count(data); ++i) {
+            pets.push_back({static_cast<PlayerPlaneState>(petState(i)),
+                            KnownLevel(petLevel(i), Count(data[i]->levels))});
         }
         return pets;
     });
