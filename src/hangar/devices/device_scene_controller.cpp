@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "hangar/devices/device_grid.h"
 #include "hangar/devices/device_sheet.h"
+#include "hangar/devices/sell_mode_popup.h"
 #include "hangar/fusion/fusion_popup_new.h"
 #include "hangar/fusion/fusion_rules.h"
 #include "shell/menu/menu_scene_controller.h"
@@ -38,6 +39,7 @@ void DeviceSceneController::Describe(Fields& fields) {
     fields.Require("fusionButton", fusionButton);
     fields.Require("notifyFusion", notifyFusion);
     fields.Require("fusionPopup", fusionPopup);
+    fields.Require("sellModePopup", sellModePopup);
     fields.Require("panelWeight", panelWeight);
     fields.Require("sliderWeight", sliderWeight);
     fields.Require("textWeight", textWeight);
@@ -154,7 +156,7 @@ void DeviceSceneController::OnClickFusionNew() {
 }
 
 void DeviceSceneController::Sell() {
-    InfoPopup::Open({.title = ToUpper(DeviceText("sell mode")), .description = Localize("coming_soon")});
+    sellModePopup->Open(slot.type);
 }
 
 }  // namespace qm

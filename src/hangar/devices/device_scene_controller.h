@@ -13,6 +13,7 @@ class DeviceSheet;
 class FusionPopupNew;
 class GameItemHasStar;
 class MyButton;
+class SellModePopup;
 class Slider;
 class Text;
 class UIController;
@@ -54,6 +55,7 @@ private:
     Ref<Button> fusionButton;
     Ref<Node> notifyFusion;
     Ref<FusionPopupNew> fusionPopup;
+    Ref<SellModePopup> sellModePopup;
     Ref<Node> panelWeight;
     Ref<Slider> sliderWeight;
     Ref<Text> textWeight;

@@ -42,6 +42,8 @@ void PanelEquipment::OnDisable() {
 }
 
 void PanelEquipment::ShowPanel() {
+    // The device screens also open from the plane shop, which views a plane of its own.
+    if (!node->IsActive()) return;
     const PlaneProgress plane(PlayerPrefsManager::selectedAirplane());
     // The device screens work on the viewed plane.
     PlayerPrefsManager::viewedPlane.Set(plane.index);

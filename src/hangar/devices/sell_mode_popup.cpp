@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "core/popups/ui_controller.h"
 #include "core/widgets/game_item.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "data/prefs/device_inventory.h"
 #include "data/rewards/gifts.h"
 #include "engine/text/localization.h"
+#include "engine/ui/toggle.h"
 #include "hangar/devices/device_grid.h"
 #include "hangar/devices/device_scene_controller.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
@@ -22,9 +24,16 @@ void SellModePopup::Describe(Fields& fields) {
     fields.Add("subWeaponScene", subWeaponScene);
     fields.Require("sellPriceText", sellPriceText);
     fields.Require("list", list);
+    fields.Require("kinds", kinds);
     fields.Operation("SetDeviceType", &SellModePopup::SetDeviceType);
     fields.Operation("OnSellButtonClick", &SellModePopup::OnSellButtonClick);
     fields.Operation("sortItemList", &SellModePopup::sortItemList);
+}
+
+void SellModePopup::Open(DeviceType type) {
+    currentDeviceType = type;
+    kinds->Toggles().at(static_cast<int>(type))->SetOnWithoutNotify(true);
+    Get<UIController>()->Show();
 }
 
 void SellModePopup::SetDeviceType(DeviceType type) {

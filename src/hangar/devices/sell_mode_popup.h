@@ -10,6 +10,7 @@ namespace qm {
 class DeviceGrid;
 class DeviceSceneController;
 class Text;
+class ToggleGroup;
 
 // Turns spare devices into gold: the player ticks any number of one kind, and sells them together.
 class SellModePopup : public Component {
@@ -17,6 +18,8 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override { SetDeviceType(currentDeviceType); }
 
+    // Shows the popup on the tab of one kind, as the device screen of that kind opens it.
+    void Open(DeviceType type);
     // Starts over, with nothing ticked.
     void SetDeviceType(DeviceType type);
     void OnDeviceItemClick(int key);
@@ -36,6 +39,7 @@ private:
     Ref<DeviceSceneController> subWeaponScene;
     Ref<Text> sellPriceText;
     Ref<DeviceGrid> list;
+    Ref<ToggleGroup> kinds;  // One tab for each kind, in the order of `DeviceType`.
 
     DeviceType currentDeviceType = DeviceType::Equipment;
     std::vector<OwnedDevice> deviceSpecList;
