@@ -1,5 +1,6 @@
 #include "hangar/planes/shop_scene_controller.h"
 
+#include "core/events/event_dispatcher.h"
 #include "core/popups/info_popup.h"
 #include "core/widgets/game_item.h"
 #include "core/widgets/my_button.h"
@@ -41,6 +42,12 @@ void ShopSceneController::Describe(Fields& fields) {
     fields.Operation("ShowPlaneNotBoughtPopup", &ShopSceneController::ShowPlaneNotBoughtPopup);
 }
 
+void ShopSceneController::OnCreate() {
+    // The slots open the device screens over this one, which change what the plane carries.
+    RegisterListener(EventID::OnPlaneChangeEquip, this, &ShopSceneController::DisplayDevices);
+    RegisterListener(EventID::OnPlaneChangeSubWeapon, this, &ShopSceneController::DisplayDevices);
+}
+
 void ShopSceneController::OnView() {
     BuildList(kPlanesOnSale, kPlanesOnSale);
     list->SetNormalizedPosition({currentIndex < kPlanesOnSale / 2 ? 0 : 1, 1});
@@ -50,9 +57,14 @@ void ShopSceneController::DisplayAirplane() {
     PlaneScreen::DisplayAirplane();
     const PlaneProgress plane(currentIndex);
     levelText->SetText(plane.isLastRow() ? "LVL MAX" : Format("LVL {0}", plane.spec.currentLevel + 1));
-    stats->ShowTotals(plane, PlaneTotals::WithoutTier(currentIndex));
     DisplayGains(plane);
     DisplayOffer(plane);
+    DisplayDevices();
+}
+
+void ShopSceneController::DisplayDevices() {
+    if (!node->IsActive() || itemObjects.empty()) return;
+    stats->ShowTotals(PlaneProgress(currentIndex), PlaneTotals::WithoutTier(currentIndex));
     DisplaySlots(DeviceType::Equipment, equips);
     DisplaySlots(DeviceType::SubWeapon, subWeapons);
     DisplaySubIndexFromDevices();

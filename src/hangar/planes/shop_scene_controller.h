@@ -12,6 +12,7 @@ class GameItemHasStar;
 class ShopSceneController : public PlaneScreen {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnView() override;
 
     void UnlockItem();
@@ -21,6 +22,8 @@ private:
     void DisplayAirplane() override;
     void DisplayGains(const PlaneProgress& plane);
     void DisplayOffer(const PlaneProgress& plane);
+    // What is fitted on the plane on show: the slots, their bonuses and the load.
+    void DisplayDevices();
     void DisplaySlots(DeviceType type, const std::vector<Ref<GameItemHasStar>>& cells);
     void DisplaySubIndexFromDevices();
 
