@@ -173,6 +173,14 @@ TEST_F(MenuTest, AScreenCodeIsUsedUpButIgnoredDuringTheTutorial) {
     Play("until no node Map 0\nexpect quick_view_screen null");
 }
 
+TEST_F(MenuTest, TheHangarLeadsBackToALevelOnlyWhenOneWasLeftForIt) {
+    Arrive(QuickViewScreen::PlaneShop);
+    Play("until node Hangar 0\nuntil no node LevelPanel 0");
+    Saved::viewLevelIndex.Set(0);
+    Arrive(QuickViewScreen::PlaneShop);
+    Play("until node Hangar 0\nuntil node LevelPanel 0\nexpect view_level_index -1");
+}
+
 TEST_F(MenuTest, AMonthlyPackPaysOnceADay) {
     const Ref<IAPData> pack = CreateAsset<IAPData>("pack");
     pack->gemDailyReward.value = 30;
