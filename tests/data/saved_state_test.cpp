@@ -108,6 +108,32 @@ TEST_F(SavedStateTest, AnInventoryMayAlsoBeAnObjectByKey) {
     EXPECT_EQ(playerSubWeaponDict().at(7)->grade, DeviceGrade::Epic);
 }
 
+// As a copy made by a later version might hold them: a grade and a catalogue entry that this one lacks.
+TEST_F(SavedStateTest, AnInventoryKeepsTheEntriesThatItCannotUse) {
+    constexpr std::string_view kUnknownGrade = R"({"Key":1,"Value":{"id":0,"level":0,"grade":"Mythic"}})";
+    constexpr std::string_view kUnknownId =
+        R"({"Key":2,"Value":{"id":999,"level":0,"grade":"Common","subIndexes":{}}})";
+    Prefs::SetString(
+        "player_equipment",
+        fmt::format(R"({{"devices":[{{"Key":0,"Value":{{"id":3,"level":1,"grade":"Rare"}}}},{},{}]}})",
+                    kUnknownGrade, kUnknownId));
+    Prefs::SetString("player_sub_weapon", R"({"devices":{"7":{"grade":"Epic","id":2},"8":{"grade":9}}})");
+    playerEquipmentMaxIndex.Set(3);
+
+    EXPECT_EQ(playerEquipmentDict().size(), 1u);
+    EXPECT_TRUE(playerEquipmentDict().Find(0));
+    EXPECT_EQ(playerSubWeaponDict().size(), 1u);
+    AddEquipment({PlaneDeviceSpec::Make(1, 0, DeviceGrade::Common)});
+    RemoveSubWeapons({7});
+
+    EXPECT_EQ(Prefs::GetString("player_equipment"),
+              fmt::format(
+                  R"({{"devices":[{{"Key":0,"Value":{{"id":3,"level":1,"grade":"Rare","subIndexes":{{}}}}}},)"
+                  R"({{"Key":3,"Value":{{"id":1,"level":0,"grade":"Common","subIndexes":{{}}}}}},{},{}]}})",
+                  kUnknownGrade, kUnknownId));
+    EXPECT_EQ(Prefs::GetString("player_sub_weapon"), R"({"devices":[{"Key":8,"Value":{"grade":9}}]})");
+}
+
 TEST_F(SavedStateTest, SomeReadsStoreTheirDefaultAndSomeDeleteTheirKey) {
     EXPECT_EQ(energy(), 20);
     EXPECT_EQ(lastEnergyTime(), Clock::LocalNow());

@@ -1,7 +1,10 @@
 #include "data/devices/plane_device_spec.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/util/random_choice.h"
 #include "data/data_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 
 namespace qm {
@@ -41,16 +44,35 @@ struct StoredEntry {
     }
 };
 
-// Written as a list of entries, or as {} when empty; read as a list or as an object by key.
+// Written as a list of entries, or as {} when empty; read as a list or as an object by key. An entry that
+// does not read is kept as it stands, in the list form.
 struct StoredDictionary {
     std::vector<StoredEntry> entries;
+    std::vector<std::string> texts;  // Of the entries, as they were read.
+    std::vector<std::string> unread;
 
     void Read(const Source& source) {
-        if (source.IsList()) return source.Into(entries);
-        for (const auto& [key, value] : source.As<OrderedMap<int, StoredDevice>>())
-            entries.push_back({key, value});
+        if (source.IsList()) {
+            for (size_t i = 0; i < source.ListSize(); ++i) ReadEntry(source.Item(i));
+            return;
+        }
+        source.ForEachMember([&](const std::string& key, const Source& value) {
+            const std::optional<int> number = ParseInt(key);
+            const Json entry = {{"Key", number ? Json(*number) : Json(key)}, {"Value", value.json()}};
+            ReadEntry(source.Substitute(entry));
+        });
     }
     void Write(const Sink& sink) const { entries.empty() ? sink.MakeObject() : sink.From(entries); }
+
+private:
+    void ReadEntry(const Source& entry) {
+        try {
+            entries.push_back(entry.As<StoredEntry>());
+            texts.push_back(DumpJson(entry.json()));
+        } catch (const Error&) {
+            unread.push_back(DumpJson(entry.json()));
+        }
+    }
 };
 
 struct StoredChest {
@@ -87,14 +109,28 @@ void PlaneDeviceSpec::RollSubIndex(const WeightedDeviceSubIndex& table) {
 std::string PlaneExtraChest::ToJson() const {
     StoredChest stored;
     for (const auto& [key, device] : devices) stored.devices.entries.push_back({key, {device}});
-    return ToJsonText(stored);
+    const std::string text = ToJsonText(stored);
+    if (keptAside.empty()) return text;
+    Json json = *TryParseJson(text);
+    Json& entries = json["devices"];
+    if (!entries.is_array()) entries = Json::array();
+    for (const std::string& entry : keptAside) entries.push_back(*TryParseJson(entry));
+    return DumpJson(json);
 }
 
-std::optional<PlaneExtraChest> PlaneExtraChest::FromJson(std::string_view text) {
+std::optional<PlaneExtraChest> PlaneExtraChest::FromJson(std::string_view text,
+                                                         FunctionRef<bool(const PlaneDeviceSpec&)> usable) {
     const std::optional<StoredChest> stored = FromJsonText<StoredChest>(text);
     if (!stored) return std::nullopt;
-    PlaneExtraChest chest;
-    for (const StoredEntry& entry : stored->devices.entries) chest.devices[entry.key] = entry.value.device;
+    PlaneExtraChest chest{.keptAside = stored->devices.unread};
+    for (size_t i = 0; i < stored->devices.entries.size(); ++i) {
+        const StoredEntry& entry = stored->devices.entries[i];
+        if (usable(*entry.value.device)) {
+            chest.devices[entry.key] = entry.value.device;
+        } else {
+            chest.keptAside.push_back(stored->devices.texts[i]);
+        }
+    }
     return chest;
 }
 

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/devices/index_condition.h"
+#include "engine/base/function_ref.h"
 
 namespace qm {
 
@@ -33,10 +35,14 @@ using DeviceDictionary = OrderedMap<int, std::shared_ptr<PlaneDeviceSpec>>;
 // An inventory in its stored form.
 struct PlaneExtraChest {
     DeviceDictionary devices;
+    // Entries that this version cannot read or use, such as those of a copy made by a later one. They stay in
+    // the stored text as they were, so that writing the inventory back loses none of them.
+    std::vector<std::string> keptAside;  // Each entry as compact JSON.
 
     std::string ToJson() const;
-    // Nothing when the text is not an inventory.
-    static std::optional<PlaneExtraChest> FromJson(std::string_view text);
+    // Nothing when the text is not an inventory. A device that `usable` refuses is kept aside.
+    static std::optional<PlaneExtraChest> FromJson(std::string_view text,
+                                                   FunctionRef<bool(const PlaneDeviceSpec&)> usable);
 };
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/events/event_dispatcher.h"
+#include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "data/prefs/store_cache.h"
 #include "engine/base/run_state.h"
@@ -32,7 +33,7 @@ constexpr DeviceInventory kEquipment{.type = DeviceType::Equipment,
                                      .slots = planeEquipment,
                                      .changed = EventID::OnPlaneChangeEquip};
 
-using InventoryCaches = std::array<StoreCache<DeviceDictionary>, 2>;
+using InventoryCaches = std::array<StoreCache<PlaneExtraChest>, 2>;
 
 auto Rank(const PlaneDeviceSpec& device) {
     return std::tuple(device.level, device.grade, device.id);
@@ -55,8 +56,18 @@ const DeviceDictionary& DeviceInventory::devices() const {
 }
 
 DeviceDictionary& DeviceInventory::Cache() const {
+    return Chest().devices;
+}
+
+// What this version has no catalogue entry for stays in the stored text, out of the game's sight.
+PlaneExtraChest& DeviceInventory::Chest() const {
     return RunState<InventoryCaches>()[static_cast<size_t>(type)].Get([this] {
-        return PlaneExtraChest::FromJson(stored().value_or("")).value_or(PlaneExtraChest()).devices;
+        const DataManager& data = DataManager::Instance();
+        const auto isKnown = [&](const PlaneDeviceSpec& device) {
+            return device.id >= 0 && device.id < data.DeviceCount(type) &&
+                   device.grade >= DeviceGrade::None && device.grade <= DeviceGrade::Legendary;
+        };
+        return PlaneExtraChest::FromJson(stored().value_or(""), isKnown).value_or(PlaneExtraChest());
     });
 }
 
@@ -117,7 +128,7 @@ void DeviceInventory::InsertInOrder(std::vector<int>& keys, int key) const {
 }
 
 void DeviceInventory::Store() const {
-    stored.Set(PlaneExtraChest{devices()}.ToJson());
+    stored.Set(Chest().ToJson());
 }
 
 }  // namespace qm

@@ -39,6 +39,7 @@ public:
 
 private:
     DeviceDictionary& Cache() const;
+    PlaneExtraChest& Chest() const;
     void Discard(const std::vector<int>& keys) const;
     void InsertInOrder(std::vector<int>& keys, int key) const;
     void Store() const;
