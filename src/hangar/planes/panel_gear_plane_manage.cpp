@@ -12,6 +12,7 @@
 #include "hangar/planes/skill_list.h"
 #include "hangar/wallet/player_wallet.h"
 #include "hangar/widgets/spending.h"
+#include "live/events/xmas_controller.h"
 #include "shell/menu/menu_scene_controller.h"
 #include "shell/menu/upgrade_badges.h"
 
@@ -36,6 +37,7 @@ void PanelGearPlaneManage::Describe(Fields& fields) {
     fields.Require("sliderCard", sliderCard);
     fields.Require("skills", skills);
     fields.Add("panelEvolve", panelEvolve);
+    fields.Add("festival", festival);
     fields.Require("equipmentButton", equipmentButton);
     fields.Require("notifyEquipment", notifyEquipment);
     fields.Require("evolveButton", evolveButton);
@@ -179,7 +181,11 @@ void PanelGearPlaneManage::Equipment() {
 
 void PanelGearPlaneManage::OnClickEventButton() {
     const auto plane = static_cast<GiftPlaneType>(currentIndex);
-    if (plane == GiftPlaneType::Santa) {
+    if (plane == GiftPlaneType::Santa && festival && festival->IsRunning()) {
+        // The festival's screen takes the hangar's place, as the card draw does for its plane.
+        if (!festival->IsOpenToPlayer()) return festival->GoXmas();
+        MenuSceneController::instance->QuickGoToScreen(QuickViewScreen::XmasScreen, /*animated=*/true);
+    } else if (plane == GiftPlaneType::Santa) {
         InfoPopup::Open({.title = Localize("notice"), .description = Localize("coming_soon")});
     } else if (plane == GiftPlaneType::NovaEagle) {
         MenuSceneController::instance->QuickGoToScreen(QuickViewScreen::GachaRowScreen, /*animated=*/true);

@@ -9,6 +9,7 @@ class GroupSkillCustom;
 class PanelEvolve;
 class SliderCard;
 class TierBadge;
+class XmasController;
 
 // The hangar: the whole roster, with each plane's level, tier, cards and skills, and the ways to unlock and
 // to evolve it.
@@ -46,6 +47,7 @@ private:
     Ref<SliderCard> sliderCard;
     Ref<GroupSkillCustom> skills;
     Ref<PanelEvolve> panelEvolve;
+    Ref<XmasController> festival;  // Sells the event's plane while it runs.
 
     Ref<Node> equipmentButton;
     Ref<Node> notifyEquipment;

@@ -16,6 +16,9 @@ public:
     void Describe(Fields& fields) override;
     void OnStart() override;
 
+    // From the start of the event to the end of its rewards, while the menu shows its button.
+    bool IsRunning() const { return running.IsRunning(); }
+    bool IsOpenToPlayer() const { return resourceData->IsOpenToPlayer(); }
     void OnClickEventFirst();
     void GoXmas();
     // Once in a run and three times a day, at most.
