@@ -8,7 +8,10 @@
 #include "data/data_manager.h"
 #include "tools/editor/adjustment/dda_controller_test.h"
 #include "data/player_prefs_manager.h"
+#include "data/stage/stage_path.h"
+#include "engine/assets/resources.h"
 #include "engine/render/camera.h"
+#include "engine/text/localization.h"
 #include "tools/editor_test.h"
 
 namespace qm {
@@ -211,6 +214,40 @@ TEST_F(EditorHub, TestsForTheClassThatTheAdjustmentPageShows) {
     // The second class adjusts only the second wave of the stage.
     EXPECT_TRUE(DDAController::instance->CheckEnemySelected(1, 0));
     EXPECT_FALSE(DDAController::instance->CheckEnemySelected(0, 0));
+}
+
+TEST_F(EditorHub, AClassPastTheDifficultysTablesIsRefusedWithANote) {
+    const Ref<Dropdown> classes = DDAControllerTest::instance->node->Find("Top/Class/Control")->Get<Dropdown>();
+    classes->SetValue(1);
+    StageDiff diff = hub->CurrentDifficulty();
+    ASSERT_TRUE(diff.applyDDA);
+    diff.dDADatas = std::vector{diff.dDADatas[0]};  // The page still shows the second class.
+    hub->SetDifficulty(diff);
+    GameData::UserClass.Set(0);
+    hub->StartTest();
+    RunFor(0.2);
+    EXPECT_FALSE(hub->TestGenerateMap->IsRunning());
+    EXPECT_EQ(GameData::UserClass(), 0);
+    ASSERT_TRUE(hub->StatusTag->IsActive());
+    EXPECT_EQ(hub->StatusTag->GetInChildren<Text>()->text(), Localize("editor_class_missing"));
+    RunFor(2.1);
+    EXPECT_FALSE(hub->StatusTag->IsActive()) << "the note shows for two seconds";
+}
+
+TEST_F(EditorHub, ListsEveryPathThatTheStagesFly) {
+    std::set<std::string> listed;
+    for (const Ref<StagePath>& path : hub->Paths) listed.insert(path->node->name);
+    EXPECT_EQ(hub->Paths.front()->node->name, "Down") << "a new plane dives straight down";
+    for (const char* stage : {"LevelData/Campaign/Campaign6", "LevelData/Campaign/Campaign27", "LevelData/Endless/Phase2"}) {
+        const Ref<StageData> data = Resources::Require<StageData>(stage);
+        for (const StageDiff& diff : data->diffs) {
+            for (const std::shared_ptr<StageWave>& wave : diff.waves.items()) {
+                for (const StageEnemy& plane : wave->planes) {
+                    EXPECT_TRUE(plane.path.empty() || listed.contains(plane.path)) << stage << ": " << plane.path;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(EditorHub, ARuleDropsItsPowerUpsInTurnAndThenNothing) {

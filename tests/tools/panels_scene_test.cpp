@@ -8,6 +8,11 @@
 #include "tools/editor/graphs/line_chart.h"
 #include "tools/editor/planes/airplane_edit_panel.h"
 #include "tools/editor/planes/path_line_render.h"
+#include "tools/editor/bosses/edit_boss_panel.h"
+#include "tools/editor/generator/auto_generate_stage.h"
+#include "tools/editor/spawners/bullet_spawner_edit_panel.h"
+#include "tools/editor/teams/team_edit_panel.h"
+#include "tools/editor/waves/wave_tools.h"
 
 namespace qm {
 namespace {
@@ -64,8 +69,9 @@ TEST_F(EditorPanels, ASaveTakesTheFieldsOnlyWhenAllOfThemRead) {
 }
 
 TEST_F(EditorPanels, ThePathPreviewWritesTheOffsetOnceForEachMove) {
-    const Ref<PathLineRender> preview = Scenes::Find<PathLineRender>();
+    const Ref<PathLineRender> preview = planes->PathLineRender;
     ASSERT_TRUE(preview);
+    Play("press Tabs/Plane\nwait 0.2");
     preview->MoveTo({2, -1.5f});
     RunFor(0.1);
     EXPECT_EQ(Field("OffsetX/Control").text(), "2");
@@ -75,6 +81,91 @@ TEST_F(EditorPanels, ThePathPreviewWritesTheOffsetOnceForEachMove) {
     Type(Field("OffsetX/Control"), "0.7");
     RunFor(0.1);
     EXPECT_EQ(Field("OffsetX/Control").text(), "0.7");
+}
+
+TEST_F(EditorPanels, ThePathPreviewShowsOnlyOnItsPageAndNeverInATest) {
+    const Node& preview = *planes->PathLineRender->node;
+    EXPECT_FALSE(preview.IsActive()) << "the editor opens on another page";
+    Play("press Tabs/Plane\nwait 0.2");
+    EXPECT_TRUE(preview.IsActive());
+    Play("press Tabs/Waves\nwait 0.2");
+    EXPECT_FALSE(preview.IsActive());
+    Play("press Tabs/Plane\nwait 0.2\npress StartTest\nwait 0.3");
+    ASSERT_TRUE(hub->TestGenerateMap->IsRunning());
+    EXPECT_FALSE(preview.IsActive());
+    EXPECT_FALSE(planes->EditingPlane()->node->IsActive()) << "the test flies the stage's own planes";
+    Play("press StopTest\nwait 0.3");
+    EXPECT_TRUE(preview.IsActive());
+    EXPECT_TRUE(planes->EditingPlane()->node->IsActive());
+}
+
+// Every operation on a library ends where the library has nothing to give.
+TEST_F(EditorPanels, EveryLibraryOperationEndsQuietlyOnAnEmptyLibrary) {
+    hub->WaveDataSave->waveDataSaveItems.clear();
+    hub->EnemyDataSave->enemyDataSaveItems.clear();
+    hub->SpawnerDataSave->spawnerDataSaveItems.clear();
+    hub->RedrawAll();
+    const Ref<TeamEditPanel> teams = Scenes::Find<TeamEditPanel>(Search::IncludeInactive);
+    const Ref<PopupSaveWaveTool> popup = Scenes::Find<PopupSaveWaveTool>(Search::IncludeInactive);
+    ASSERT_TRUE(teams && popup);
+    const Ref<BulletSpawnerEditPanel> guns = planes->BulletSpawnerEditPanel;
+    const int waves = Count(hub->CurrentDifficulty().waves);
+
+    hub->AddWaveFromSavedWaves();
+    hub->StartTestSavedWave();
+    teams->generator->SaveTeamToJson(WaveDataSaveItem{.name = "team"});
+    teams->generator->DeleteWaveFromJson();
+    teams->generator->AddTeamToWave();
+    teams->UpdateTeamData();
+    teams->ReplaceTeamToJson();
+    teams->SaveTeamToJson();
+    for (const Ref<AirplaneEditPanel>& form : {planes, teams->Plane}) {
+        form->LoadSavedEnemy();
+        form->ReplaceSavedEnemy();
+    }
+    guns->OnClickLoadReplaceSpawner();
+    guns->OnClickSaveReplaceSpawner();
+    popup->UpdateView(0);
+    popup->OnCLickReplace();
+    popup->UpdateView(waves);  // A wave that is not there.
+    popup->OnClickAddNew();
+
+    EXPECT_EQ(Count(hub->CurrentDifficulty().waves), waves);
+    EXPECT_TRUE(hub->WaveDataSave->waveDataSaveItems.empty());
+    EXPECT_TRUE(hub->EnemyDataSave->enemyDataSaveItems.empty());
+    EXPECT_TRUE(hub->SpawnerDataSave->spawnerDataSaveItems.empty());
+    EXPECT_FALSE(hub->TestGenerateMap->IsRunning());
+}
+
+// The team page's template plane is the enemy page's panel on a slot of its own: it flies the same previews,
+// and a boss chosen there reaches neither the stage nor the enemy page's boss editor.
+TEST_F(EditorPanels, TheTeamPagesPlaneIsThePlanePanelOnASlotOfItsOwn) {
+    const Ref<TeamEditPanel> teams = Scenes::Find<TeamEditPanel>(Search::IncludeInactive);
+    ASSERT_TRUE(teams);
+    const Ref<AirplaneEditPanel> form = teams->Plane;
+    ASSERT_TRUE(form->ownSlot);
+    EXPECT_EQ(hub->AirplaneEditPanel, planes);
+    EXPECT_FALSE(form->EditBossPanel);
+    const StageEnemy stageFirst = Entry(0, 0);
+
+    Play("press Tabs/Teams\nwait 0.2");
+    form->FilterTemplates("sunscorch");
+    RunFrames(1);
+    const Ref<BossNew> boss = form->EditingPlane().As<BossNew>();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(form->EditingPlane(), planes->InstanceOf(form->SelectedId())) << "one preview for each template";
+    EXPECT_TRUE(boss->node->IsActive());
+    EXPECT_FALSE(planes->EditBossPanel->node->IsActiveSelf());
+    EXPECT_TRUE(form->Save());
+    EXPECT_EQ(teams->EditingInfo().ID, form->SelectedId());
+    EXPECT_EQ(teams->EditingInfo().bulletSpawnerDatas.size(), boss->Spawners().size());
+    EXPECT_EQ(Entry(0, 0).ID, stageFirst.ID);
+    EXPECT_EQ(Entry(0, 0).bulletSpawnerDatas.size(), stageFirst.bulletSpawnerDatas.size());
+
+    // Each page shows its own plane; the one left behind leaves the battle view.
+    Play("press Tabs/Plane\nwait 0.2");
+    EXPECT_FALSE(boss->node->IsActive());
+    EXPECT_TRUE(planes->EditingPlane()->node->IsActive());
 }
 
 TEST_F(EditorPanels, ANewRecordingClearsTheLiveChart) {

@@ -117,11 +117,11 @@ TEST(PlaneEdit, StatSetListAndPathColours) {
 TEST(PlaneEdit, FieldsThatDoNotReadChangeNothing) {
     StageEnemy entry = Entry(4, 1);
     entry.time = 2.5f;
-    plane_edit::EntryTexts texts = plane_edit::TextsOf(entry);
-    EXPECT_EQ(texts.time, "2.5");
-    texts.coin = "30";
+    std::vector<std::string> texts = plane_edit::TextsOf(entry);  // time, coin, offset x and y, layer
+    EXPECT_EQ(texts[0], "2.5");
+    texts[1] = "30";
     EXPECT_EQ(plane_edit::ReadTexts(texts, entry)->coin, 30);
-    texts.offsetY = "1..2";
+    texts[3] = "1..2";
     EXPECT_EQ(plane_edit::ReadTexts(texts, entry), std::nullopt);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/lines.h"
 #include "engine/tween/tween_path.h"
 #include "tools/editor/generator/auto_generate_stage.h"
+#include "tools/editor/planes/airplane_edit_panel.h"
 #include "tools/editor/planes/path_line_render.h"
 #include "tools/editor/teams/team_concept.h"
 #include "tools/editor/teams/team_edit_panel.h"
@@ -215,9 +216,11 @@ TEST_F(Teams, AddsATeamToTheLastWaveTwentySecondsOnEachTime) {
 }
 
 TEST_F(Teams, DrawsThePathWhereTheOffsetPutsIt) {
-    Play("tap Path/Control\nwait 0.3\ntap P3\nwait 0.3\ntap OffsetX/Control\ntype \"1.5\"\nkey enter\nwait 0.3");
-    const PathLineRender& preview = *panel->PathLineRender;
-    const Ref<TweenPath> route = hub->Paths[3]->Path();
+    Play("tap Path/Control\nwait 0.3\ntap ArcLeft\nwait 0.3\ntap OffsetX/Control\ntype \"1.5\"\nkey enter\nwait 0.3");
+    const PathLineRender& preview = *panel->Plane->PathLineRender;
+    const auto arc = std::ranges::find_if(hub->Paths, [](const Ref<StagePath>& path) { return path->node->name == "ArcLeft"; });
+    ASSERT_NE(arc, hub->Paths.end());
+    const Ref<TweenPath> route = (*arc)->Path();
     EXPECT_EQ(Count(preview.Lines()), Count(route->wps) - 1);
     EXPECT_EQ(preview.node->LocalPosition(), (Vec2{1.5f, 0}));
     EXPECT_EQ(preview.Lines()[0]->points[0], route->wps[0] + Vec2(1.5f, 0)) << "the lines follow the preview";
@@ -237,8 +240,8 @@ TEST_F(Teams, LoadsAnEntryAndASavedEnemy) {
     EXPECT_EQ(panel->extraParamCaptions[0]->text(), "k(f)");
     EXPECT_EQ(panel->extraParams[2]->text(), ToText(kPi / 3));
 
-    panel->LoadAllInfoToggle->SetOn(false);
-    panel->LoadSavedEnemy();
+    panel->Plane->node->Find("LoadAll")->Get<Toggle>()->SetOn(false);
+    panel->Plane->LoadSavedEnemy();
     const StageEnemy& saved = hub->EnemyDataSave->enemyDataSaveItems[0].stageEnemyData;
     EXPECT_EQ(panel->EditingInfo().ID, saved.ID);
     EXPECT_NE(panel->EditingInfo().path, saved.path) << "the slot keeps its own path";

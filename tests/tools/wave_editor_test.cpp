@@ -82,7 +82,7 @@ TEST_F(WaveEditor, AddsACopyOfTheLastEnemyOrTheFirstTemplateOfItsKind) {
     const StageEnemy added = hub->CurrentDifficulty().waves[0]->planes[1];
     EXPECT_EQ(added.ID, hub->FirstEnemyOfKind({AirplaneType::Enemy, AirplaneType::Boss}));
     EXPECT_EQ(added.coin, 1);
-    EXPECT_EQ(added.path, "P0");
+    EXPECT_EQ(added.path, "Down") << "the hub's first path, the straight dive";
 
     Row(1)->AddEnemy();
     const StageWave& second = *hub->CurrentDifficulty().waves[1];

@@ -66,10 +66,11 @@ void AutoGenerateStage::AddWaveToJson(const WaveDataSaveItem& entry) {
 }
 
 void AutoGenerateStage::SaveTeamToJson(const WaveDataSaveItem& entry) {
-    WaveDataSaveItem& selected = Library().at(SavedWaveDropdown->value());
-    selected.name = entry.name;
-    selected.waveData = entry.waveData->DeepClone();
-    Stored(SavedWaveDropdown->value());
+    const int selected = SavedWaveDropdown->value();
+    if (selected < 0 || selected >= Count(Library())) return;
+    Library()[selected].name = entry.name;
+    Library()[selected].waveData = entry.waveData->DeepClone();
+    Stored(selected);
 }
 
 void AutoGenerateStage::GenTeamToJson() {
@@ -109,8 +110,9 @@ void AutoGenerateStage::AddTeamToWave() {
     Stored(selected);
 }
 
-WaveDataSaveItem AutoGenerateStage::GetCurrentTeamItem() const {
-    return Library().at(SavedWaveDropdown->value());
+const WaveDataSaveItem* AutoGenerateStage::GetCurrentTeamItem() const {
+    const int selected = SavedWaveDropdown->value();
+    return selected >= 0 && selected < Count(Library()) ? &Library()[selected] : nullptr;
 }
 
 }  // namespace qm

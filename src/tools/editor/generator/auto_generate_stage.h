@@ -32,7 +32,8 @@ public:
     void GenTeamToJson();
     void DeleteWaveFromJson();
     void AddTeamToWave();
-    WaveDataSaveItem GetCurrentTeamItem() const;
+    // The entry chosen in the stage bar; none when the library is empty.
+    const WaveDataSaveItem* GetCurrentTeamItem() const;
 
     Ref<Dropdown> SavedWaveDropdown;
     int waveID = 0;

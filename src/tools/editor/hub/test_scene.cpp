@@ -1,5 +1,7 @@
 #include "tools/editor/hub/test_scene.h"
 
+#include <algorithm>
+
 #include "battle/enemies/waves/dda_controller.h"
 #include "battle/flow/background/full_width_scroller.h"
 #include "battle/player/player.h"
@@ -8,6 +10,7 @@
 #include "data/game_data.h"
 #include "data/stage/level_enviroment.h"
 #include "data/stage/stage_path.h"
+#include "engine/assets/resources.h"
 #include "engine/prelude.h"
 #include "engine/text/localization.h"
 #include "engine/ui/dropdown.h"
@@ -27,6 +30,7 @@ namespace {
 namespace Numbers = EditorNumbers;
 
 constexpr std::array<const char*, 3> kDifficultyNames{"EASY", "NORMAL", "HARD"};
+constexpr std::string_view kDefaultPath = "Down";
 
 // The difficulty being edited, kept across the reload of a restart.
 struct EditedDifficulty {
@@ -61,7 +65,6 @@ void EditorPanel::OnDestroy() {
 void TestScene::Describe(Fields& fields) {
     fields.Require("EditingData", EditingData);
     fields.Require("BaseEnemyPower", BaseEnemyPower);
-    fields.Require("Paths", Paths);
     fields.Require("EnemyDataSave", EnemyDataSave);
     fields.Require("SpawnerDataSave", SpawnerDataSave);
     fields.Require("WaveDataSave", WaveDataSave);
@@ -100,6 +103,11 @@ void TestScene::Describe(Fields& fields) {
 }
 
 void TestScene::OnCreate() {
+    // Every path that the game flies, so that a wave can take any of them, in the order of their names. The
+    // first is what a new plane flies: the straight dive, whatever its name's place.
+    Paths = Resources::LoadAll<StagePath>(StagePath::kFolder);
+    const auto dive = std::ranges::find_if(Paths, [](const Ref<StagePath>& path) { return path->node->name == kDefaultPath; });
+    if (dive != Paths.end()) std::rotate(Paths.begin(), dive, dive + 1);
     // The wave editor looks for templates by kind, in id order.
     DataManager& data = DataManager::Instance();
     enemyTemplates.clear();
@@ -280,12 +288,15 @@ void TestScene::StartTest() {
     const StageDiff& diff = *current;
     const int start = std::max(typed ? run.wave - 1 : -1, 0);
     if (start >= Count(diff.waves) && !diff.waves.empty()) return;
+    const bool adjusted = !diff.dDADatas.empty() && diff.applyDDA;
+    // One class for both: the table set up here and the one the spawners read.
+    const int userClass = DDAControllerTest::instance ? DDAControllerTest::instance->ClassSelection() : 0;
+    // The adjustment page may still show a class of a difficulty with more of them.
+    if (adjusted && (userClass < 0 || userClass >= Count(diff.dDADatas))) {
+        return ShowStatus(Localize("editor_class_missing"));
+    }
     StartSelectedPlayer(true);
-
-    if (!diff.dDADatas.empty() && diff.applyDDA) {
-        // One class for both: the table set up here and the one the spawners read.
-        const int userClass = DDAControllerTest::instance ? DDAControllerTest::instance->ClassSelection() : 0;
-        if (userClass < 0 || userClass >= Count(diff.dDADatas)) return;
+    if (adjusted) {
         TestGenerateMap->dDAController->SetupDDA(*diff.dDADatas[userClass], diff.waves);
         GameData::UserClass.Set(userClass);
     }

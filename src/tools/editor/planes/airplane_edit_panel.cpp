@@ -47,17 +47,13 @@ QM_REGISTER(AirplaneEditPanel);
 
 void AirplaneEditPanel::Describe(Fields& fields) {
     EditorPanel::Describe(fields);
+    fields.Add("ownSlot", ownSlot);
     fields.Require("WaveChoice", WaveChoice);
     fields.Require("EntryChoice", EntryChoice);
     fields.Require("AirplaneDropdown", AirplaneDropdown);
     fields.Require("TemplateFilter", TemplateFilter);
-    fields.Require("EditBossPanel", EditBossPanel);
-    fields.Require("BulletSpawnerEditPanel", BulletSpawnerEditPanel);
-    fields.Require("TimeField", TimeField);
-    fields.Require("CoinField", CoinField);
-    fields.Require("OffsetXField", OffsetXField);
-    fields.Require("OffsetYField", OffsetYField);
-    fields.Require("LayerField", LayerField);
+    fields.Add("EditBossPanel", EditBossPanel);
+    fields.Add("BulletSpawnerEditPanel", BulletSpawnerEditPanel);
     fields.Require("ItemDropdown", ItemDropdown);
     fields.Require("PathDropdown", PathDropdown);
     fields.Require("StatSetDropdown", StatSetDropdown);
@@ -88,13 +84,28 @@ void AirplaneEditPanel::Describe(Fields& fields) {
 
 void AirplaneEditPanel::OnCreate() {
     EditorPanel::OnCreate();
-    Scene->AirplaneEditPanel = this;
+    if (!ownSlot) Scene->AirplaneEditPanel = this;
     // The boss editor waits hidden until a boss is chosen, and may be asked to begin before it is made.
-    EditBossPanel->Scene = Scene;
+    if (EditBossPanel) EditBossPanel->Scene = Scene;
     if (!PathLineRender) PathLineRender = Node::Create("PathPreview")->Add<qm::PathLineRender>();
     if (!previews) previews = Node::Create("Previews");
     if (!BulletSpawnerNotification) BulletSpawnerNotification = Node::Create("GunMarker");
     PathLineRender->owner = this;
+    // The preview belongs to the page; a panel made on a page that is not shown keeps it hidden.
+    PathLineRender->node->SetActive(ShowsPreviews());
+    for (const plane_edit::NumberField& field : plane_edit::NumberFields()) {
+        numberFields.push_back(node->Find(std::string(field.name) + "/Control")->Get<InputField>());
+    }
+    // The own slot has no wave to choose, and without a gun editor there is no gun to open.
+    WaveChoice->node->Parent()->Parent()->SetActive(!ownSlot);
+    if (!BulletSpawnerEditPanel) {
+        for (const Ref<Button>& button : BulletSpawnerButtons) button->node->Parent()->SetActive(false);
+    }
+    if (ownSlot) {
+        slot.ID = Scene->FirstEnemyOfKind({AirplaneType::Enemy, AirplaneType::Boss});
+        slot.path = Scene->Paths.empty() ? "" : Scene->Paths.front()->node->name;
+        slot.coin = 1;
+    }
 
     std::vector<std::string> items;
     for (const PowerUpType item : EnumValues<PowerUpType>()) items.push_back(ToString(item));
@@ -110,22 +121,63 @@ void AirplaneEditPanel::OnCreate() {
     EntryChoice->onValueChanged.Connect(this, [this](int plane) { OpenEntry(WaveChoice->value(), plane); });
     PathDropdown->onValueChanged.Connect(this, [this](int index) { UpdatePathRender(index); });
     TemplateFilter->onEndEdit.Connect(this, [this](const std::string& text) { FilterTemplates(text); });
-    for (int slot = 0; slot < Count(BulletSpawnerButtons); ++slot) {
-        BulletSpawnerButtons[slot]->onClick.Connect(this, [this, slot] { BeginEditEnemyAirplaneBulletSpawner(slot); });
+    for (int gun = 0; gun < Count(BulletSpawnerButtons); ++gun) {
+        BulletSpawnerButtons[gun]->onClick.Connect(this, [this, gun] { BeginEditEnemyAirplaneBulletSpawner(gun); });
     }
     LoadAll();
 }
 
+Ref<AirplaneEditPanel> AirplaneEditPanel::Owner() const {
+    if (!ownSlot) return const_cast<AirplaneEditPanel*>(this);
+    return Scene->AirplaneEditPanel.As<AirplaneEditPanel>();
+}
+
+bool AirplaneEditPanel::ShowsPreviews() const {
+    const bool testing = TestGenerateMap::Instance && TestGenerateMap::Instance->IsRunning();
+    return node->IsActive() && !testing;
+}
+
+void AirplaneEditPanel::OnEnable() {
+    EditorPanel::OnEnable();
+    ShowPreviews();
+}
+
+// The page that follows may show a plane panel too, and may have been shown first: it brings its own back.
+void AirplaneEditPanel::OnDisable() {
+    PathLineRender->node->SetActive(false);
+    HideAll();
+    for (const Ref<AirplaneEditPanel>& other : Scene->node->GetAllInChildren<AirplaneEditPanel>()) {
+        if (other.get() != this && other->node->IsActive()) other->ShowPreviews();
+    }
+}
+
 // A test flies the stage's own planes; the previews keep out of its way.
 void AirplaneEditPanel::OnUpdate() {
-    if (!TestGenerateMap::Instance || !TestGenerateMap::Instance->IsRunning()) return;
-    if (std::ranges::any_of(AirplaneInstances, [](const Ref<Airplane>& plane) { return plane && plane->node->IsActiveSelf(); })) {
+    const bool shown = ShowsPreviews();
+    if (PathLineRender->node->IsActiveSelf() != shown) {
+        PathLineRender->node->SetActive(shown);
+        // Back after a test, with the plane being edited.
+        if (shown) ShowSelectedAirplane();
+    }
+    if (shown) return;
+    const Ref<AirplaneEditPanel> owner = Owner();
+    if (!owner) return;
+    if (std::ranges::any_of(owner->AirplaneInstances, [](const Ref<Airplane>& plane) { return plane && plane->node->IsActiveSelf(); })) {
         HideAll();
     }
 }
 
+void AirplaneEditPanel::ShowPreviews() {
+    PathLineRender->node->SetActive(ShowsPreviews());
+    if (ShowsPreviews()) ShowSelectedAirplane();
+}
+
 void AirplaneEditPanel::Redraw() {
     RebuildPresetList();
+    if (ownSlot) {
+        UpdateView();
+        return;
+    }
     if (!EditingInfo()) {
         EditingWaveIndex = 0;
         EditingWaveAirplaneIndex = 0;
@@ -157,6 +209,7 @@ void AirplaneEditPanel::RebuildEntryChoices() {
 }
 
 void AirplaneEditPanel::OpenEntry(int waveIndex, int planeIndex) {
+    if (ownSlot) return;
     EditingWaveIndex = waveIndex;
     EditingWaveAirplaneIndex = planeIndex;
     const std::optional<StageEnemy> entry = EditingInfo();
@@ -216,6 +269,10 @@ void AirplaneEditPanel::SelectEnemyId(int enemyId) {
 }
 
 Ref<Airplane> AirplaneEditPanel::InstanceOf(int id) {
+    if (ownSlot) {
+        const Ref<AirplaneEditPanel> owner = Owner();
+        return owner ? owner->InstanceOf(id) : nullptr;
+    }
     if (id < 0 || id >= Count(DataManager::Instance().enemyNames)) return nullptr;
     if (Count(AirplaneInstances) <= id) AirplaneInstances.resize(id + 1);
     if (!AirplaneInstances[id]) {
@@ -237,8 +294,10 @@ int AirplaneEditPanel::SelectedId() const {
 }
 
 Ref<Airplane> AirplaneEditPanel::EditingPlane() const {
+    const Ref<AirplaneEditPanel> owner = Owner();
     const int id = SelectedId();
-    return id >= 0 && id < Count(AirplaneInstances) ? AirplaneInstances[id] : nullptr;
+    if (!owner) return nullptr;
+    return id >= 0 && id < Count(owner->AirplaneInstances) ? owner->AirplaneInstances[id] : nullptr;
 }
 
 Ref<EnemyAirplane> AirplaneEditPanel::EditingEnemy() const {
@@ -247,7 +306,9 @@ Ref<EnemyAirplane> AirplaneEditPanel::EditingEnemy() const {
 }
 
 void AirplaneEditPanel::HideAll() {
-    for (const Ref<Airplane>& plane : AirplaneInstances) {
+    const Ref<AirplaneEditPanel> owner = Owner();
+    if (!owner) return;
+    for (const Ref<Airplane>& plane : owner->AirplaneInstances) {
         if (!plane) continue;
         plane->CeaseFire();
         plane->node->SetActive(false);
@@ -255,6 +316,8 @@ void AirplaneEditPanel::HideAll() {
 }
 
 void AirplaneEditPanel::ShowSelectedAirplane() {
+    // The panel of a page that is not shown leaves the battle view to the page that is.
+    if (!node->IsActive()) return;
     HideAll();
     const int index = AirplaneDropdown->value();
     if (index < 0 || index >= Count(ActiveIndices)) return;
@@ -272,6 +335,7 @@ void AirplaneEditPanel::BeginFire() {
 // ---- The edited entry
 
 std::optional<StageEnemy> AirplaneEditPanel::EditingInfo() const {
+    if (ownSlot) return slot;
     const std::optional<StageDiff> diff = Scene->CurrentDifficultyOrNone();
     if (!diff || EditingWaveIndex < 0 || EditingWaveIndex >= Count(diff->waves)) return std::nullopt;
     const std::shared_ptr<StageWave>& wave = diff->waves[EditingWaveIndex];
@@ -280,6 +344,7 @@ std::optional<StageEnemy> AirplaneEditPanel::EditingInfo() const {
 }
 
 void AirplaneEditPanel::SetEditingEnemy(int waveIndex, int planeIndex) {
+    if (ownSlot) return;
     EditingWaveIndex = waveIndex;
     EditingWaveAirplaneIndex = planeIndex;
     RebuildEntryChoices();
@@ -287,21 +352,23 @@ void AirplaneEditPanel::SetEditingEnemy(int waveIndex, int planeIndex) {
 }
 
 void AirplaneEditPanel::UpdateView() {
-    const std::optional<StageEnemy> entry = EditingInfo();
-    if (!entry) return;
-    const auto found = std::ranges::find(ActiveIndices, entry->ID);
+    if (const std::optional<StageEnemy> entry = EditingInfo()) ShowPlane(*entry);
+}
+
+void AirplaneEditPanel::ShowPlane(const StageEnemy& entry) {
+    const auto found = std::ranges::find(ActiveIndices, entry.ID);
     // The wave editor narrows the list to the entry's kind first; an entry of another kind is not shown.
     if (found == ActiveIndices.end()) return;
     const int k = static_cast<int>(found - ActiveIndices.begin());
 
-    if (const Ref<Airplane> plane = InstanceOf(entry->ID); plane && !plane.As<BossNew>()) {
+    if (const Ref<Airplane> plane = InstanceOf(entry.ID); plane && !plane.As<BossNew>()) {
         if (const Ref<EnemyAirplane> enemy = plane.As<EnemyAirplane>()) {
             // The instance may have shown another entry of its template. An entry without records flies the
             // template's own guns, as in a battle.
             for (const Ref<BulletSpawner>& gun : enemy->bulletSpawners) gun->ResetDataDefault();
-            for (int i = 0; i < Count(enemy->bulletSpawners) && !entry->bulletSpawnerDatas.empty(); ++i) {
-                if (i < Count(entry->bulletSpawnerDatas)) {
-                    enemy->bulletSpawners[i]->UpdateData(*entry->bulletSpawnerDatas[i], -1, -1, nullptr);
+            for (int i = 0; i < Count(enemy->bulletSpawners) && !entry.bulletSpawnerDatas.empty(); ++i) {
+                if (i < Count(entry.bulletSpawnerDatas)) {
+                    enemy->bulletSpawners[i]->UpdateData(*entry.bulletSpawnerDatas[i], -1, -1, nullptr);
                 } else {
                     enemy->bulletSpawners[i]->SetInUse(false);
                 }
@@ -310,26 +377,23 @@ void AirplaneEditPanel::UpdateView() {
     }
     Numbers::SetForceEvent(*AirplaneDropdown, k);
 
-    Numbers::Put(*TimeField, entry->time);
-    Numbers::Put(*CoinField, entry->coin);
-    ItemDropdown->SetValueWithoutNotify(static_cast<int>(entry->item));
-    Numbers::Put(*OffsetXField, entry->offset.x);
-    Numbers::Put(*OffsetYField, entry->offset.y);
-    Numbers::Put(*LayerField, entry->layer);
+    const std::vector<std::string> texts = plane_edit::TextsOf(entry);
+    for (size_t i = 0; i < texts.size(); ++i) numberFields[i]->SetTextWithoutNotify(texts[i]);
+    ItemDropdown->SetValueWithoutNotify(static_cast<int>(entry.item));
 
-    ListPaths(entry->path);
+    ListPaths(entry.path);
     int path = 0;
     for (int i = 0; i < Count(pathChoices); ++i) {
-        if (pathChoices[i]->node->name == entry->path) {
+        if (pathChoices[i]->node->name == entry.path) {
             path = i;
             break;
         }
     }
     if (!pathChoices.empty()) Numbers::SetForceEvent(*PathDropdown, path);
-    PathLineRender->PlaceAt(entry->offset);
+    PathLineRender->PlaceAt(entry.offset);
 
     StatSetDropdown->node->SetActive(true);
-    StatSetDropdown->SetValueWithoutNotify(plane_edit::StatSetPosition(entry->SetIndex));
+    StatSetDropdown->SetValueWithoutNotify(plane_edit::StatSetPosition(entry.SetIndex));
 }
 
 void AirplaneEditPanel::SelectAirplane(int index) {
@@ -340,8 +404,10 @@ void AirplaneEditPanel::SelectAirplane(int index) {
     const Ref<Airplane> plane = EditingPlane();
 
     const Ref<BossNew> boss = plane ? plane.As<BossNew>() : nullptr;
-    EditBossPanel->node->SetActive(static_cast<bool>(boss));
-    if (boss) EditBossPanel->BeginEdit();
+    if (EditBossPanel) {
+        EditBossPanel->node->SetActive(static_cast<bool>(boss));
+        if (boss) EditBossPanel->BeginEdit();
+    }
 
     // A boss's guns are its parts', in the boss editor; the count and the slots are for other planes.
     BulletSpawnerCountField->node->Parent()->SetActive(!boss);
@@ -372,23 +438,23 @@ void AirplaneEditPanel::RebuildStatSets(int id) {
 }
 
 void AirplaneEditPanel::ShowSpawnerButtons(int count) {
-    for (int slot = 0; slot < Count(BulletSpawnerButtons); ++slot) {
-        BulletSpawnerButtons[slot]->node->SetActive(slot < count);
+    for (int gun = 0; gun < Count(BulletSpawnerButtons); ++gun) {
+        BulletSpawnerButtons[gun]->node->SetActive(gun < count);
     }
 }
 
 std::optional<StageEnemy> AirplaneEditPanel::GetAirplaneInfoSnapshot() const {
     const int index = AirplaneDropdown->value();
     if (index < 0 || index >= Count(ActiveIndices)) return std::nullopt;
-    const std::optional<StageEnemy> read = plane_edit::ReadTexts(
-        {TimeField->text(), CoinField->text(), OffsetXField->text(), OffsetYField->text(), LayerField->text()},
-        StageEnemy{});
+    std::vector<std::string> texts;
+    for (const Ref<InputField>& field : numberFields) texts.push_back(field->text());
+    const std::optional<StageEnemy> read = plane_edit::ReadTexts(texts, StageEnemy{});
     if (!read) return std::nullopt;
 
     StageEnemy snapshot = *read;
     snapshot.ID = ActiveIndices[index];
     snapshot.SetIndex = plane_edit::SetIndexAt(StatSetDropdown->value());
-    snapshot.path = pathChoices.empty() ? "" : pathChoices.at(PathDropdown->value())->node->name;
+    snapshot.path = SelectedPath();
     snapshot.item = static_cast<PowerUpType>(ItemDropdown->value());
 
     std::vector<std::shared_ptr<BulletSpawnerData>> guns;
@@ -409,14 +475,32 @@ std::optional<StageEnemy> AirplaneEditPanel::GetAirplaneInfoSnapshot() const {
     return snapshot;
 }
 
-void AirplaneEditPanel::Save() {
+std::string AirplaneEditPanel::SelectedPath() const {
+    const int index = PathDropdown->value();
+    return index >= 0 && index < Count(pathChoices) ? pathChoices[index]->node->name : "";
+}
+
+Ref<InputField> AirplaneEditPanel::NumberField(std::string_view name) const {
+    const std::vector<plane_edit::NumberField>& table = plane_edit::NumberFields();
+    for (size_t i = 0; i < table.size() && i < numberFields.size(); ++i) {
+        if (table[i].name == name) return numberFields[i];
+    }
+    return nullptr;
+}
+
+bool AirplaneEditPanel::Save() {
     const std::optional<StageEnemy> snapshot = GetAirplaneInfoSnapshot();
-    if (!snapshot || !EditingInfo()) return;
-    Scene->CurrentDifficulty().waves.at(EditingWaveIndex)->planes.at(EditingWaveAirplaneIndex) = *snapshot;
+    if (!snapshot || !EditingInfo()) return false;
     StatSetDropdown->node->SetActive(false);
+    if (ownSlot) {
+        slot = *snapshot;
+        return true;
+    }
+    Scene->CurrentDifficulty().waves.at(EditingWaveIndex)->planes.at(EditingWaveAirplaneIndex) = *snapshot;
     RebuildEntryChoices();
     if (Scene->WavePanel) Scene->WavePanel->Redraw();
     ShowStatus("editor_saved");
+    return true;
 }
 
 // ---- Guns
@@ -430,10 +514,10 @@ void AirplaneEditPanel::UpdateBulletSpawnerNumber(const std::string& text) {
     for (int i = 0; i < Count(enemy->bulletSpawners); ++i) enemy->bulletSpawners[i]->SetInUse(i < *count);
 }
 
-void AirplaneEditPanel::BeginEditEnemyAirplaneBulletSpawner(int slot) {
+void AirplaneEditPanel::BeginEditEnemyAirplaneBulletSpawner(int gunSlot) {
     const Ref<EnemyAirplane> enemy = EditingEnemy();
-    if (!enemy || slot < 0 || slot >= Count(enemy->bulletSpawners)) return;
-    const Ref<BulletSpawner> gun = enemy->bulletSpawners[slot];
+    if (!BulletSpawnerEditPanel || !enemy || gunSlot < 0 || gunSlot >= Count(enemy->bulletSpawners)) return;
+    const Ref<BulletSpawner> gun = enemy->bulletSpawners[gunSlot];
     BulletSpawnerEditPanel->BeginEdit(gun);
     MarkMuzzle(gun->bulletPosition ? gun->bulletPosition : gun->node);
 }
@@ -447,8 +531,8 @@ void AirplaneEditPanel::MarkMuzzle(Ref<Node> muzzle) {
 // ---- The path preview
 
 void AirplaneEditPanel::UpdatePathRenderPosition() {
-    const std::optional<float> x = Numbers::ReadFloat(OffsetXField->text());
-    const std::optional<float> y = Numbers::ReadFloat(OffsetYField->text());
+    const std::optional<float> x = Numbers::ReadFloat(NumberField("OffsetX")->text());
+    const std::optional<float> y = Numbers::ReadFloat(NumberField("OffsetY")->text());
     if (!x || !y) return;
     PathLineRender->PlaceAt({*x, *y});
 }
@@ -489,8 +573,8 @@ void AirplaneEditPanel::ListPaths(const std::string& own) {
 }
 
 void AirplaneEditPanel::ShowOffset(Vec2 offset) {
-    OffsetXField->SetTextWithoutNotify(Numbers::Show(offset.x));
-    OffsetYField->SetTextWithoutNotify(Numbers::Show(offset.y));
+    NumberField("OffsetX")->SetTextWithoutNotify(Numbers::Show(offset.x));
+    NumberField("OffsetY")->SetTextWithoutNotify(Numbers::Show(offset.y));
 }
 
 // ---- Presets
@@ -508,6 +592,10 @@ void AirplaneEditPanel::LoadSavedEnemy() {
     if (chosen < 0 || chosen >= Count(presets) || !entry) return;
     const StageEnemy loaded =
         plane_edit::MergePreset(presets[chosen].stageEnemyData, *entry, LoadAllInfoToggle->isOn());
+    if (ownSlot) {
+        slot = loaded;
+        return UpdateView();
+    }
     Scene->CurrentDifficulty().waves.at(EditingWaveIndex)->planes.at(EditingWaveAirplaneIndex) = loaded;
     RebuildEntryChoices();
     OpenEntry(EditingWaveIndex, EditingWaveAirplaneIndex);

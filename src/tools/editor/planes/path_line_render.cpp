@@ -43,6 +43,8 @@ void PathLineRender::MoveTo(Vec2 offset) {
 }
 
 void PathLineRender::OnFixedStep() {
+    // A page may be hidden before its panel ever hears of it; the preview then goes by itself.
+    if (owner && !owner->ShowsPreviews()) return node->SetActive(false);
     if (lineList.empty() || linePos.empty()) return;
     const Vec2 place = node->LocalPosition();
     for (size_t j = 0; j < lineList.size() && 2 * j + 1 < linePos.size(); ++j) {

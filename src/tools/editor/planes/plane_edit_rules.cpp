@@ -1,10 +1,12 @@
 #include "tools/editor/planes/plane_edit_rules.h"
 
 #include "engine/base/format.h"
+#include "tools/editor/widgets/number_fields.h"
 
 namespace qm::plane_edit {
 
 namespace {
+namespace Numbers = EditorNumbers;
 constexpr Color kStartGreen{0, 1, 0, 1};
 constexpr Color kEndRed{1, 0, 0, 1};
 }  // namespace
@@ -32,23 +34,45 @@ std::vector<Color> PathSegmentColours(int waypointCount) {
     return colours;
 }
 
-EntryTexts TextsOf(const StageEnemy& entry) {
-    return {ToText(entry.time), ToText(entry.coin), ToText(entry.offset.x), ToText(entry.offset.y),
-            ToText(entry.layer)};
+const std::vector<NumberField>& NumberFields() {
+    static const std::vector<NumberField> fields{
+        {"Time", false, [](const StageEnemy& p) -> double { return p.time; },
+         [](StageEnemy& p, double v) { p.time = static_cast<float>(v); }},
+        {"Coin", true, [](const StageEnemy& p) -> double { return p.coin; },
+         [](StageEnemy& p, double v) { p.coin = static_cast<int>(v); }},
+        {"OffsetX", false, [](const StageEnemy& p) -> double { return p.offset.x; },
+         [](StageEnemy& p, double v) { p.offset.x = static_cast<float>(v); }},
+        {"OffsetY", false, [](const StageEnemy& p) -> double { return p.offset.y; },
+         [](StageEnemy& p, double v) { p.offset.y = static_cast<float>(v); }},
+        {"Layer", true, [](const StageEnemy& p) -> double { return p.layer; },
+         [](StageEnemy& p, double v) { p.layer = static_cast<int>(v); }},
+    };
+    return fields;
 }
 
-std::optional<StageEnemy> ReadTexts(const EntryTexts& texts, const StageEnemy& entry) {
-    const std::optional<float> time = ParseFloat(texts.time);
-    const std::optional<int> coin = ParseInt(texts.coin);
-    const std::optional<float> x = ParseFloat(texts.offsetX);
-    const std::optional<float> y = ParseFloat(texts.offsetY);
-    const std::optional<int> layer = ParseInt(texts.layer);
-    if (!time || !coin || !x || !y || !layer) return std::nullopt;
+std::vector<std::string> TextsOf(const StageEnemy& entry) {
+    std::vector<std::string> texts;
+    for (const NumberField& field : NumberFields()) {
+        const double value = field.get(entry);
+        texts.push_back(field.whole ? Numbers::Show(static_cast<int>(value)) : Numbers::Show(static_cast<float>(value)));
+    }
+    return texts;
+}
+
+std::optional<StageEnemy> ReadTexts(const std::vector<std::string>& texts, const StageEnemy& entry) {
+    if (texts.size() != NumberFields().size()) return std::nullopt;
     StageEnemy read = entry;
-    read.time = *time;
-    read.coin = *coin;
-    read.offset = {*x, *y};
-    read.layer = *layer;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const NumberField& field = NumberFields()[i];
+        std::optional<double> value;
+        if (field.whole) {
+            if (const std::optional<int> whole = Numbers::ReadInt(texts[i])) value = *whole;
+        } else if (const std::optional<float> decimal = Numbers::ReadFloat(texts[i])) {
+            value = *decimal;
+        }
+        if (!value) return std::nullopt;
+        field.set(read, *value);
+    }
     return read;
 }
 

@@ -21,21 +21,22 @@ inline int SetIndexAt(int position) { return position - 1; }
 // The colour of each segment of a path preview: green where it starts, red where it ends.
 std::vector<Color> PathSegmentColours(int waypointCount);
 
-// The texts of the entry's fields, as typed.
-struct EntryTexts {
-    std::string time;
-    std::string coin;
-    std::string offsetX;
-    std::string offsetY;
-    std::string layer;
+// A number field of the plane form: the node that holds it, and the field of the entry that it shows.
+struct NumberField {
+    const char* name;
+    bool whole;  // An integer, or else a decimal.
+    double (*get)(const StageEnemy&);
+    void (*set)(StageEnemy&, double);
 };
+// The form's number fields, in the order of the form: time, coin, offset x and y, layer.
+const std::vector<NumberField>& NumberFields();
 
-// The texts that show an entry.
-EntryTexts TextsOf(const StageEnemy& entry);
+// The texts that show an entry, one for each number field.
+std::vector<std::string> TextsOf(const StageEnemy& entry);
 
-// Reads the typed fields into an entry, keeping the rest. Empty, and the entry untouched, when any field does
-// not parse.
-std::optional<StageEnemy> ReadTexts(const EntryTexts& texts, const StageEnemy& entry);
+// Reads the typed texts, one for each number field, into an entry, keeping the rest. Empty, and the entry
+// untouched, when any field does not read.
+std::optional<StageEnemy> ReadTexts(const std::vector<std::string>& texts, const StageEnemy& entry);
 
 // What loading a preset into an entry gives. Without `everything`, the preset brings its template and its
 // guns, and the entry keeps its place, timing, reward and stats.

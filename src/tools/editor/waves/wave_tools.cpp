@@ -81,21 +81,29 @@ void PopupSaveWaveTool::UpdateNameReplace(int entryIndex) {
     nameReplace->SetTextWithoutNotify(entryIndex >= 0 && entryIndex < Count(items) ? items[entryIndex].name : "");
 }
 
+std::shared_ptr<StageWave> PopupSaveWaveTool::SourceWave() const {
+    const std::optional<StageDiff> diff = Scene->CurrentDifficultyOrNone();
+    if (!diff || waveID < 0 || waveID >= Count(diff->waves)) return nullptr;
+    return diff->waves[waveID];
+}
+
 void PopupSaveWaveTool::OnCLickReplace() {
     std::vector<WaveDataSaveItem>& items = Scene->WaveDataSave->waveDataSaveItems;
     const int chosen = dd_newWaveGroup->value();
-    if (chosen < 0 || chosen >= Count(items)) return;
-    WaveDataSaveItem& entry = items[chosen];
-    entry.waveData = Scene->CurrentDifficulty().waves.at(waveID)->DeepClone();
+    const std::shared_ptr<StageWave> wave = SourceWave();
+    if (chosen < 0 || chosen >= Count(items) || !wave) return;
+    items[chosen].waveData = wave->DeepClone();
     Scene->SaveWaveData();
     Scene->Refresh();
     ShowLibrary(dd_newWaveGroup->value());
 }
 
 void PopupSaveWaveTool::OnClickAddNew() {
+    const std::shared_ptr<StageWave> wave = SourceWave();
+    if (!wave) return;
     WaveDataSaveItem entry;
     entry.name = nameAddNew->text();
-    entry.waveData = Scene->CurrentDifficulty().waves.at(waveID)->DeepClone();
+    entry.waveData = wave->DeepClone();
     Scene->WaveDataSave->waveDataSaveItems.push_back(entry);
     Scene->SaveWaveData();
     Scene->Refresh();

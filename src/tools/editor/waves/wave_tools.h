@@ -2,8 +2,10 @@
 // library.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "data/stage/stage_wave.h"
 #include "tools/editor/hub/editor_panel.h"
 
 namespace qm {
@@ -43,6 +45,8 @@ public:
 
 private:
     void ShowLibrary(int selected);
+    // The wave that the popup stores; none when the difficulty no longer has it.
+    std::shared_ptr<StageWave> SourceWave() const;
 };
 
 }  // namespace qm
