@@ -41,7 +41,12 @@ int GameController::CheckItemDrop(const EnemyAirplane& plane) const {
 void GameController::OnEnemyKilled(Ref<Airplane> plane) {
     ++killedCount;
     SetCombo(comboCount + 1);
-    ++(plane.As<Boss>() ? bossKillTotal : enemyKillTotal);
+    if (const Ref<Boss> boss = plane.As<Boss>()) {
+        // The halves of a boss that parted are one boss.
+        if (boss->hasFallenWhole()) ++bossKillTotal;
+    } else {
+        ++enemyKillTotal;
+    }
     if (!plane) return;
 
     // Read now: by the next frame the plane's pool may have handed it out again.

@@ -53,9 +53,9 @@ TEST_P(CampaignChapter, FliesEveryLevelInEveryDifficultyToAWin) {
             const std::optional<double> seconds = FlyUntil([] { return battle()->gameEnded(); }, kLongestLevel);
             ASSERT_TRUE(seconds) << "the battle did not end";
             EXPECT_TRUE(Alive()) << "a strong plane fell after " << *seconds << " s";
-            // A splitting boss counts each of its halves.
+            // A boss that parts in two is still one boss.
             const bool bossLevel = level % kLevelsPerChapter == kLevelsPerChapter - 1;
-            EXPECT_EQ(battle()->bossKillTotal > 0, bossLevel) << "a chapter ends with its boss, and only it";
+            EXPECT_EQ(battle()->bossKillTotal, bossLevel ? 1 : 0) << "a chapter ends with its boss, and only it";
         }
     }
 }

@@ -62,8 +62,14 @@ void Boss::OnFirstFrame() {
 
 void Boss::SetupAirplane(int hp, int dam, int waveIndex) {
     SequenceFighter::SetupAirplane(hp, dam, waveIndex);
+    otherHalf = nullptr;
     // The guns of skills belong to no sequence, but must keep up with the stage's difficulty all the same.
     for (const Ref<BulletSpawner> gun : AllGuns()) gun->bulletDamage = dam;
+}
+
+void Boss::PairHalves(Ref<Boss> first, Ref<Boss> second) {
+    first->otherHalf = second;
+    second->otherHalf = first;
 }
 
 void Boss::Fire(bool /*aPresent*/) {

@@ -27,6 +27,10 @@ public:
     // Has let the player fire since it was sent.
     bool hasOpenedFire() const { return openedFire; }
 
+    // One boss may part into two halves; it has fallen once the last of them has.
+    static void PairHalves(Ref<Boss> first, Ref<Boss> second);
+    bool hasFallenWhole() const { return !otherHalf || otherHalf->isDead(); }
+
     Picture iconBoss;
 
 protected:
@@ -46,6 +50,7 @@ private:
     bool switchNow = false;  // It switches where it is, and without a pause.
     bool ceaseFirePlayer = true;
 
+    Ref<Boss> otherHalf;
     bool openedFire = false;
     bool holdsPlayerFire = false;
     RoutineHandle lingering;

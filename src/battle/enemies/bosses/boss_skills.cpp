@@ -111,6 +111,7 @@ Ref<Boss> AirplaneSkillMitosis::MakeClone() const {
     clone->SetupAirplane(parent->maxHealthPoint, parent->bulletDamage, -1);
     clone->SetHealthPoint(parent->healthPoint());
     clone->usedSkill = true;
+    Boss::PairHalves(parent, clone);
     if (spawner) spawner->Adopt(clone);
     return clone;
 }
