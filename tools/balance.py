@@ -4,6 +4,9 @@
   tools/balance.py fly [--levels 1-50] [--difficulties 0,1,2] [--planes 0,10,20] [--seeds 4] [--idle]
       Flies each level with each plane level, and prints a table of win rates, lengths and missions.
       --planes auto flies each level with the plane level that a player is expected to have there.
+  tools/balance.py missions [--levels 1-50] [--difficulties 0,1,2] [--seeds 8]
+      Flies each level at the expected plane level, and prints how often each of its three missions was met;
+      a mission that no run met is listed at the end.
   tools/balance.py endless [--planes 20,40,60] [--seeds 4]
       Flies endless runs, and prints the wave at which each plane level falls (60 is a full clear).
   tools/balance.py career [--levels 1-50] [--seed 1]
@@ -81,9 +84,10 @@ class Game:
         raise RuntimeError(f"the battle went on for {LONGEST} s")
 
 
-def missions_met(game, level, difficulty):
+def missions_passed(game, level, difficulty):
+    """Which of the difficulty's three missions the battle met, as three booleans."""
     passed = (game.get(f"level_mission_passed_{level - 1}") or "").split(",")
-    return sum(flag == "1" for flag in passed[difficulty * 3:difficulty * 3 + 3])
+    return tuple(flag == "1" for flag in (passed[difficulty * 3:difficulty * 3 + 3] + ["0"] * 3)[:3])
 
 
 def fly_once(job):
@@ -95,10 +99,10 @@ def fly_once(job):
                         f"set selected_level_difficulty int {difficulty}", "scene MainPlay"):
             game.must(command)
         won, seconds = game.fly(idle)
-        return job, won, seconds, missions_met(game, level, difficulty) if won else 0
+        return job, won, seconds, missions_passed(game, level, difficulty) if won else (False,) * 3
     except RuntimeError as error:
         print(f"level {level}, difficulty {difficulty}, plane {plane}, seed {seed}: {error}", file=sys.stderr)
-        return job, None, 0, 0
+        return job, None, 0, (False,) * 3
     finally:
         game.close()
 
@@ -111,9 +115,9 @@ def numbers(text):
     return result
 
 
-def fly(options):
-    planes = None if options.planes == "auto" else numbers(options.planes)
-    jobs = [(level, difficulty, plane, seed, options.idle)
+def fly_all(options, planes=None, idle=False):
+    """Every level, difficulty, plane level and seed flown: {(level, difficulty, plane): [(won, s, missions)]}."""
+    jobs = [(level, difficulty, plane, seed, idle)
             for level in numbers(options.levels) for difficulty in numbers(options.difficulties)
             for plane in (planes or [expected_plane(level) + 10 * difficulty])
             for seed in range(1, options.seeds + 1)]
@@ -121,15 +125,36 @@ def fly(options):
     with ProcessPoolExecutor(options.jobs) as pool:
         for (level, difficulty, plane, _, _), won, seconds, missions in pool.map(fly_once, jobs):
             results.setdefault((level, difficulty, plane), []).append((won, seconds, missions))
+    return results
+
+
+def fly(options):
+    results = fly_all(options, None if options.planes == "auto" else numbers(options.planes), options.idle)
     print("| level | difficulty | plane level | win rate | length (s) | missions | stuck |")
     print("|---|---|---|---|---|---|---|")
     for (level, difficulty, plane), runs in sorted(results.items()):
         wins = [run for run in runs if run[0]]
         stuck = sum(run[0] is None for run in runs)
         length = sum(run[1] for run in wins) / len(wins) if wins else 0
-        missions = sum(run[2] for run in wins) / len(wins) if wins else 0
+        missions = sum(sum(run[2]) for run in wins) / len(wins) if wins else 0
         print(f"| {level} | {DIFFICULTIES[difficulty]} | {plane} | {len(wins)}/{len(runs)} | "
               f"{length:.0f} | {missions:.1f} | {stuck} |", flush=True)
+
+
+def missions(options):
+    """How often each mission was met, and which were never met, at the expected plane level."""
+    results = fly_all(options)
+    never = []
+    print("| level | difficulty | plane level | wins | first / second / third mission met |")
+    print("|---|---|---|---|---|")
+    for (level, difficulty, plane), runs in sorted(results.items()):
+        met = [sum(run[2][mission] for run in runs) for mission in range(3)]
+        never += [f"level {level} {DIFFICULTIES[difficulty]}, mission {mission + 1}"
+                  for mission in range(3) if not met[mission]]
+        wins = sum(bool(run[0]) for run in runs)
+        print(f"| {level} | {DIFFICULTIES[difficulty]} | {plane} | {wins}/{len(runs)} | "
+              f"{' / '.join(str(count) for count in met)} |", flush=True)
+    print(f"\nNever met: {', '.join(never) if never else 'none'}.")
 
 
 def endless_once(job):
@@ -272,6 +297,11 @@ def main():
     flying.add_argument("--seeds", type=int, default=4)
     flying.add_argument("--idle", action="store_true", help="a plane that never moves")
     flying.add_argument("--jobs", type=int, default=3)
+    meeting = commands.add_parser("missions")
+    meeting.add_argument("--levels", default="1-50")
+    meeting.add_argument("--difficulties", default="0,1,2")
+    meeting.add_argument("--seeds", type=int, default=8)
+    meeting.add_argument("--jobs", type=int, default=3)
     running = commands.add_parser("endless")
     running.add_argument("--planes", default="20,40,60,80")
     running.add_argument("--seeds", type=int, default=4)
@@ -282,7 +312,7 @@ def main():
     options = parser.parse_args()
     if not PLAYTEST.exists():
         sys.exit(f"build the game first: {PLAYTEST} is missing")
-    {"fly": fly, "endless": endless, "career": career}[options.command](options)
+    {"fly": fly, "missions": missions, "endless": endless, "career": career}[options.command](options)
 
 
 if __name__ == "__main__":
