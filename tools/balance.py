@@ -9,6 +9,8 @@
       a mission that no run met is listed at the end.
   tools/balance.py endless [--planes 20,40,60] [--seeds 4]
       Flies endless runs, and prints the wave at which each plane level falls (60 is a full clear).
+  tools/balance.py worldboss [--planes 20,40,60] [--seeds 4] [--idle]
+      Fights the world boss, and prints each plane level's scores and how long the plane lasted.
   tools/balance.py career [--levels 1-50] [--seed 1]
       Plays from a fresh install: no packs and no videos, upgrading with what it earns, waiting for energy, and
       replaying for stars when a gate is shut. Prints each level's battles and the plane level it was won with.
@@ -185,6 +187,40 @@ def endless(options):
         print(f"| {plane} | {waves} | {sum(s for _, s in runs) / len(runs):.0f} |", flush=True)
 
 
+def world_boss_once(job):
+    plane, seed, idle = job
+    game = Game(seed)
+    try:
+        for command in ("set first_run text 1", "set plane_state_0 int 1", f"set plane_level_0 int {plane}",
+                        "set player_max_level int 50", "scene WorldBoss", "wait 3"):
+            game.must(command)
+        if not idle:
+            game.must("autopilot on")
+        seconds = 0
+        while seconds < LONGEST and not game.ok("until node EndPanel 1"):
+            seconds += 1
+        # The end panel adds the fight's score to the week's.
+        game.must("wait 3")
+        return job, float(game.get("world_boss_score") or 0), seconds
+    finally:
+        game.close()
+
+
+def world_boss(options):
+    jobs = [(plane, seed, options.idle) for plane in numbers(options.planes) for seed in range(1, options.seeds + 1)]
+    results = {}
+    with ProcessPoolExecutor(options.jobs) as pool:
+        for (plane, _, _), score, seconds in pool.map(world_boss_once, jobs):
+            results.setdefault(plane, []).append((score, seconds))
+    print("| plane level | scores | mean score | seconds to the end |")
+    print("|---|---|---|---|")
+    for plane, runs in sorted(results.items()):
+        scores = ", ".join(f"{score / 1000:.0f}k" for score, _ in sorted(runs))
+        mean = sum(score for score, _ in runs) / len(runs)
+        lasted = ", ".join(str(seconds) for _, seconds in sorted(runs))
+        print(f"| {plane} | {scores} | {mean / 1000:.0f}k | {lasted} |", flush=True)
+
+
 class Career:
     """A fresh install that the autopilot plays through, by taps, as a player who pays nothing would."""
 
@@ -306,13 +342,19 @@ def main():
     running.add_argument("--planes", default="20,40,60,80")
     running.add_argument("--seeds", type=int, default=4)
     running.add_argument("--jobs", type=int, default=3)
+    fighting = commands.add_parser("worldboss")
+    fighting.add_argument("--planes", default="20,40,60")
+    fighting.add_argument("--seeds", type=int, default=4)
+    fighting.add_argument("--idle", action="store_true", help="a plane that never moves")
+    fighting.add_argument("--jobs", type=int, default=3)
     playing = commands.add_parser("career")
     playing.add_argument("--levels", default="1-50")
     playing.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
     if not PLAYTEST.exists():
         sys.exit(f"build the game first: {PLAYTEST} is missing")
-    {"fly": fly, "missions": missions, "endless": endless, "career": career}[options.command](options)
+    {"fly": fly, "missions": missions, "endless": endless, "worldboss": world_boss,
+     "career": career}[options.command](options)
 
 
 if __name__ == "__main__":

@@ -262,7 +262,7 @@ TEST_F(BossTest, TheWorldBossGoesByTheClockOnlyInItsOwnScene) {
     EXPECT_EQ(clockStarts, 1);
     const double start = Time::Now();
     ASSERT_TRUE(RunUntil([&] { return boss->phase() == 1; }, 10));
-    EXPECT_NEAR(Time::Now() - start, 15, 0.8);
+    EXPECT_NEAR(Time::Now() - start, 10, 0.8);  // Its second pattern comes ten seconds in.
     ASSERT_TRUE(RunUntil([&] { return boss->node->Find("Maelstrom")->IsActive(); }, 15));
     EXPECT_FALSE(boss->node->Find("Breath")->IsActive());
 }
