@@ -27,8 +27,27 @@ void ConnectClickSound() {
     });
 }
 
-void ConnectStorageWarning() {
-    Prefs::WriteRefused().Connect(WholeRun(), [] { PopupQuickNotification::Open(Localize("cannot_save")); });
+// A notice on the start-up screen would go with it at the first scene change, before anyone could read it.
+void Tell(std::string term) {
+    constexpr std::string_view kStartUpScene = "Splash";
+    const std::string& active = Scenes::ActiveName();
+    if (!active.empty() && active != kStartUpScene && !Scenes::IsLoading()) {
+        PopupQuickNotification::Open(Localize(term));
+        return;
+    }
+    const auto told = std::make_shared<bool>(false);
+    Scenes::OnLoaded().Connect(WholeRun(), [told, term](const std::string& scene) {
+        if (scene != kStartUpScene && !std::exchange(*told, true)) PopupQuickNotification::Open(Localize(term));
+    });
+}
+
+void ConnectStorageWarnings() {
+    Prefs::WriteRefused().Connect(WholeRun(), [] { Tell("cannot_save"); });
+    switch (Prefs::StartRecovery()) {
+        case Prefs::Recovery::None: break;
+        case Prefs::Recovery::FromBackup: Tell("save_damaged_backup_used"); break;
+        case Prefs::Recovery::Afresh: Tell("save_damaged_new_game"); break;
+    }
 }
 
 void ConnectPromotions() {
@@ -40,7 +59,7 @@ void ConnectPromotions() {
 void ConnectLayers() {
     ChooseLanguage();
     ConnectClickSound();
-    ConnectStorageWarning();
+    ConnectStorageWarnings();
     ConnectPromotions();
     ConnectServices();
 }

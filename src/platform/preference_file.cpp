@@ -89,6 +89,11 @@ PrefValues PreferenceFile::ReadAll() {
     return values;
 }
 
+bool PreferenceFile::IsBlank() {
+    Statement schema(*this, "SELECT count(*) FROM sqlite_master");
+    return schema.Step() && schema.Value(0) == PrefValue(0);
+}
+
 void PreferenceFile::Apply(const PrefChanges& changes) {
     // The table comes with the first commit, so a file that has it never holds half of a restored backup.
     Execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");

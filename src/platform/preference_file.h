@@ -44,6 +44,9 @@ public:
 
     // Checks the whole file on the way.
     PrefValues ReadAll();
+    // True when no commit has ever reached the file, as when the first start was killed before its first frame
+    // ended: SQLite makes the file on opening, while the table comes with the first commit.
+    bool IsBlank();
     // All of the changes or, once this object is gone, none.
     void Apply(const PrefChanges& changes);
 

@@ -32,6 +32,16 @@ std::optional<PrefValues> ReadIntact(const fs::path& path, Mode mode = Mode::Exi
     }
 }
 
+// A file that exists but that no commit has reached. A file that cannot be read is for ReadIntact to judge.
+bool IsBlank(const fs::path& path) {
+    if (!fs::exists(path)) return false;
+    try {
+        return PreferenceFile(path, Mode::Existing).IsBlank();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 // Keeps a damaged file and its log, under a name that nothing has yet, for whoever may want to rescue them.
 void MoveAside(const fs::path& path) {
     fs::path aside;
@@ -61,6 +71,10 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Load() {
+    if (!fs::exists(backupPath) && IsBlank(livePath)) {
+        // No earlier start has left anything: the first one was killed before its first frame ended.
+        for (const char* part : {"-wal", "-shm", ""}) fs::remove(WithSuffix(livePath, part));
+    }
     if (!fs::exists(livePath)) {
         pending.wipe = true;  // Creates the file.
     } else if (std::optional<PrefValues> saved = ReadIntact(livePath)) {
@@ -72,9 +86,11 @@ void PreferenceStore::Load() {
 }
 
 void PreferenceStore::RestoreBackup() {
+    recovered = Recovery::Afresh;
     if (fs::exists(backupPath)) {
         if (std::optional<PrefValues> saved = ReadIntact(backupPath)) {
             current = std::move(*saved);
+            recovered = Recovery::FromBackup;
         } else {
             MoveAside(backupPath);
         }

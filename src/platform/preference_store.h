@@ -6,6 +6,7 @@
 
 #include "engine/base/signal.h"
 #include "platform/preference_file.h"
+#include "platform/prefs.h"
 
 namespace qm {
 
@@ -26,6 +27,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
     int wipeCount() const { return wipes; }
+    using Recovery = Prefs::Recovery;
+    Recovery recovery() const { return recovered; }
 
     // Commits the frame's writes. After a refusal it keeps them, and tries again about once a second.
     void CommitFrame();
@@ -47,6 +50,7 @@ private:
     int wipes = 0;
     int framesUntilRetry = 0;
     bool refusalReported = false;
+    Recovery recovered = Recovery::None;
 };
 
 }  // namespace qm

@@ -83,4 +83,8 @@ Signal<>& WriteRefused() {
     return Store().writeRefused;
 }
 
+Recovery StartRecovery() {
+    return Store().recovery();
+}
+
 }  // namespace qm::Prefs

@@ -35,4 +35,9 @@ int Generation();
 // Raised once in a run, when the disk first refuses a commit. Nothing is lost yet: the writes are retried.
 Signal<>& WriteRefused();
 
+// What this start did because the saved game was damaged: nothing, go back to the copy taken at the last
+// clean start, or begin a new game. The damaged files stay in the data folder either way.
+enum class Recovery { None, FromBackup, Afresh };
+Recovery StartRecovery();
+
 }  // namespace qm::Prefs

@@ -103,6 +103,7 @@ TEST_F(PrefsTest, ADamagedFileIsKeptAsideAndTheBackupTakesItsPlace) {
         BeginRun();
 
         EXPECT_EQ(Prefs::GetInt("gold"), round);
+        EXPECT_EQ(Prefs::StartRecovery(), Prefs::Recovery::FromBackup);
         EXPECT_EQ(OnDisk(), (PrefValues{{"gold", round}}));
         EXPECT_EQ(fs::file_size(File(fmt::format("prefs.db.damaged-{}", round))), damagedSize);
     }
@@ -114,8 +115,31 @@ TEST_F(PrefsTest, WithTheBackupDamagedTooTheGameStartsAfreshAndKeepsBoth) {
         std::ofstream(File(name)) << std::string(5000, 'x');
     BeginRun();
     EXPECT_THAT(OnDisk(), testing::IsEmpty());
+    EXPECT_EQ(Prefs::StartRecovery(), Prefs::Recovery::Afresh);
     EXPECT_TRUE(fs::exists(File("prefs.db.damaged-1")));
     EXPECT_TRUE(fs::exists(File("prefs.backup.db.damaged-1")));
+}
+
+// SQLite makes the file as it opens it, before the first commit brings the table.
+TEST_F(PrefsTest, AFirstStartKilledBeforeItsFirstCommitIsNoDamage) {
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened);
+        EndRun();
+        for (const auto& entry : fs::directory_iterator(options.dataDir)) {
+            if (entry.path().filename().string().starts_with("prefs")) fs::remove(entry.path());
+        }
+        if (opened) {
+            PreferenceFile(File(), PreferenceFile::Mode::Live);
+        } else {
+            std::ofstream{File()};
+        }
+        BeginRun();
+        EXPECT_EQ(Prefs::StartRecovery(), Prefs::Recovery::None);
+        Prefs::SetInt("gold", 3);
+        RunFrames();
+        EXPECT_EQ(OnDisk(), (PrefValues{{"gold", 3}}));
+        EXPECT_FALSE(fs::exists(File("prefs.db.damaged-1")));
+    }
 }
 
 TEST_F(PrefsTest, OnAFullDiskTheGameLoadsReportsOnceAndSavesWhenItCan) {
