@@ -52,6 +52,7 @@ add_program(engine_tests SOURCES tests/engine/*.cpp tests/platform/*.cpp
 add_program(game_tests
             SOURCES tests/core/*.cpp tests/data/*.cpp tests/services/*.cpp tests/battle/*.cpp tests/shell/*.cpp
                     tests/hangar/*.cpp tests/economy/*.cpp tests/live/*.cpp tests/tools/*.cpp tests/app/*.cpp
+                    tests/robustness/*.cpp
             LIBRARIES driver editor test_support GTest::gtest_main PkgConfig::HTTPLIB)
 foreach(tests engine_tests game_tests)
     if(TARGET ${tests})
@@ -69,6 +70,15 @@ endforeach()
 add_test(NAME real_window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x1067x24"
          ${CMAKE_SOURCE_DIR}/tests/window/real_window ${CMAKE_BINARY_DIR})
 set_tests_properties(real_window PROPERTIES RUN_SERIAL ON)
+
+# Short forms of the robustness runs in tools/robustness, which docs/testing.md describes.
+set(robustness ${CMAKE_SOURCE_DIR}/tools/robustness)
+add_test(NAME robustness.random_play COMMAND Python3::Interpreter ${robustness}/random_play.py
+         --playtest $<TARGET_FILE:playtest> --seeds 3 --hours 0.3 --jobs 1)
+add_test(NAME robustness.kills COMMAND Python3::Interpreter ${robustness}/kill_test.py
+         --playtest $<TARGET_FILE:playtest> --kills 12 --jobs 1)
+add_test(NAME robustness.damaged_saves COMMAND Python3::Interpreter ${robustness}/damaged_saves.py
+         --playtest $<TARGET_FILE:playtest> --monkey 10)
 
 add_test(NAME terms_in_code COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_terms.py)
 add_test(NAME translations COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_translations.py)

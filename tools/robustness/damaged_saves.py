@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Starts the real game on damaged data: a truncated or garbage prefs.db (with and without a good backup),
+garbage cache files and a garbage gameplay bundle, every stored value of the wrong kind or at the ends of its
+range, and a disk that refuses every write. Each time the game must start and play on without a caught error,
+say what the player needs to know, and keep what can be kept.
+
+    tools/robustness/damaged_saves.py [--playtest build-sanitize/playtest] [--monkey 60]
+"""
+
+import argparse
+import hashlib
+import os
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from saved_state import read_store
+
+ROOT = Path(__file__).resolve().parents[2]
+
+GOLD = 4321
+# A returning player who has been through two clean starts, so that there is a backup.
+PROFILE = f"""set first_run text 1
+set plane_state_0 int 1
+set player_gold int {GOLD}
+set player_max_level int 6
+include steps/to_menu.play
+restart
+include steps/to_menu.play
+"""
+BACKUP_USED = "You are playing on from the copy made when the game last started."
+NEW_GAME = "a new game has begun"
+CANNOT_SAVE = "Your progress cannot be saved"
+CACHES = ["0a9048523/2648598679.axc", "0a9042452/4543623424.axc"]
+BUNDLE = ("https://bundles.invalid/gameplay", 3)
+
+
+def garbage(size):
+    return bytes((i * 7919 + 13) % 256 for i in range(size))
+
+
+def truncate(path):
+    data = path.read_bytes()
+    path.write_bytes(data[: len(data) // 2])
+
+
+def damage_prefs(folder):
+    (folder / "prefs.db").write_bytes(garbage(5000))
+
+
+def damage_both(folder):
+    for name in ("prefs.db", "prefs.backup.db"):
+        (folder / name).write_bytes(garbage(5000))
+
+
+def truncate_prefs(folder):
+    truncate(folder / "prefs.db")
+
+
+def damage_caches(folder):
+    for number, name in enumerate(CACHES):
+        (folder / name).parent.mkdir(parents=True, exist_ok=True)
+        (folder / name).write_bytes(garbage(3000) if number else b"\xff\xff\xff\xff\x0f{\"a\"")
+
+
+def damage_bundle(folder):
+    url, version = BUNDLE
+    name = hashlib.sha256(f"{version} {url}".encode()).hexdigest()
+    (folder / "bundles").mkdir(exist_ok=True)
+    (folder / "bundles" / f"{name}.json").write_bytes(b'{"assets": [{"name": "Campaign1", "content": {"base": ' +
+                                                      garbage(200))
+    return [f"set last_game_play_bundle_url text {url}", f"set last_game_play_bundle_version int {version}"]
+
+
+def quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def wrong_values(variant):
+    """Sets every stored value to one of the wrong kind, or to an end of its range."""
+    def change(folder):
+        lines = []
+        for key, value in read_store(folder).items():
+            if " " in key:
+                continue
+            if variant == "kind":
+                lines.append(f"set {key} int 7" if isinstance(value, str) else f"set {key} text {quoted('x|{')}")
+            elif isinstance(value, int):
+                lines.append(f"set {key} int {-2**31 if variant == 'low' else 2**31 - 1}")
+            elif isinstance(value, float):
+                lines.append(f"set {key} float {-3e38 if variant == 'low' else 3e38}")
+            else:
+                lines.append(f"set {key} text {quoted('-99999999|' * 3 if variant == 'low' else '9' * 400)}")
+        return lines
+    return change
+
+
+def refuse_writes():
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+
+
+# name, damage (which may answer store commands to run first), texts that must show, keep the gold, options
+CASES = [
+    ("garbage prefs.db", damage_prefs, [BACKUP_USED], True, {}),
+    ("truncated prefs.db", truncate_prefs, [BACKUP_USED], True, {}),
+    ("garbage prefs.db and backup", damage_both, [NEW_GAME], False, {}),
+    ("garbage cache files", damage_caches, [], True, {}),
+    ("garbage gameplay bundle", damage_bundle, [], True, {}),
+    ("stored values of the wrong kind", wrong_values("kind"), [], False, {}),
+    ("stored values at the low end", wrong_values("low"), [], False, {}),
+    ("stored values at the high end", wrong_values("high"), [], False, {}),
+    ("a disk that refuses writes", None, [CANNOT_SAVE], True, {"refuse": True}),
+]
+
+
+def run(playtest, folder, script, refuse=False):
+    return subprocess.run([playtest, "--data-dir", str(folder)], input=script, text=True, capture_output=True,
+                          cwd=ROOT, env=dict(os.environ, QUILLMERE_LOG="1"),
+                          preexec_fn=refuse_writes if refuse else None)
+
+
+def check(playtest, work, name, damage, texts, keeps_gold, options, monkey):
+    folder = work / name.replace(" ", "-")
+    shutil.copytree(work / "profile", folder)
+    before = (folder / "prefs.db").read_bytes()
+    first = (damage(folder) if damage else None) or []
+    script = "\n".join(first + ["until no scene Splash 60", "ui", "get player_gold", f"monkey {monkey}", "ui", ""])
+    started = run(playtest, folder, script, **options)
+    answers = started.stdout.splitlines()
+    faults = []
+    if started.returncode != 0:
+        failed = [line for line in answers if '"ok":false' in line][:2]
+        faults.append(f"exit status {started.returncode} {failed} {started.stderr.strip()[-300:]}")
+    faults += [line for line in started.stderr.splitlines()
+               if line.startswith("error in ") or "runtime error" in line or "Sanitizer" in line][:5]
+    shown = answers[len(first) + 1] if len(answers) > len(first) + 1 else ""
+    faults += [f"does not say \"{text}\"" for text in texts if text not in shown]
+    gold = answers[len(first) + 2] if len(answers) > len(first) + 2 else ""
+    if keeps_gold and f'"value":{GOLD}' not in gold:
+        faults.append(f"lost the gold: {gold}")
+    if options.get("refuse"):
+        if (folder / "prefs.db").read_bytes() != before:
+            faults.append("prefs.db changed on a disk that refused writes")
+        again = run(playtest, folder, f"until no scene Splash 60\nexpect player_gold {GOLD}\n")
+        if again.returncode != 0:
+            faults.append("the next start on a working disk lost the save")
+    return faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--playtest", default=str(ROOT / "build-sanitize/playtest"))
+    parser.add_argument("--monkey", type=int, default=60, help="seconds of random play after each start")
+    arguments = parser.parse_args()
+
+    failed = 0
+    with tempfile.TemporaryDirectory(prefix="damaged-saves-") as work_dir:
+        work = Path(work_dir)
+        made = run(arguments.playtest, work / "profile", PROFILE)
+        if made.returncode != 0:
+            sys.exit(f"cannot make the profile: {made.stderr[-500:]}")
+        for name, damage, texts, keeps_gold, options in CASES:
+            faults = check(arguments.playtest, work, name, damage, texts, keeps_gold, options, arguments.monkey)
+            print(f"{name}: {'; '.join(faults) or 'fine'}", flush=True)
+            failed += bool(faults)
+    print(f"{len(CASES) - failed} of {len(CASES)} kinds of damage handled")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
