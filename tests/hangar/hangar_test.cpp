@@ -4,6 +4,7 @@
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "engine/prelude.h"
+#include "hangar/devices/device_rules.h"
 #include "hangar/gacha/gacha_odds.h"
 #include "hangar/gacha/gacha_row.h"
 #include "hangar/gacha/wheel_motion.h"
@@ -192,6 +193,19 @@ TEST_F(HangarTest, ThePlaneShopFallsBackToItsFirstPlaneAndStopsAtTheCap) {
             press PlaneShop/BuyButton)");
     EXPECT_TRUE(PlaneProgress(1).spec.IsAvailable());
     EXPECT_TRUE(Saved::planeNewList.Contains(1));
+}
+
+// As a copy made by a version with more levels might hold them: fitted devices past both ends of the table.
+TEST_F(HangarTest, ADeviceStoredPastItsLevelTableIsReadAtTheNearestLevel) {
+    Prefs::SetString("player_equipment", R"({"devices":{"0":{"id":0,"level":9,"grade":"Rare"}}})");
+    Prefs::SetString("player_sub_weapon", R"({"devices":{"0":{"id":0,"level":-3,"grade":"Common"}}})");
+    DeviceSlot{0, DeviceType::Equipment, 0}.Put(0);
+    DeviceSlot{0, DeviceType::SubWeapon, 0}.Put(0);
+
+    OpenMenu();
+    Play("press HangarButton\n wait 0.5\n press GearButton\n wait 0.5\n legible");
+    EXPECT_EQ(Saved::playerEquipmentDict().at(0)->level, DeviceLevels::kCount - 1);
+    EXPECT_EQ(Saved::playerSubWeaponDict().at(0)->level, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "data/data_manager.h"
+#include "data/devices/device_data.h"
 #include "data/player_prefs_manager.h"
 #include "data/prefs/store_cache.h"
 #include "engine/base/run_state.h"
@@ -67,7 +68,15 @@ PlaneExtraChest& DeviceInventory::Chest() const {
             return device.id >= 0 && device.id < data.DeviceCount(type) &&
                    device.grade >= DeviceGrade::None && device.grade <= DeviceGrade::Legendary;
         };
-        return PlaneExtraChest::FromJson(stored().value_or(""), isKnown).value_or(PlaneExtraChest());
+        PlaneExtraChest chest =
+            PlaneExtraChest::FromJson(stored().value_or(""), isKnown).value_or(PlaneExtraChest());
+        // The level table bounds a device's level; one past either end reads as the nearest row, so a device
+        // beyond the top is simply at the top.
+        for (const auto& [key, device] : chest.devices) {
+            device->level =
+                std::clamp(device->level, 0, Count(data.Device(type, device->id)->deviceLevel) - 1);
+        }
+        return chest;
     });
 }
 
