@@ -2,6 +2,10 @@
 #include "battle/enemies/bosses/boss_new.h"
 #include "editor_test.h"
 #include "data/player_prefs_manager.h"
+#include "battle/player/player.h"
+#include "engine/assets/resources.h"
+#include "engine/physics/collider.h"
+#include "tools/editor/debug/information_data_editor.h"
 #include "tools/editor/debug/money_charge.h"
 #include "tools/editor/debug/plane_viewer.h"
 #include "tools/editor/graphs/graph_setting_data.h"
@@ -166,6 +170,46 @@ TEST_F(EditorPanels, TheTeamPagesPlaneIsThePlanePanelOnASlotOfItsOwn) {
     Play("press Tabs/Plane\nwait 0.2");
     EXPECT_FALSE(boss->node->IsActive());
     EXPECT_TRUE(planes->EditingPlane()->node->IsActive());
+}
+
+TEST_F(EditorPanels, TheDebugPageViewsOnePlaneAtATimeAndProbesOnASwitch) {
+    const Ref<DemoEnemy> viewer = Scenes::Find<DemoEnemy>(Search::IncludeInactive);
+    ASSERT_TRUE(viewer);
+    ASSERT_GE(viewer->planes.size(), 2u);
+    for (const Ref<Airplane>& plane : viewer->planes) {
+        EXPECT_FALSE(plane->node->IsActive()) << "nothing is viewed before the page shows";
+        for (const Ref<Collider>& collider : plane->node->GetAllInChildren<Collider>(Search::IncludeInactive)) {
+            EXPECT_FALSE(collider->IsEnabled()) << plane->node->name << " is only looked at";
+        }
+    }
+    Play("press Tabs/Debug\nwait 0.3");
+    EXPECT_TRUE(viewer->planes[0]->node->IsActive());
+    Play("tap PrevPlane\nwait 0.2");
+    EXPECT_FALSE(viewer->planes[0]->node->IsActive());
+    EXPECT_TRUE(viewer->planes.back()->node->IsActive()) << "round from the first to the last";
+    EXPECT_EQ(viewer->node->Find("ViewedName")->Get<Text>()->text(), viewer->planes.back()->node->name);
+
+    const Ref<Node> probe = hub->node->Find("EditorGroundProbe");
+    ASSERT_TRUE(probe);
+    EXPECT_FALSE(probe->IsActive());
+    Play("tap Probe/Control\nwait 0.2");
+    EXPECT_TRUE(probe->IsActive());
+    Play("press Tabs/Waves\nwait 0.2");
+    EXPECT_FALSE(viewer->planes.back()->node->IsActive()) << "the viewer leaves with its page";
+}
+
+TEST_F(EditorPanels, ThePlaneSheetsContentNamesPlanesAndPicturesThatExist) {
+    const Ref<InformationDataEditor> sheets = Resources::Require<InformationDataEditor>("editor/debug/InformationDataEditor");
+    for (const InfoDataPlane& plane : sheets->playerInfoArray) {
+        const Ref<Node> shown = plane.player.ref();
+        ASSERT_TRUE(shown && shown->Get<Player>());
+        EXPECT_TRUE(plane.thumbPilot) << shown->name;
+        for (const Picture& tier : plane.thumbPlaneArray) EXPECT_TRUE(tier) << shown->name;
+    }
+    for (const Picture& badge : sheets->iconTierArray) EXPECT_TRUE(badge);
+    for (const DataSkill& set : sheets->skillArray) {
+        for (const Skill& skill : set.dataskillArray) EXPECT_TRUE(skill.IconSkill) << skill.nameSkill;
+    }
 }
 
 TEST_F(EditorPanels, ANewRecordingClearsTheLiveChart) {

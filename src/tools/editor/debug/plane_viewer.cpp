@@ -1,6 +1,7 @@
 #include "tools/editor/debug/plane_viewer.h"
 
 #include "battle/player/player.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 
 namespace qm {
@@ -24,9 +25,45 @@ void DemoEnemy::Describe(Fields& fields) {
     fields.Operation("PrevP", &DemoEnemy::PrevP);
 }
 
+void DemoEnemy::OnCreate() {
+    std::vector<Ref<Node>> shown;
+    for (const Ref<Airplane>& plane : planes) shown.push_back(plane->node);
+    for (const Ref<Player>& player : players) shown.push_back(player->node);
+    for (const Ref<Node>& plane : shown) {
+        for (const Ref<Collider>& collider : plane->GetAllInChildren<Collider>(Search::IncludeInactive)) {
+            collider->SetEnabled(false);
+        }
+        plane->SetActive(false);
+    }
+}
+
 void DemoEnemy::OnStart() {
+    started = true;
     ShowEnemy();
     ShowPlayer();
+}
+
+void DemoEnemy::OnEnable() {
+    if (!started) return;
+    ShowEnemy();
+    ShowPlayer();
+}
+
+void DemoEnemy::OnDisable() {
+    HideEnemy();
+    HidePlayer();
+}
+
+void DemoEnemy::HideEnemy() {
+    if (currentIndexE < 0 || currentIndexE >= Count(planes)) return;
+    planes[currentIndexE]->node->SetActive(false);
+    planes[currentIndexE]->CeaseFire();
+}
+
+void DemoEnemy::HidePlayer() {
+    if (currentIndexP < 0 || currentIndexP >= Count(players)) return;
+    players[currentIndexP]->node->SetActive(false);
+    players[currentIndexP]->CeaseFire();
 }
 
 void DemoEnemy::ShowEnemy() {
@@ -45,10 +82,7 @@ void DemoEnemy::ShowPlayer() {
 
 void DemoEnemy::StepEnemy(int step) {
     if (planes.empty()) return;
-    if (currentIndexE >= 0 && currentIndexE < Count(planes)) {
-        planes[currentIndexE]->node->SetActive(false);
-        planes[currentIndexE]->CeaseFire();
-    }
+    HideEnemy();
     if (nameText) nameText->SetText("");
     currentIndexE = StepRound(currentIndexE, step, Count(planes));
     ShowEnemy();
@@ -56,10 +90,7 @@ void DemoEnemy::StepEnemy(int step) {
 
 void DemoEnemy::StepPlayer(int step) {
     if (players.empty()) return;
-    if (currentIndexP >= 0 && currentIndexP < Count(players)) {
-        players[currentIndexP]->node->SetActive(false);
-        players[currentIndexP]->CeaseFire();
-    }
+    HidePlayer();
     currentIndexP = StepRound(currentIndexP, step, Count(players));
     ShowPlayer();
 }

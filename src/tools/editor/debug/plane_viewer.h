@@ -1,5 +1,6 @@
 // A viewer for the planes of a demo scene: one enemy plane and one player plane shown at a time, firing, and
-// stepped through in turn.
+// stepped through in turn. The planes are only looked at: they are no target and no danger. On a page of the
+// editor they show while the page does.
 #pragma once
 
 #include <vector>
@@ -18,7 +19,10 @@ int StepRound(int index, int step, int count);
 class DemoEnemy : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void NextE() { StepEnemy(1); }
     void PrevE() { StepEnemy(-1); }
@@ -35,6 +39,10 @@ private:
     void StepPlayer(int step);
     void ShowEnemy();
     void ShowPlayer();
+    void HideEnemy();
+    void HidePlayer();
+
+    bool started = false;
 
     Ref<Text> nameText;
 };
