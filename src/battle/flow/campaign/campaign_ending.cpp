@@ -173,6 +173,7 @@ void CampaignSceneController::ShowWinPanel() {
     PlayBattleMusic();
     CountWin(level, difficulty);
     winPanel->Get<WinPopup>()->UpdateView(TotalWithBonuses(), missionPassed, first_Reward);
+    if (first_Reward) firstTimePopup->Grant();
     winPanel->Show();
 }
 

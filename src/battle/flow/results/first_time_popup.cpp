@@ -30,12 +30,13 @@ void FirstTimePopup::Show(const FirstGift& aGift, Action aHideAction) {
     mainPanel->Show();
     PlayEffect(SoundType::MultiCoin);
     if (firstGift.boxGift) firstGift.boxGift->reward.GenerateGiftDevice();
-    for (const Ref<Giftable>& gift : firstGift.All()) {
-        Instantiate(itemPrefab, itemContainer)->UpdateView(gift, true);
-        gift->Apply();
-    }
-    GameAnalyticsI::LogGiftAble(SourceCurrencyName::campaign, "first_reward", 0, firstGift.All());
+    for (const Ref<Giftable>& gift : firstGift.All()) Instantiate(itemPrefab, itemContainer)->UpdateView(gift, true);
     aHideAction();
+}
+
+void FirstTimePopup::Grant() {
+    for (const Ref<Giftable>& gift : firstGift.All()) gift->Apply();
+    GameAnalyticsI::LogGiftAble(SourceCurrencyName::campaign, "first_reward", 0, firstGift.All());
 }
 
 void FirstTimePopup::ViewAd() {

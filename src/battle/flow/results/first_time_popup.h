@@ -9,12 +9,15 @@ class Button;
 class DailyGiftItem;
 class UIController;
 
-// Grants the gift for a difficulty's first clear as it opens, and offers a video for a second one.
+// Shows the gift for a difficulty's first clear, and offers a video for a second one.
 class FirstTimePopup : public Component {
 public:
     void Describe(Fields& fields) override;
 
     void Show(const FirstGift& aGift, Action aHideAction = {});
+    // Grants the gift shown. The caller does it in the frame that records the clear, so that the two are
+    // saved together: a game killed between them would pay the gift again at the next clear.
+    void Grant();
 
 private:
     void ViewAd();
