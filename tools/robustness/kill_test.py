@@ -122,7 +122,8 @@ def kill_once(number, scene, facts, playtest, work, delay):
             shown = dict(zip(facts["keys"], saved))
             raise Fault(f"kill {number} ({scene}, {delay:.2f} s): saved a state it never passed through: {shown}")
         # The next start must load what was saved, not a backup and not a new game. It may carry on with what
-        # the killed run had begun, as a restore does, but it too must leave a whole ledger.
+        # the killed run had begun, as a restore does, but it too must leave a whole ledger. A run killed before
+        # the act had not saved the scene's own values, so its next start is simply another game.
         start = subprocess.run([playtest, "--data-dir", str(folder)], input="wait 3\nui\n", text=True,
                                capture_output=True, cwd=ROOT)
         if start.returncode != 0 or "error in " in start.stderr:
@@ -130,7 +131,7 @@ def kill_once(number, scene, facts, playtest, work, delay):
         if list(folder.glob("*.damaged-*")):
             raise Fault(f"kill {number} ({scene}, {delay:.2f} s): the next start found prefs.db damaged")
         loaded = ledger(read_store(folder), facts["keys"])
-        if not whole(loaded, facts):
+        if saved in facts["seen"] and not whole(loaded, facts):
             raise Fault(f"kill {number} ({scene}): the next start made {dict(zip(facts['keys'], loaded))}")
         return None
     except Fault as fault:
