@@ -172,8 +172,11 @@ TEST_F(ShopTest, ACardCycleStartsAtItsFirstPurchaseAndIsHalvedForPremium) {
     const auto shop = InMenu<AllItemShopController>("Shop");
     shop->SelectTab(AllItemShopController::kCardTab);
     const auto cards = InMenu<CardShopPopup>("SuppliesPanel");
+    const Ref<Node> restock = Named("Restock");
+    EXPECT_FALSE(restock->IsActiveSelf()) << "a restock clock before anything is bought";
 
     cards->OnClickBuyButton(3);
+    EXPECT_TRUE(restock->IsActiveSelf());
     const double start = Saved::lastTimeBuyCardShop();
     Clock::Advance(3600);
     cards->OnClickBuyButton(5);
@@ -190,6 +193,7 @@ TEST_F(ShopTest, ACardCycleStartsAtItsFirstPurchaseAndIsHalvedForPremium) {
     Clock::Advance(DataManager::Instance().cardShopResetDeltaSec / 2 - 3600 + 1);
     shop->SelectTab(AllItemShopController::kCardTab);
     EXPECT_THAT(Saved::cardShopValue(), ElementsAre(0, 0, 0, 0, 0, 0));
+    EXPECT_FALSE(restock->IsActiveSelf());
 }
 
 TEST_F(ShopTest, ARefusedPaymentChangesNothing) {

@@ -96,6 +96,7 @@ void CardShopPopup::Describe(Fields& fields) {
     fields.Require("cardShopItem", cardShopItem);
     fields.Require("cardShopButton", cardShopButton);
     fields.Require("timeReset", timeReset);
+    fields.Add("restockLine", restockLine);
     fields.Require("boxCost", boxCost);
     fields.Require("boxReward", boxReward);
     fields.Require("boxGiftProbabilities", boxGiftProbabilities);
@@ -122,6 +123,8 @@ void CardShopPopup::UpdateViewAll() {
 }
 
 void CardShopPopup::UpdateTimeReset() {
+    // Before anything is bought there is nothing to restock, and a clock at zero would only puzzle.
+    if (restockLine) restockLine->SetActive(CheckShowTimeResetCardShop());
     countDown.Stop();
     countDown = Run(CountDown());
 }

@@ -84,6 +84,7 @@ private:
     std::vector<Ref<MyButton>> cardShopButton;
     std::vector<int> cardShopValue = std::vector<int>(6);
     Ref<Text> timeReset;
+    Ref<Node> restockLine;  // shown only while a bought slot waits to restock
     std::vector<GameCurrency> boxCost;
     std::vector<Ref<BoxGift>> boxReward;
     std::vector<BoxGiftProbabilities> boxGiftProbabilities;
