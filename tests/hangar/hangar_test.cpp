@@ -195,7 +195,7 @@ TEST_F(HangarTest, ThePlaneShopFallsBackToItsFirstPlaneAndStopsAtTheCap) {
     EXPECT_TRUE(Saved::planeNewList.Contains(1));
 }
 
-// As a copy made by a version with more levels might hold them: fitted devices past both ends of the table.
+// As a copy made by a version with more levels might hold them: devices past both ends of the table.
 TEST_F(HangarTest, ADeviceStoredPastItsLevelTableIsReadAtTheNearestLevel) {
     Prefs::SetString("player_equipment", R"({"devices":{"0":{"id":0,"level":9,"grade":"Rare"}}})");
     Prefs::SetString("player_sub_weapon", R"({"devices":{"0":{"id":0,"level":-3,"grade":"Common"}}})");
@@ -206,6 +206,10 @@ TEST_F(HangarTest, ADeviceStoredPastItsLevelTableIsReadAtTheNearestLevel) {
     Play("press HangarButton\n wait 0.5\n press GearButton\n wait 0.5\n legible");
     EXPECT_EQ(Saved::playerEquipmentDict().at(0)->level, DeviceLevels::kCount - 1);
     EXPECT_EQ(Saved::playerSubWeaponDict().at(0)->level, 0);
+
+    ItemGift::Make(DeviceType::Equipment, 0, 9, DeviceGrade::Rare)->Apply();
+    EXPECT_EQ(Saved::playerEquipmentDict().at(Saved::playerEquipmentMaxIndex() - 1)->level,
+              DeviceLevels::kCount - 1);
 }
 
 }  // namespace

@@ -46,6 +46,13 @@ void CountObtained(DeviceGrade grade) {
     if (grade >= DeviceGrade::Rare) AddIntValue("Got" + ToString(grade) + "Equipment", 1);
 }
 
+// The level table bounds a device's level. One past either end, as a copy from a version with more levels
+// may hold, reads as the nearest row, so a device beyond the top is simply at the top.
+void KeepInLevelTable(DeviceType type, PlaneDeviceSpec& device) {
+    const int top = Count(DataManager::Instance().Device(type, device.id)->deviceLevel) - 1;
+    device.level = std::clamp(device.level, 0, top);
+}
+
 }  // namespace
 
 const DeviceInventory& DeviceInventory::Of(DeviceType type) {
@@ -70,12 +77,7 @@ PlaneExtraChest& DeviceInventory::Chest() const {
         };
         PlaneExtraChest chest =
             PlaneExtraChest::FromJson(stored().value_or(""), isKnown).value_or(PlaneExtraChest());
-        // The level table bounds a device's level; one past either end reads as the nearest row, so a device
-        // beyond the top is simply at the top.
-        for (const auto& [key, device] : chest.devices) {
-            device->level =
-                std::clamp(device->level, 0, Count(data.Device(type, device->id)->deviceLevel) - 1);
-        }
+        for (const auto& [key, device] : chest.devices) KeepInLevelTable(type, *device);
         return chest;
     });
 }
@@ -83,6 +85,7 @@ PlaneExtraChest& DeviceInventory::Chest() const {
 void DeviceInventory::Add(const std::vector<std::shared_ptr<PlaneDeviceSpec>>& added) const {
     std::vector<int> keys = nextKey() > 0 ? order() : std::vector<int>();
     for (const auto& device : added) {
+        KeepInLevelTable(type, *device);
         const int key = nextKey();
         nextKey.Add(1);
         Cache()[key] = device;
