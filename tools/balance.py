@@ -88,6 +88,8 @@ class Game:
 
 def missions_passed(game, level, difficulty):
     """Which of the difficulty's three missions the battle met, as three booleans."""
+    # A first clear's gift can show a moment before the win panel has stored the missions.
+    game.ok("until node WinPanel 5")
     passed = (game.get(f"level_mission_passed_{level - 1}") or "").split(",")
     return tuple(flag == "1" for flag in (passed[difficulty * 3:difficulty * 3 + 3] + ["0"] * 3)[:3])
 
