@@ -46,11 +46,10 @@ void CountObtained(DeviceGrade grade) {
     if (grade >= DeviceGrade::Rare) AddIntValue("Got" + ToString(grade) + "Equipment", 1);
 }
 
-// The level table bounds a device's level. One past either end, as a copy from a version with more levels
-// may hold, reads as the nearest row, so a device beyond the top is simply at the top.
+// The catalogue's level table bounds a device's level.
 void KeepInLevelTable(DeviceType type, PlaneDeviceSpec& device) {
-    const int top = Count(DataManager::Instance().Device(type, device.id)->deviceLevel) - 1;
-    device.level = std::clamp(device.level, 0, top);
+    device.level =
+        KnownLevel(device.level, Count(DataManager::Instance().Device(type, device.id)->deviceLevel));
 }
 
 }  // namespace

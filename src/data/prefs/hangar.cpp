@@ -23,12 +23,6 @@ struct Caches {
     StoreCache<std::vector<PlaneSpec>> pets;
 };
 
-// A damaged file, or a copy made by a later version, may hold a level beyond the table: the top level is as
-// much of it as this version knows.
-int KnownLevel(int stored, int levelCount) {
-    return std::clamp(stored, 0, std::max(levelCount - 1, 0));
-}
-
 std::vector<PlaneSpec>& Planes() {
     return RunState<Caches>().planes.Get([] {
         const auto& data = DataManager::Instance().playerPlanes;

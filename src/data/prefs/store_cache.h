@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/object.h"
 #include "platform/prefs.h"
 
@@ -27,5 +29,11 @@ private:
     T value;
     bool isBuilt = false;
 };
+
+// A damaged file, or a copy made by a later version, may hold a level beyond its table: the top level is as
+// much of it as this version knows.
+inline int KnownLevel(int stored, int levelCount) {
+    return std::clamp(stored, 0, std::max(levelCount - 1, 0));
+}
 
 }  // namespace qm
