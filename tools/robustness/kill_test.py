@@ -96,6 +96,7 @@ def reference(scene, playtest, work):
     if ledger(baseline, keys) == ledger(end, keys):
         sys.exit(f"{scene}: the scene changes none of {', '.join(keys)}")
     return {"keys": keys, "seen": {ledger(store, keys) for store in stores}, "baseline": ledger(baseline, keys),
+            "prepared": set(baseline),
             "act": acting if act else 0.0, "seconds": time.monotonic() - started, "pristine": pristine}
 
 
@@ -117,7 +118,8 @@ def kill_once(number, scene, facts, playtest, work, delay):
             time.sleep(delay)
             process.send_signal(signal.SIGKILL)
             process.wait()
-        saved = ledger(read_store(folder), facts["keys"])
+        store = read_store(folder)
+        saved = ledger(store, facts["keys"])
         if not whole(saved, facts):
             shown = dict(zip(facts["keys"], saved))
             raise Fault(f"kill {number} ({scene}, {delay:.2f} s): saved a state it never passed through: {shown}")
@@ -131,7 +133,7 @@ def kill_once(number, scene, facts, playtest, work, delay):
         if list(folder.glob("*.damaged-*")):
             raise Fault(f"kill {number} ({scene}, {delay:.2f} s): the next start found prefs.db damaged")
         loaded = ledger(read_store(folder), facts["keys"])
-        if saved in facts["seen"] and not whole(loaded, facts):
+        if facts["prepared"] <= set(store) and not whole(loaded, facts):
             raise Fault(f"kill {number} ({scene}): the next start made {dict(zip(facts['keys'], loaded))}")
         return None
     except Fault as fault:
