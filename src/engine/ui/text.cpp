@@ -1,6 +1,12 @@
 #include "engine/ui/text.h"
 
+#include <chrono>
+#include <vector>
+
+#include "engine/base/run_state.h"
 #include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
 
@@ -16,7 +22,53 @@ constexpr float kSmallestSize = 16;
 constexpr float kSlack = 1;
 constexpr Color kGreyedColor = Color::Hex(0xb4bdcf);
 
+// The first text at a size or weight that no text has used yet makes the font library find and load the font at
+// that size, which takes milliseconds; and a text that shrinks to fit tries several sizes. A frame of a battle
+// cannot spare that. So the texts that a scene hides when it arrives (a combo counter, a boss's warning, a
+// popup) are laid out in the frames that follow, a little in each, rather than in the frame that first shows
+// them.
+class HiddenTexts {
+public:
+    HiddenTexts() {
+        Scenes::OnLoaded().Connect(WholeRun(), [this](const std::string& scene) { Collect(scene); });
+        Engine::On(Phase::Layout).Connect(WholeRun(), [this] { PrepareSome(); });
+    }
+
+private:
+    static constexpr auto kTimePerFrame = std::chrono::milliseconds(1);
+
+    void Collect(const std::string& sceneName) {
+        for (Node* scene : Scenes::Top().Children()) {
+            if (scene->name != sceneName) continue;
+            for (const Ref<Text> text : scene->GetAllInChildren<Text>(Search::IncludeInactive)) {
+                if (!text->node->IsActive()) waiting.push_back(text);
+            }
+        }
+    }
+
+    void PrepareSome() {
+        const auto start = std::chrono::steady_clock::now();
+        while (!waiting.empty() && std::chrono::steady_clock::now() - start < kTimePerFrame) {
+            const Ref<Text> text = waiting.back();
+            waiting.pop_back();
+            if (text && !text->node->IsActive()) text->Prepare();
+        }
+    }
+
+    std::vector<Ref<Text>> waiting;
+};
+
 }  // namespace
+
+// The first text of a run sets the preparation going.
+Text::Text() {
+    RunState<HiddenTexts>();
+}
+
+void Text::Prepare() {
+    const std::string shown = ShownText();
+    if (!shown.empty()) MeasureText(shown, Style(), rect().bounds().size());
+}
 
 void Term::Read(const Source& source) {
     key = source.IsNull() ? "" : source.Text();

@@ -19,6 +19,7 @@ struct Term {
 // Shows a text, or a term in whatever language is current. It wraps, and shrinks to fit its rectangle.
 class Text : public Graphic {
 public:
+    Text();
     void Describe(Fields& fields) override;
 
     std::string text() const { return term.key.empty() ? literal : term.text(); }
@@ -51,6 +52,8 @@ public:
     bool IsEmpty() const override { return literal.empty() && term.key.empty(); }
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
+    // Lays the text out as it would be drawn now, so that its first drawing costs no more than the next.
+    void Prepare();
 
 protected:
     void DrawMesh(DrawList& list, const DrawState& state, Color color) override;

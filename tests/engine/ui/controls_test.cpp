@@ -97,6 +97,30 @@ TEST_F(UiControlsTest, TheProbeReadsWhatAPlayerWould) {
     EXPECT_EQ(Probe::Buttons().at(0).text, "Buy 20");
 }
 
+// The texts that a scene hides when it arrives are laid out over the frames that follow; by then the scene may
+// be gone, or some of its texts shown or changed.
+TEST_F(UiControlsTest, HiddenTextsAreLaidOutLaterWhateverBecameOfThem) {
+    std::string children;
+    for (int i = 0; i < 300; ++i) {
+        children += fmt::format(R"("T{0}": {{"active": false, "Text": {{"text": "Wave {0}", "fontSize": {1},
+            "bestFit": true}}}},)", i, 20 + i % 90);
+    }
+    children.pop_back();
+    Resources::Define("scenes/Hidden", fmt::format(R"({{"base": "ui/Canvas", "children": {{{}}}}})", children));
+    Resources::Define("scenes/Next", "{}");
+    Scenes::LoadNow("Hidden");
+    Scenes::LoadNow("Next");
+    RunFrames();
+
+    Scenes::LoadNow("Hidden");
+    const Ref<Node> scene = Scenes::FindByName("Hidden");
+    scene->Find("T1")->SetActive(true);
+    scene->Find("T2")->Get<Text>()->SetText("Boss");
+    scene->Find("T2")->SetActive(true);
+    RunFrames(10);
+    EXPECT_THAT(Probe::Texts(), ElementsAre("Wave 1", "Boss"));
+}
+
 TEST_F(UiControlsTest, ADragGoesToTheListThatRunsItsWayAndCancelsThePress) {
     Show(R"("Pager": {"base": "ui/ScrollRow", "padding": 0, "spacing": 0, "items": {
         "List": {"base": "ui/ScrollList", "size": [1080, 0], "padding": 0,
