@@ -6,6 +6,7 @@
 #include "economy/offers/game_event_manager.h"
 #include "economy/offers/special_iap_pack_manager.h"
 #include "economy/offers/special_pack_popup.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
 
@@ -77,9 +78,10 @@ TEST_F(SpecialPacksTest, TheManagerNamesTheEarlyPlaneStillToGetAndWhetherAnyPetI
 }
 
 TEST_F(SpecialPacksTest, ThePopupListsTheRewardsInColourAndGrantsThemOnce) {
-    Resources::Define("Rich", R"({"asset": "SpecialIAPPack", "title": "Rich", "content": "Lots", "iapData":
-        {"asset": "IAPData", "gold": 500, "gem": 60, "energy": 20, "box": [{"type": "Rare", "value": 2}],
-         "aircraft": [{"type": "Aurora"}]}})");
+    Resources::Define("Rich", R"({"asset": "SpecialIAPPack", "title": "Rookie Boost",
+        "content": "Offers/Rookie Boost story", "iapData": {"asset": "IAPData", "gold": 500, "gem": 60,
+        "energy": 20, "box": [{"type": "Rare", "value": 2}], "aircraft": [{"type": "Aurora"}],
+        "pet": [{"type": "Engineer"}]}})");
     const Ref<SpecialIAPPack> pack = Resources::Require<SpecialIAPPack>("Rich");
     const Ref<SpecialPackPopup> popup = Spawn<SpecialPackPopup>(R"({"base": "offers/SpecialPack"})");
     popup->panel->Show();
@@ -90,14 +92,28 @@ TEST_F(SpecialPacksTest, ThePopupListsTheRewardsInColourAndGrantsThemOnce) {
     EXPECT_THAT(
         lines, testing::ElementsAre("20 <COLOR=#9ED307FF>ENERGY</COLOR>", "500 <COLOR=#FFD636FF>GOLD</COLOR>",
                                     "60 <COLOR=#00E6F8FF>GEM</COLOR>", "2 <COLOR=#00E6F8FF>RARE</COLOR> BOX",
-                                    " <COLOR=#FF2844FF>PETREL</COLOR>"));
-    EXPECT_EQ(popup->node->Find("Window/Ribbon/Label")->Get<Text>()->text(), "RICH");
+                                    " <COLOR=#FF2844FF>PETREL</COLOR>", " <COLOR=#FF2844FF>PIP</COLOR>"));
+    Localization::SetLanguage("de");
+    popup->SetData(pack);
+    EXPECT_EQ(popup->node->Find("Window/Ribbon/Label")->Get<Text>()->text(), "ROOKIE-SCHUB");
+    EXPECT_EQ(popup->node->Find("Story")->Get<Text>()->text(),
+              "EIN VORSPRUNG FÜR ALLE, DIE DREI LEVEL GEWONNEN HABEN.");
+    Localization::SetLanguage("en");
 
     popup->OnBuySucess();
     popup->OnBuySucess();
     Play("wait 1");
     EXPECT_TRUE(pack->hasBought());
     EXPECT_EQ(Saved::gold(), 500);
+}
+
+// The title stays English as the stem of the pack's stored keys; what players read are terms.
+TEST_F(SpecialPacksTest, EveryShippedPackHasANameAndAStoryToTranslate) {
+    ASSERT_FALSE(DataManager::Instance().specialIAPPacks.empty());
+    for (const Ref<SpecialIAPPack> pack : DataManager::Instance().specialIAPPacks) {
+        EXPECT_TRUE(TryLocalize(pack->TitleTerm())) << pack->title;
+        EXPECT_TRUE(TryLocalize(pack->content)) << pack->title;
+    }
 }
 
 }  // namespace

@@ -36,8 +36,12 @@ public:
     bool isSecondRuleSatisfied() const;
     bool CanShowGiftBox() const;
 
-    std::string title;  // Also the stem of its stored keys.
-    std::string content;
+    // The term of the name that players read. The title itself stays as it is: it is the stem of the
+    // pack's stored keys, which a renamed pack would lose.
+    std::string TitleTerm() const { return "Offers/" + title; }
+
+    std::string title;    // Also the stem of its stored keys.
+    std::string content;  // A term.
     Picture itemSprite;
     SpecialPackCounter firstType = SpecialPackCounter::none;
     ActivationRule firstActivationRule = ActivationRule::none;

@@ -8,8 +8,10 @@
 #include "data/rewards/gifts.h"
 #include "economy/offers/game_event_manager.h"
 #include "engine/base/strings.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "hangar/pets/pet_progress.h"
 #include "hangar/planes/plane_progress.h"
 
 namespace qm {
@@ -60,13 +62,14 @@ std::string SpecialPackPopup::RewardLine(const Ref<Giftable>& gift) {
     if (const Ref<PlaneGift> plane = gift.As<PlaneGift>())
         line = " " + Coloured("#FF2844FF", PlaneProgress(static_cast<int>(plane->reward.type)).name());
     if (const Ref<PetGift> pet = gift.As<PetGift>())
-        line = " " + Coloured("#FF2844FF", ToString(pet->reward.type));
+        line =
+            " " + Coloured("#FF2844FF", Localize(PetProgress(static_cast<int>(pet->reward.type)).NameTerm()));
     return ToUpper(line);
 }
 
 void SpecialPackPopup::SetData(Ref<SpecialIAPPack> pack) {
-    tittleText->SetText(ToUpper(pack->title));
-    descriptionText->SetText(ToUpper(pack->content));
+    tittleText->SetText(ToUpper(Localize(pack->TitleTerm())));
+    descriptionText->SetText(ToUpper(Localize(pack->content)));
     if (pack->itemSprite) {
         thumbImage->SetPicture(pack->itemSprite);
         thumbImage->node->SetLocalScale(pack->title == supportPackTitle ? kSupportPackScale : 1);
