@@ -4,6 +4,7 @@
 #include "core/popups/popup_quick_notification.h"
 #include "core/sound/sound_manager.h"
 #include "data/data_signals.h"
+#include "data/prefs/device_inventory.h"
 #include "engine/prelude.h"
 #include "engine/text/localization.h"
 #include "engine/ui/control.h"
@@ -27,11 +28,16 @@ void ConnectClickSound() {
     });
 }
 
+constexpr std::string_view kStartUpScene = "Splash";
+
+// True while a scene other than the start-up screen is announced as arrived: a notice can go up in it then,
+// although its load is not over.
+bool inArrival = false;
+
 // A notice on the start-up screen would go with it at the first scene change, before anyone could read it.
 void Tell(std::string term) {
-    constexpr std::string_view kStartUpScene = "Splash";
     const std::string& active = Scenes::ActiveName();
-    if (!active.empty() && active != kStartUpScene && !Scenes::IsLoading()) {
+    if (!active.empty() && active != kStartUpScene && (inArrival || !Scenes::IsLoading())) {
         PopupQuickNotification::Open(Localize(term));
         return;
     }
@@ -48,6 +54,19 @@ void ConnectStorageWarnings() {
         case Prefs::Recovery::FromBackup: Tell("save_damaged_backup_used"); break;
         case Prefs::Recovery::Afresh: Tell("save_damaged_new_game"); break;
     }
+    // Equipment and sub-weapons are kept apart, and may both be damaged: one notice says it for both.
+    DataSignals::Instance().savedDevicesDamaged.Connect(WholeRun(), [told = false]() mutable {
+        if (!std::exchange(told, true)) Tell("save_damaged_devices");
+    });
+    // An inventory is read when a screen first needs it, which may be long after the start; reading both once
+    // the catalogue is loaded finds any damage while the other notices are shown.
+    Scenes::OnLoaded().Connect(WholeRun(), [read = false](const std::string& scene) mutable {
+        if (scene == kStartUpScene || std::exchange(read, true)) return;
+        inArrival = true;
+        for (const DeviceType type : {DeviceType::Equipment, DeviceType::SubWeapon})
+            DeviceInventory::Of(type).devices();
+        inArrival = false;
+    });
 }
 
 void ConnectPromotions() {

@@ -29,6 +29,8 @@ struct DataSignals {
     Signal<const LevelWin&> levelWon;
     // The rank that the promotion popup should show.
     Signal<int> starRankReached;
+    // A stored inventory did not read; what could be read of it is kept, and the text itself aside.
+    Signal<> savedDevicesDamaged;
 };
 
 }  // namespace qm

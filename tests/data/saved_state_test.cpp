@@ -134,6 +134,40 @@ TEST_F(SavedStateTest, AnInventoryKeepsTheEntriesThatItCannotUse) {
     EXPECT_EQ(Prefs::GetString("player_sub_weapon"), R"({"devices":[{"Key":8,"Value":{"grade":9}}]})");
 }
 
+// A write that the disk did not finish leaves the text cut short. The whole entries before the cut are still
+// the player's, the text itself is kept for a rescue, and no later change of a device writes over either.
+TEST_F(SavedStateTest, ADamagedInventoryKeepsWhatReadsAndSetsTheTextAside) {
+    UseDataFolder();
+    AddEquipment({PlaneDeviceSpec::Make(3, 1, DeviceGrade::Rare),
+                  PlaneDeviceSpec::Make(1, 0, DeviceGrade::Common),
+                  PlaneDeviceSpec::Make(2, 0, DeviceGrade::Epic)});
+    const std::string whole = Prefs::GetString("player_equipment");
+    int told = 0;
+    const std::pair<std::string, size_t> kDamaged[] = {
+        {whole.substr(0, whole.size() - 1), 3},
+        {whole.substr(0, whole.find(R"({"Key":2)") + 10), 2},
+        {whole.substr(0, whole.find(R"("subIndexes")")), 0},
+        {R"({"devices":{"7":{"grade":"Epic","id":2},"8":{"gra)", 1},
+        {"7|seven|", 0},
+    };
+    for (const auto& [text, kept] : kDamaged) {
+        Prefs::DeleteAll();
+        DataSignals::Instance().savedDevicesDamaged.Connect(WholeRun(), [&] { ++told; });
+        Prefs::SetString("player_equipment", text);
+        EXPECT_EQ(playerEquipmentDict().size(), kept) << text;
+        AddEquipment({PlaneDeviceSpec::Make(0, 0, DeviceGrade::Common)});
+        Restart();
+        EXPECT_EQ(playerEquipmentDict().size(), kept + 1) << text;
+        EXPECT_EQ(Prefs::GetString("player_equipment.damaged-1"), text);
+        EXPECT_FALSE(Prefs::Has("player_equipment.damaged-2"));
+    }
+    EXPECT_EQ(told, std::size(kDamaged));
+
+    Prefs::DeleteAll();
+    EXPECT_TRUE(playerEquipmentDict().empty());
+    EXPECT_FALSE(Prefs::Has("player_equipment.damaged-1"));
+}
+
 TEST_F(SavedStateTest, SomeReadsStoreTheirDefaultAndSomeDeleteTheirKey) {
     EXPECT_EQ(energy(), 20);
     EXPECT_EQ(lastEnergyTime(), Clock::LocalNow());

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Starts the real game on damaged data: a truncated or garbage prefs.db (with and without a good backup),
 garbage cache files and a garbage gameplay bundle, every stored value of the wrong kind or at the ends of its
-range, and a disk that refuses every write. Each time the game must start and play on without a caught error,
+range, a cut-short inventory of devices, and a disk that refuses every write. Each time the game must start and play on without a caught error,
 say what the player needs to know, and keep what can be kept.
 
     tools/robustness/damaged_saves.py [--playtest build-sanitize/playtest] [--monkey 60]
@@ -35,6 +35,7 @@ include steps/to_menu.play
 BACKUP_USED = "You are playing on from the copy made when the game last started."
 NEW_GAME = "a new game has begun"
 CANNOT_SAVE = "Your progress cannot be saved"
+DEVICES_KEPT = "The equipment and sub-weapons that could be read are kept"
 CACHES = ["0a9048523/2648598679.axc", "0a9042452/4543623424.axc"]
 BUNDLE = ("https://bundles.invalid/gameplay", 3)
 
@@ -76,6 +77,11 @@ def damage_bundle(folder):
     return [f"set last_game_play_bundle_url text {url}", f"set last_game_play_bundle_version int {version}"]
 
 
+def cut_short_inventory(folder):
+    text = '{"devices":[{"Key":0,"Value":{"id":3,"level":1,"grade":"Rare"}},{"Key":1,"Value":{"id"'
+    return [f"set player_equipment text {quoted(text)}"]
+
+
 def quoted(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -109,6 +115,7 @@ CASES = [
     ("garbage prefs.db", damage_prefs, [BACKUP_USED], True, {}),
     ("truncated prefs.db", truncate_prefs, [BACKUP_USED], True, {}),
     ("garbage prefs.db and backup", damage_both, [NEW_GAME], False, {}),
+    ("a cut-short inventory", cut_short_inventory, [DEVICES_KEPT], True, {}),
     ("garbage cache files", damage_caches, [], True, {}),
     ("garbage gameplay bundle", damage_bundle, [], True, {}),
     ("stored values of the wrong kind", wrong_values("kind"), [], False, {}),

@@ -81,6 +81,34 @@ struct StoredChest {
     void Describe(Fields& fields) { fields.Require("devices", devices); }
 };
 
+// The text up to the end of its last whole entry, with the brackets that were open there closed. Entries sit
+// two levels deep, in the list or object under "devices". Nothing when no entry ends in the text.
+std::optional<std::string> ClosedAfterLastEntry(std::string_view text) {
+    constexpr size_t kEntryDepth = 2;
+    std::string open;
+    std::optional<std::string> closed;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;  // Past the escaped letter.
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            open.push_back(c == '{' ? '}' : ']');
+        } else if (c == '}' || c == ']') {
+            if (open.empty() || open.back() != c) return closed;
+            open.pop_back();
+            if (open.size() == kEntryDepth) closed = std::string(text.substr(0, i + 1)) + open[1] + open[0];
+        }
+    }
+    return closed;
+}
+
 }  // namespace
 
 std::shared_ptr<PlaneDeviceSpec> PlaneDeviceSpec::Make(int id, int level, DeviceGrade grade) {
@@ -132,6 +160,12 @@ std::optional<PlaneExtraChest> PlaneExtraChest::FromJson(std::string_view text,
         }
     }
     return chest;
+}
+
+PlaneExtraChest PlaneExtraChest::Salvage(std::string_view text,
+                                         FunctionRef<bool(const PlaneDeviceSpec&)> usable) {
+    const std::optional<std::string> closed = ClosedAfterLastEntry(text);
+    return closed ? FromJson(*closed, usable).value_or(PlaneExtraChest()) : PlaneExtraChest();
 }
 
 }  // namespace qm

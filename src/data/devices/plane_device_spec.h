@@ -43,6 +43,9 @@ struct PlaneExtraChest {
     // Nothing when the text is not an inventory. A device that `usable` refuses is kept aside.
     static std::optional<PlaneExtraChest> FromJson(std::string_view text,
                                                    FunctionRef<bool(const PlaneDeviceSpec&)> usable);
+    // The whole entries of a text that was cut short, as a write that the disk did not finish leaves it.
+    // Empty when no entry is whole, or when the text is damaged otherwise.
+    static PlaneExtraChest Salvage(std::string_view text, FunctionRef<bool(const PlaneDeviceSpec&)> usable);
 };
 
 }  // namespace qm

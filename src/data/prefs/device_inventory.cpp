@@ -6,10 +6,13 @@
 
 #include "core/events/event_dispatcher.h"
 #include "data/data_manager.h"
+#include "data/data_signals.h"
 #include "data/devices/device_data.h"
 #include "data/player_prefs_manager.h"
 #include "data/prefs/store_cache.h"
+#include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "platform/prefs.h"
 
 namespace qm {
 namespace {
@@ -74,17 +77,38 @@ PlaneExtraChest& DeviceInventory::Chest() const {
             return device.id >= 0 && device.id < data.DeviceCount(type) &&
                    device.grade >= DeviceGrade::None && device.grade <= DeviceGrade::Legendary;
         };
-        PlaneExtraChest chest =
-            PlaneExtraChest::FromJson(stored().value_or(""), isKnown).value_or(PlaneExtraChest());
-        for (const auto& [key, device] : chest.devices) KeepInLevelTable(type, *device);
-        return chest;
+        const std::string text = stored().value_or("");
+        std::optional<PlaneExtraChest> chest = PlaneExtraChest::FromJson(text, isKnown);
+        if (!chest) {
+            chest = PlaneExtraChest::Salvage(text, isKnown);
+            if (!text.empty()) KeepDamagedText(text, *chest);
+        }
+        for (const auto& [key, device] : chest->devices) KeepInLevelTable(type, *device);
+        return std::move(*chest);
     });
+}
+
+// A text that does not read, such as one that a write cut short, would be lost at the next change of a
+// device. It is kept under a key of its own, for whoever may want to rescue it, and the devices read from it
+// replace it.
+void DeviceInventory::KeepDamagedText(const std::string& text, const PlaneExtraChest& salvaged) const {
+    std::string aside;
+    for (int number = 1; aside.empty() || Prefs::Has(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", stored.name(), number);
+    }
+    Log::Warning("{} is damaged: {} devices read, and the text kept as {}", stored.name(),
+                 salvaged.devices.size(), aside);
+    Prefs::SetString(aside, text);
+    stored.Set(salvaged.ToJson());
+    DataSignals::Instance().savedDevicesDamaged.Emit();
 }
 
 void DeviceInventory::Add(const std::vector<std::shared_ptr<PlaneDeviceSpec>>& added) const {
     std::vector<int> keys = nextKey() > 0 ? order() : std::vector<int>();
     for (const auto& device : added) {
         KeepInLevelTable(type, *device);
+        // A damaged store may count fewer keys than the inventory holds; a device is never written over.
+        while (Cache().contains(nextKey())) nextKey.Add(1);
         const int key = nextKey();
         nextKey.Add(1);
         Cache()[key] = device;

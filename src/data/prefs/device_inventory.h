@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/devices/plane_device_spec.h"
@@ -42,6 +43,7 @@ private:
     PlaneExtraChest& Chest() const;
     void Discard(const std::vector<int>& keys) const;
     void InsertInOrder(std::vector<int>& keys, int key) const;
+    void KeepDamagedText(const std::string& text, const PlaneExtraChest& salvaged) const;
     void Store() const;
 };
 
