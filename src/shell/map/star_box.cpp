@@ -1,5 +1,7 @@
 #include "shell/map/star_box.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 
@@ -20,7 +22,8 @@ StarBoxProgress StarBoxProgress::Current() {
 }
 
 std::string StarBoxProgress::Label() const {
-    return fmt::format("{}/{}", stars, starsNeeded);
+    // Stars past a ready box count towards the next one, so they are not shown against this one.
+    return fmt::format("{}/{}", std::min(stars, starsNeeded), starsNeeded);
 }
 
 }  // namespace qm
