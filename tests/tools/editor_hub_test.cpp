@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/text/localization.h"
+#include "engine/ui/ui_rect.h"
 #include "tools/editor_test.h"
 
 namespace qm {
@@ -166,6 +167,27 @@ TEST_F(EditorHub, StartingAgainEndsTheOldTestAndAnEmptyOneEndsAtOnce) {
     hub->StartTest();
     RunFrames(3);
     EXPECT_EQ(ended, 2) << "a last wave of nothing ends the test too";
+}
+
+TEST_F(EditorHub, TheMapStripBringsEachWavesMarkToItsFootAsTheWaveComes) {
+    UseWaves({0, 10, 20});
+    hub->RedrawAll();
+    RunFrames(1);
+    ControllerBGTest& strip = *hub->ControllerBGTest;
+    const Ref<UiRect> marks = strip.node->Find("Scroll/Strip")->Get<UiRect>();
+    const auto markAt = [&](int wave) {
+        return marks->anchoredPosition().y + marks->node->Find(Format("Mark{0}", wave))->Get<UiRect>()->anchoredPosition().y;
+    };
+    const float start = marks->anchoredPosition().y;
+    Type(*hub->StartTestWaveField, "2");
+    hub->StartTest();
+    EXPECT_NEAR(markAt(2), start, 1) << "a test from the second wave shows it at once";
+    RunFor(10);
+    EXPECT_NEAR(markAt(3), start, 3) << "and the third ten seconds later";
+    hub->StopTest();
+    const float stopped = marks->anchoredPosition().y;
+    RunFor(1);
+    EXPECT_EQ(marks->anchoredPosition().y, stopped);
 }
 
 TEST_F(EditorHub, ARestartKeepsTheEditsAndTestsFromTheTypedWave) {

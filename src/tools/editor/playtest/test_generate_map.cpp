@@ -284,7 +284,9 @@ void ControllerBGTest::Describe(Fields& fields) {
 void ControllerBGTest::OnStart() {
     Scene->ControllerBGTest = this;
     cachePosition = strip->anchoredPosition();
-    valueDeltaSec = cachePosition.y / kStageSeconds;
+    // The strip runs its whole height in the stage's time, so that each wave's mark reaches the line at the
+    // foot of the view as its time comes.
+    valueDeltaSec = strip->height() / kStageSeconds;
     Redraw();
 }
 
