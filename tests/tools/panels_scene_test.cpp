@@ -103,6 +103,32 @@ TEST_F(EditorPanels, ThePathPreviewShowsOnlyOnItsPageAndNeverInATest) {
     EXPECT_TRUE(planes->EditingPlane()->node->IsActive());
 }
 
+TEST_F(EditorPanels, TheGunEditorFollowsThePlaneOnShow) {
+    Play("press Tabs/Plane\nwait 0.2");
+    BulletSpawnerEditPanel& guns = *planes->BulletSpawnerEditPanel;
+    const Ref<Node> form = guns.node->Find("Form");
+    EXPECT_FALSE(form->IsActive()) << "no gun is open yet";
+    const Ref<Node> marker = hub->node->Find("EditorGunMarker");
+    planes->BeginEditEnemyAirplaneBulletSpawner(0);
+    const Ref<BulletSpawner> gun = guns.EditingSpawner;
+    ASSERT_TRUE(gun);
+    EXPECT_TRUE(form->IsActive());
+
+    // Another entry of the same template: the same gun, with that entry's settings.
+    Entry(0, 1).bulletSpawnerDatas = {std::make_shared<BulletSpawnerData>(*gun->SaveDataBulletSpawner())};
+    Entry(0, 1).bulletSpawnerDatas[0]->bulletSpeed = 7.5f;
+    planes->OpenEntry(0, 1);
+    EXPECT_EQ(guns.EditingSpawner, gun);
+    EXPECT_EQ(guns.node->Find("BulletPanel/Fields/bulletSpeed")->GetInChildren<InputField>()->text(), "7.5");
+
+    // Another template: its gun is not the one that was open.
+    planes->FilterTemplates("gnat");
+    ASSERT_TRUE(planes->EditingPlane());
+    EXPECT_FALSE(guns.EditingSpawner);
+    EXPECT_FALSE(form->IsActive());
+    EXPECT_FALSE(marker->IsActiveSelf());
+}
+
 // Every operation on a library ends where the library has nothing to give.
 TEST_F(EditorPanels, EveryLibraryOperationEndsQuietlyOnAnEmptyLibrary) {
     hub->WaveDataSave->waveDataSaveItems.clear();

@@ -402,6 +402,16 @@ void AirplaneEditPanel::SelectAirplane(int index) {
     InstanceOf(id);
     ShowSelectedAirplane();
     const Ref<Airplane> plane = EditingPlane();
+    // The gun editor and its marker belong to the plane on show: a gun of another is out of sight and reach,
+    // and a gun of this one may just have taken the settings of another entry.
+    if (BulletSpawnerEditPanel && BulletSpawnerEditPanel->EditingSpawner) {
+        if (plane && BulletSpawnerEditPanel->EditingSpawner->node->IsUnder(plane->node)) {
+            BulletSpawnerEditPanel->UpdateView();
+        } else {
+            BulletSpawnerEditPanel->EndEdit();
+            BulletSpawnerNotification->SetActive(false);
+        }
+    }
 
     const Ref<BossNew> boss = plane ? plane.As<BossNew>() : nullptr;
     if (EditBossPanel) {

@@ -46,6 +46,7 @@ void BulletSpawnerEditPanel::Describe(Fields& fields) {
     fields.Require("fieldTemplate", fieldTemplate);
     fields.Require("toggleTemplate", toggleTemplate);
     fields.Require("subPanels", subPanels);
+    fields.Add("editingOnly", editingOnly);
     fields.Operation("OnClickLoadReplaceSpawner", &BulletSpawnerEditPanel::OnClickLoadReplaceSpawner);
     fields.Operation("OnClickSaveReplaceSpawner", &BulletSpawnerEditPanel::OnClickSaveReplaceSpawner);
     fields.Operation("OnCLickSaveAddNewSpawner", &BulletSpawnerEditPanel::OnCLickSaveAddNewSpawner);
@@ -65,8 +66,7 @@ void BulletSpawnerEditPanel::OnCreate() {
 
     bulletPrefabDropdown->onValueChanged.Connect(this, [this](int index) { DropdownBulletChanged(index); });
     typeMove->onValueChanged.Connect(this, [this](int value) { UpdateTypeMove(value); });
-    for (const Ref<Node>& panel : subPanels) panel->SetActive(false);
-    editingLabel->SetTerm("editor_gun_none");
+    EndEdit();
 }
 
 void BulletSpawnerEditPanel::InitBullets() {
@@ -123,7 +123,15 @@ Ref<AirplaneEditPanel> BulletSpawnerEditPanel::Planes() const {
 
 void BulletSpawnerEditPanel::BeginEdit(Ref<BulletSpawner> spawner) {
     EditingSpawner = spawner;
+    for (const Ref<Node>& shown : editingOnly) shown->SetActive(static_cast<bool>(spawner));
     UpdateView();
+}
+
+void BulletSpawnerEditPanel::EndEdit() {
+    EditingSpawner = nullptr;
+    for (const Ref<Node>& panel : subPanels) panel->SetActive(false);
+    for (const Ref<Node>& hidden : editingOnly) hidden->SetActive(false);
+    editingLabel->SetTerm("editor_gun_none");
 }
 
 void BulletSpawnerEditPanel::UpdateView() {

@@ -25,6 +25,8 @@ public:
     void Redraw() override { RebuildPresetList(); }
 
     void BeginEdit(Ref<BulletSpawner> spawner);
+    // Lets go of the gun: the form waits for the next one.
+    void EndEdit();
     void UpdateView();
     void DropdownBulletChanged(int index);
     void UpdateTypeMove(int value);
@@ -54,6 +56,7 @@ private:
     Ref<Node> fieldTemplate;
     Ref<Node> toggleTemplate;
     std::vector<Ref<Node>> subPanels;  // In the order of spawner_form::Panel.
+    std::vector<Ref<Node>> editingOnly;  // What shows only while a gun is being edited.
 
     std::vector<int> bulletChoices;  // The bullet id of each entry of the bullet list.
     std::vector<Ref<InputField>> fieldControls;  // By row of the gun table; empty for toggles.
