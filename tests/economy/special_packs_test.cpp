@@ -107,6 +107,23 @@ TEST_F(SpecialPacksTest, ThePopupListsTheRewardsInColourAndGrantsThemOnce) {
     EXPECT_EQ(Saved::gold(), 500);
 }
 
+TEST_F(SpecialPacksTest, APackThatRunsOutWhileItsPopupIsOpenIsNotGivenAndThePopupGoes) {
+    Resources::Define("Brief", R"({"asset": "SpecialIAPPack", "title": "Comeback Kit", "vanishedTime": 30,
+        "content": "Offers/Comeback Kit story", "iapData": {"asset": "IAPData", "gold": 100}})");
+    DataManager::Instance().specialIAPPacks = {Resources::Require<SpecialIAPPack>("Brief")};
+    const Ref<SpecialPackPopup> popup = Spawn<SpecialPackPopup>(R"({"base": "offers/SpecialPack"})");
+    events->CheckSpecialPack();
+    Saved::CurrentSpecialPackId.Set(0);
+    popup->SetData(DataManager::Instance().specialIAPPacks[0]);
+    popup->panel->Show();
+    PassMinutes(31);
+    GameEventManager::CheckSpecialPackTime(0);  // As its countdown does each second.
+    popup->OnBuySucess();
+    Play("wait 1");
+    EXPECT_FALSE(popup->panel->node->IsActive());
+    EXPECT_EQ(Saved::gold(), 0);
+}
+
 // The title stays English as the stem of the pack's stored keys; what players read are terms.
 TEST_F(SpecialPacksTest, EveryShippedPackHasANameAndAStoryToTranslate) {
     ASSERT_FALSE(DataManager::Instance().specialIAPPacks.empty());

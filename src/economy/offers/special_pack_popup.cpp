@@ -83,10 +83,13 @@ void SpecialPackPopup::SetData(Ref<SpecialIAPPack> pack) {
     currentSpecialPack = pack;
 }
 
+// A pack whose time ran out while it was open is no longer given; its popup goes all the same, rather than
+// leave a button that does nothing.
 void SpecialPackPopup::OnBuySucess() {
-    if (!currentSpecialPack || currentSpecialPack->hasBought()) return;
-    currentSpecialPack->SetHasBought(true);
-    GiftPopup::Open(currentSpecialPack->iapData->RewardGiftTable());
+    if (currentSpecialPack && !currentSpecialPack->hasBought()) {
+        currentSpecialPack->SetHasBought(true);
+        GiftPopup::Open(currentSpecialPack->iapData->RewardGiftTable());
+    }
     panel->Hide();
 }
 
@@ -112,11 +115,11 @@ void SpecialPackCheck::OnEnable() {
     button->SetActive(Saved::CurrentSpecialPackId() != GameEventManager::NOT_AVAILABLE);
 }
 
+// The pack may have run out in the second before its button goes.
 void SpecialPackCheck::Open() {
-    const std::vector<Ref<SpecialIAPPack>>& packs = DataManager::Instance().specialIAPPacks;
     const int current = Saved::CurrentSpecialPackId();
-    if (current < 0 || current >= Count(packs)) return button->SetActive(false);
-    popup->SetData(packs[current]);
+    if (GameEventManager::CheckSpecialPackTime(current) <= 0) return button->SetActive(false);
+    popup->SetData(DataManager::Instance().specialIAPPacks.at(current));
     popup->panel->Show();
 }
 
