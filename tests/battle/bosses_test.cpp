@@ -7,6 +7,7 @@
 #include "battle/player/guns/laser_bullet.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "sortie_test.h"
 
 namespace qm {
@@ -181,6 +182,34 @@ TEST_F(BossTest, ASplittingBossThatDiesUnsplitEndsItsWave) {
     boss->Hit(kIntMax);
     EXPECT_TRUE(RunUntil([&] { return openWaves == 0; }, 3));
     EXPECT_THAT(Scenes::FindAll<Boss>(), testing::IsEmpty());
+}
+
+TEST_F(BossTest, ASplittingBossCannotBeHitUntilItsHalvesAreApartAndThenEachIsHitOnItsOwnHull) {
+    const auto hitAreas = [](Ref<Boss> boss) {
+        std::vector<Ref<Collider>> live = boss->node->GetAll<Collider>();
+        std::erase_if(live, [](Ref<Collider> collider) { return !collider->IsLive(); });
+        return live;
+    };
+    const Ref<Boss> boss = Engage("Janus");
+    boss->Hit(boss->maxHealthPoint / 2 + 1);
+    ASSERT_TRUE(boss->usedSkill);
+    const int health = boss->healthPoint();
+    ASSERT_TRUE(RunUntil([&] {
+        if (Scenes::FindAll<Boss>().size() == 2) return true;
+        EXPECT_THAT(hitAreas(boss), testing::IsEmpty()) << "at y " << boss->node->Position().y;
+        return false;
+    }, 6));
+    EXPECT_EQ(boss->healthPoint(), health);
+
+    RunFor(0.5);
+    for (const Ref<Boss> half : Scenes::FindAll<Boss>()) {
+        SCOPED_TRACE(half->node->name);
+        const std::vector<Ref<Collider>> live = hitAreas(half);
+        ASSERT_EQ(live.size(), 1);
+        const Rect hull = half->node->Find("Hull")->Get<Sprite>()->WorldBounds();
+        EXPECT_TRUE(hull.Contains(live[0]->bounds().center()));
+        EXPECT_LT(live[0]->bounds().width(), hull.width());
+    }
 }
 
 TEST_F(BossTest, SortiesEndWhereTheyBegan) {

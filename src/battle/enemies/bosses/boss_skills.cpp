@@ -29,9 +29,12 @@ constexpr Vec2 kSplitPoint{0, 1};
 constexpr Vec2 kSplitOffset{1, 0};
 constexpr float kSplitStepSeconds = 2;
 
+// A half is hit on its hull alone: what else the boss was hit on while it was whole (a box around both halves)
+// goes as it starts to part, so that it cannot die on the way to the split.
 void SetFighting(Boss& boss, bool fighting) {
     boss.Get<FloatAround>()->SetEnabled(fighting);
-    if (const Ref<Collider> collider = boss.Get<Collider>()) collider->SetEnabled(fighting);
+    for (const Ref<Collider> collider : boss.node->GetAll<Collider>()) collider->SetEnabled(false);
+    if (const Ref<PolygonCollider> hull = boss.Get<PolygonCollider>()) hull->SetEnabled(fighting);
     fighting ? boss.Fire(false) : boss.CeaseFire();
 }
 
