@@ -8,7 +8,6 @@
 
 namespace qm {
 
-class Giftable;
 class Image;
 class SpecialIAPPack;
 class Text;
@@ -24,7 +23,6 @@ public:
     void OnBuySucess();
 
     // The line of a reward, with its kind in colour.
-    static std::string RewardLine(const Ref<Giftable>& gift);
 
     Ref<UIController> panel;
 

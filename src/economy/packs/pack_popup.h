@@ -24,8 +24,7 @@ public:
 
 private:
     const IAPData& Record() const;
-    void ShowAmount(int value, int orgValue, const char* unit);
-    void SetLine(int index, const std::string& text);
+    void ShowAmount(int value, int orgValue);
 
     IAPPackName iapPackName = IAPPackName::StarterPack;
     std::vector<Ref<Text>> itemTexts;
