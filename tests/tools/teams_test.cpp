@@ -239,6 +239,10 @@ TEST_F(Teams, LoadsAnEntryAndASavedEnemy) {
     EXPECT_EQ(panel->CountEnemyInput->text(), "7");
     EXPECT_EQ(panel->extraParamCaptions[0]->text(), "k(f)");
     EXPECT_EQ(panel->extraParams[2]->text(), ToText(kPi / 3));
+    // Every field in sight has its caption: an arrow reads three.
+    for (int i = 0; i < TeamEditPanel::kParameterFields; ++i) {
+        EXPECT_EQ(panel->extraParams[i]->node->IsActive(), i < 3) << i;
+    }
 
     panel->Plane->node->Find("LoadAll")->Get<Toggle>()->SetOn(false);
     panel->Plane->LoadSavedEnemy();

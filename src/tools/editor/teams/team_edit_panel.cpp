@@ -78,6 +78,11 @@ void TeamEditPanel::SelectTeamType(int kind) {
         extraParams.at(i)->placeholder->SetText(kParameterNames[kind][i]);
         extraParamCaptions.at(i)->SetText(kParameterCaptions[kind][i]);
     }
+    // A field that the formation does not read would show a caption of another formation, or none: it waits
+    // out of sight, with its text, for a formation that reads it.
+    for (int i = 0; i < Count(extraParams); ++i) {
+        extraParamCaptions.at(i)->node->Parent()->SetActive(i < Count(kParameterNames[kind]));
+    }
 }
 
 void TeamEditPanel::UpdateTeamData() {
