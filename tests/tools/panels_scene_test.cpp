@@ -254,6 +254,14 @@ TEST_F(EditorPanels, ANewRecordingClearsTheLiveChart) {
     EXPECT_TRUE(graphs->run().listData.empty());
 }
 
+TEST_F(EditorPanels, ALevelChosenForTheAverageLeavesTheListsInPlace) {
+    Play("press Tabs/Graphs\nwait 0.2\ntap Endless/List/Content/LevelItem\nwait 0.2");
+    EXPECT_EQ(GraphSettingData::nameStage, "Phase1");
+    EXPECT_TRUE(hub->node->Find("Endless/List/Content/LevelItem")->IsActive());
+    Play("tap Campaign/List/Content/LevelItem#2\nwait 0.2");
+    EXPECT_EQ(GraphSettingData::nameStage, "Campaign10");
+}
+
 TEST_F(EditorPanels, TheCheatsCreditTheirCurrencyAndTheViewerGoesRound) {
     const Ref<MoneyCharge> charge = Make<MoneyCharge>();
     charge->type = GameCurrencyType::Diamond;

@@ -279,7 +279,8 @@ void LoadDataMap::Setitem(Ref<Node> parent, std::string_view folder) {
     for (const std::string& path : paths) {
         const Ref<ItemLevelCampaign> row = Instantiate(itemlevel, parent)->Get<ItemLevelCampaign>();
         row->scene = this;
-        row->SetdataItem(LeafOf(path), path, node);
+        // The lists are a part of their page, not a popup that a choice closes: nothing to hide.
+        row->SetdataItem(LeafOf(path), path, nullptr);
         row->node->SetActive(true);
     }
 }
