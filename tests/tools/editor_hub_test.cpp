@@ -1,6 +1,8 @@
 // The hub of the level editor and its test flights.
 
 #include "data/game_data.h"
+#include "battle/flow/background/full_width_scroller.h"
+#include "data/stage/level_enviroment.h"
 #include "battle/enemies/waves/dda_controller.h"
 #include "battle/enemies/planes/enemy_airplane.h"
 #include "battle/player/pickups/power_up.h"
@@ -67,6 +69,16 @@ TEST_F(EditorHub, EditsThroughTheCopyLandWhereTheyBelong) {
     hub->MissionValueFields[1]->SetText("0.9");
     hub->UpdateMissionValue(1);
     EXPECT_EQ(Difficulty(0).mission[1].value, 0.9f);
+}
+
+TEST_F(EditorHub, ALoadGoesBackToTheFirstDifficultyAndItsGround) {
+    Difficulty(1).background = StageBackground::Desert1;
+    hub->DifficultyDropdown->SetValue(1);
+    const DataManager& data = DataManager::Instance();
+    ASSERT_EQ(hub->Background->texture(), data.GetLevelEnvironment(StageBackground::Desert1)->background);
+    hub->LoadCampaignFile();
+    EXPECT_EQ(hub->DifficultyIndex(), 0);
+    EXPECT_EQ(hub->Background->texture(), data.GetLevelEnvironment(Difficulty(0).background)->background);
 }
 
 TEST_F(EditorHub, NonsenseInAFieldChangesNothing) {

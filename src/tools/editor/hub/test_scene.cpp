@@ -179,11 +179,15 @@ void TestScene::Refresh() {
     if (diff) BackgroundSelectionDropdown->SetValueWithoutNotify(static_cast<int>(diff->background));
 }
 
-void TestScene::RedrawAll() {
-    Refresh();
+void TestScene::ShowBackground() {
     if (const std::optional<StageDiff> diff = CurrentDifficultyOrNone(); diff && Background) {
         Background->SetTexture(DataManager::Instance().GetLevelEnvironment(diff->background)->background);
     }
+}
+
+void TestScene::RedrawAll() {
+    Refresh();
+    ShowBackground();
     for (const Ref<EditorPanel> panel : std::vector(panels)) {
         if (panel) panel->Redraw();
     }
@@ -360,6 +364,7 @@ void TestScene::SaveCampaignFile(const std::string& name) {
 void TestScene::LoadCampaignFile() {
     DifficultyDropdown->SetValueWithoutNotify(0);
     Refresh();
+    ShowBackground();
     for (const Ref<EditorPanel> panel : std::vector(panels)) {
         if (panel) panel->OnStageLoaded();
     }

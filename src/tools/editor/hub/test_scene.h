@@ -119,6 +119,8 @@ public:
 
 private:
     void FillBackgrounds();
+    // The battle view shows the current difficulty's ground.
+    void ShowBackground();
     void StartSelectedPlayer(bool firing);
     // The saved wave chosen in the dropdown, or null.
     const WaveDataSaveItem* SelectedSavedWave() const;
