@@ -81,6 +81,20 @@ TEST_F(OfferSuggestionsTest, TheFirstFittingOfferIsShownAndCountedWithinItsCaps)
     EXPECT_EQ(Saved::GetNumberSuggestInDay("rich"), 0);
 }
 
+TEST_F(OfferSuggestionsTest, APackThatWouldGrantNothingMoreIsNotOffered) {
+    Index({Offer("ticket"), Offer("starter"), Offer("open")});
+    Offers::dicSuggest()["ticket"].solution.iap.sku = "pack_Vipticket";
+    Offers::dicSuggest()["starter"].solution.iap.sku = "pack_StarterPack";
+    Saved::starterPack.Set(true);
+    Saved::lastBuyPremiumTime.SetToNow();
+    Saved::isPremium.Set(true);
+    EXPECT_EQ(Offers::ChooseOffer({"ticket", "starter", "open"}), "pack_open");
+    EXPECT_EQ(Saved::GetNumberSuggestInDay("ticket"), 0);
+
+    Clock::Advance(DataManager::Instance().premiumDeltaSec + 1);
+    EXPECT_EQ(Offers::ChooseOffer({"ticket", "open"}), "pack_Vipticket") << "once the premium period is over";
+}
+
 TEST_F(OfferSuggestionsTest, AnOffersSpacingCountsWholeMinutes) {
     Index({Offer("spaced", R"({"intervalSuggest": {"isCheck": true, "intervalMinutes": 30}})")});
     const auto offeredAfter = [](double minutes) {

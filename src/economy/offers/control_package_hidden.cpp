@@ -87,11 +87,14 @@ void ControlPackageHidden::SuggestForScreen(const std::vector<std::string>& name
     showing = Run(showPopupSuggest(*sku));
 }
 
+// A pack that would grant nothing more, such as the VIP ticket while its premium period runs, is not offered,
+// whatever the rules say.
 std::optional<std::string> ControlPackageHidden::ChooseOffer(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         const Suggest* offer = dicSuggest().Find(name);
         if (!offer || !CheckIntervalSuggestMinutes(*offer) || !CheckMaxSuggestInday(*offer)) continue;
-        if (!CheckSusgget(*offer)) continue;
+        const std::optional<IAPPackName> pack = PackOfProductId(offer->solution.iap.sku);
+        if ((pack && IsPackTaken(*pack)) || !CheckSusgget(*offer)) continue;
         Saved::SetNumberSuggestInDay(name, Saved::GetNumberSuggestInDay(name) + 1);
         Saved::SetTimeSuggestPackage(name, ToDayFirstDateTimeString(Clock::DeviceLocalNow()));
         return offer->solution.iap.sku;
@@ -240,8 +243,9 @@ Ref<UIController> ControlPackageHidden::PopupOf(std::string_view sku) const {
     const std::pair<IAPPackName, Ref<UIController>> popups[] = {
         {MarshalPack, marshalpack}, {GeneralPack, generalpack}, {AirBornePack, airbornepack},
         {AirmanPack, airmanpack},   {Vipticket, vipticket30},   {StarterPack, starterpack1}};
+    const std::optional<IAPPackName> offered = PackOfProductId(sku);
     for (const auto& [pack, popup] : popups)
-        if (PackProductId(pack) == sku) return popup;
+        if (pack == offered) return popup;
     return nullptr;
 }
 

@@ -79,6 +79,12 @@ std::string PackProductId(IAPPackName pack) {
     return "pack_" + std::string(ToString(pack));
 }
 
+std::optional<IAPPackName> PackOfProductId(std::string_view productId) {
+    for (const IAPPackName pack : EnumValues<IAPPackName>())
+        if (PackProductId(pack) == productId) return pack;
+    return std::nullopt;
+}
+
 std::string AmountPackProductId(GameCurrencyType type, int amount) {
     return "pack_" + ToLower(ToString(type)) + "_" + std::to_string(amount);
 }

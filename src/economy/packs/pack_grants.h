@@ -11,6 +11,8 @@ namespace qm {
 
 // The text under which a pack's grants are counted, and by which offer conditions name it.
 std::string PackProductId(IAPPackName pack);
+// The pack of such a text; none for the texts of packs without a record.
+std::optional<IAPPackName> PackOfProductId(std::string_view productId);
 // The same for the packs that hold an amount of one currency, and for those without a record.
 std::string AmountPackProductId(GameCurrencyType type, int amount);
 inline constexpr char kNoAdsProductId[] = "pack_no_ads";
