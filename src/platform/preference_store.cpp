@@ -56,12 +56,28 @@ void MoveAside(const fs::path& path) {
     }
 }
 
+void Rename(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) Fail("cannot rename {}: {}", from.string(), error.message());
+}
+
+// Replaces a file with one that holds exactly `values`, or leaves it as it was.
+void WriteWhole(const fs::path& path, const PrefValues& values) {
+    const fs::path partial = WithSuffix(path, ".partial");
+    std::error_code error;
+    fs::remove(partial, error);
+    PreferenceFile(partial, Mode::Snapshot).Apply(PrefChanges::ReplaceAll(values));
+    Rename(partial, path);
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const fs::path& folder) {
     if (folder.empty()) return;
     livePath = folder / "prefs.db";
     backupPath = folder / "prefs.backup.db";
+    restoredPath = folder / "prefs.restored.db";
     Load();
     TryCommit();
 }
@@ -71,6 +87,9 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Load() {
+    // A whole restored copy is left only by a start that was killed while it put the copy in place.
+    const bool restoring = fs::exists(restoredPath);
+    if (restoring) PutRestoredInPlace();
     if (!fs::exists(backupPath) && IsBlank(livePath)) {
         // No earlier start has left anything: the first one was killed before its first frame ended.
         for (const char* part : {"-wal", "-shm", ""}) fs::remove(WithSuffix(livePath, part));
@@ -79,7 +98,11 @@ void PreferenceStore::Load() {
         pending.wipe = true;  // Creates the file.
     } else if (std::optional<PrefValues> saved = ReadIntact(livePath)) {
         current = std::move(*saved);
-        if (!current.empty()) TakeBackup();
+        if (restoring) {
+            recovered = current.empty() ? Recovery::Afresh : Recovery::FromBackup;
+        } else if (!current.empty()) {
+            TakeBackup();
+        }
     } else {
         RestoreBackup();
     }
@@ -95,17 +118,27 @@ void PreferenceStore::RestoreBackup() {
             MoveAside(backupPath);
         }
     }
+    restorePending = true;
+}
+
+// The restored copy is whole before the damaged file is moved aside, and the backup stays as it is, so that a
+// start killed at any moment finds either the damaged file and the backup, or the restored copy.
+void PreferenceStore::FinishRestore() {
+    WriteWhole(restoredPath, current);
+    PutRestoredInPlace();
+    restorePending = false;
+    pending = {};
+}
+
+void PreferenceStore::PutRestoredInPlace() const {
     MoveAside(livePath);
-    pending = PrefChanges::ReplaceAll(current);
+    Rename(restoredPath, livePath);
 }
 
 void PreferenceStore::TakeBackup() const {
-    const fs::path partial = WithSuffix(backupPath, ".partial");
     try {
-        fs::remove(partial);
-        PreferenceFile(partial, Mode::Snapshot).Apply(PrefChanges::ReplaceAll(current));
-        fs::rename(partial, backupPath);
-    } catch (const std::runtime_error& error) {
+        WriteWhole(backupPath, current);
+    } catch (const Error& error) {
         Log::Warning("The previous backup stays: {}", error.what());
     }
 }
@@ -144,9 +177,10 @@ void PreferenceStore::CommitFrame() {
 }
 
 bool PreferenceStore::TryCommit() {
-    if (pending.empty()) return true;
+    if (pending.empty() && !restorePending) return true;
     try {
-        if (!livePath.empty()) {
+        if (restorePending) FinishRestore();
+        if (!livePath.empty() && !pending.empty()) {
             if (!file) file.emplace(livePath, Mode::Live);
             file->Apply(pending);
         }

@@ -11,7 +11,7 @@
 namespace qm {
 
 // The store behind `Prefs::`: values in memory, mirrored to prefs.db one transaction at a time.
-// A clean start takes a backup; a damaged file is moved aside and the backup takes its place.
+// A clean start takes a backup; a damaged file is moved aside and a copy of the backup takes its place.
 class PreferenceStore {
 public:
     // An empty folder keeps everything in memory. Raises when the disk will not let a file be read: playing
@@ -39,17 +39,22 @@ public:
 private:
     void Load();
     void RestoreBackup();
+    void FinishRestore();
+    void PutRestoredInPlace() const;
     void TakeBackup() const;
     bool TryCommit();
 
     std::filesystem::path livePath;
     std::filesystem::path backupPath;
+    std::filesystem::path restoredPath;
     std::optional<PreferenceFile> file;
     PrefValues current;
     PrefChanges pending;
     int wipes = 0;
     int framesUntilRetry = 0;
     bool refusalReported = false;
+    // The backup's values wait to be written in the damaged file's place.
+    bool restorePending = false;
     Recovery recovered = Recovery::None;
 };
 

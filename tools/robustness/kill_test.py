@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Kills the game with SIGKILL at random moments of buying, fusing, winning and restoring a cloud copy, and
 checks each time that the next start loads and that the saved state is one that the game passed through whole.
+Then it kills a start that puts the backup in place of a damaged prefs.db, just before each of the start's
+operations on the saved game's files, and checks that the next start plays on from the backup.
 
     tools/robustness/kill_test.py [--playtest build/playtest] [--kills 200] [--jobs 3] [--seed 1]
 
@@ -11,6 +13,7 @@ through: a purchase charged without its goods, or the goods without the charge, 
 
 import argparse
 import random
+import re
 import shutil
 import signal
 import subprocess
@@ -145,6 +148,80 @@ def kill_once(number, scene, facts, playtest, work, delay):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+# A returning player who has been through two clean starts, so that there is a backup.
+RESTORE_PROFILE = """set first_run text 1
+set plane_state_0 int 1
+set player_gold int 4321
+include steps/to_menu.play
+restart
+include steps/to_menu.play
+"""
+# The operations that change what a kill leaves on the disk.
+FILE_CALLS = "openat,rename,renameat,renameat2,unlink,unlinkat,fsync,fdatasync"
+TRACED = re.compile(r"^\d+\s+(\w+)\(")
+
+
+def restore_steps(playtest, damaged, work):
+    """The operations on the saved game's files of a start on a damaged prefs.db, each as a system call's name
+    and its count among the calls of that name, up to the first one after the restored copy is in place."""
+    folder, trace = work / "restore-trace", work / "restore-trace.txt"
+    shutil.copytree(damaged, folder)
+    subprocess.run(["strace", "-f", "-qq", "-y", "-o", str(trace), "-e", f"trace={FILE_CALLS}", playtest,
+                    "--data-dir", str(folder)], input="wait 1\n", text=True, capture_output=True, check=True,
+                   cwd=ROOT)
+    counts, steps, in_place = {}, [], False
+    for line in trace.read_text().splitlines():
+        call = TRACED.match(line)
+        if not call:
+            continue
+        counts[call[1]] = counts.get(call[1], 0) + 1
+        if "/prefs." in line:
+            steps.append((call[1], counts[call[1]]))
+            if in_place:
+                break
+            in_place = call[1].startswith("rename") and line.split('"')[-2].endswith("/prefs.db")
+    return steps
+
+
+def kill_restore_once(playtest, damaged, work, step):
+    """Kills the start just before one step, then starts again: that start must play on from the backup."""
+    call, count = step
+    moment = f"before {call} #{count}"
+    folder = work / f"restore-{call}-{count}"
+    shutil.copytree(damaged, folder)
+    inject = f"inject={call}:signal=KILL:when={count}"
+    subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", f"trace={call}", "-e", inject, playtest,
+                    "--data-dir", str(folder)], input="wait 1\n", text=True, capture_output=True, cwd=ROOT)
+    start = subprocess.run([playtest, "--data-dir", str(folder)], input="wait 1\nget player_gold\n", text=True,
+                           capture_output=True, cwd=ROOT)
+    try:
+        if start.returncode != 0 or "error in " in start.stderr:
+            return f"killed {moment}: the next start failed: {start.stderr.strip()[-300:]}"
+        if '"value":4321' not in start.stdout:
+            return f"killed {moment}: the next start lost the backup's gold: {start.stdout.splitlines()[-1:]}"
+        if not any(file.read_bytes() == (damaged / "prefs.db").read_bytes() for file in folder.glob("prefs.db*")):
+            return f"killed {moment}: the damaged file is gone"
+        return None
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def kill_restores(playtest, work, jobs):
+    damaged = work / "restore-profile"
+    made = subprocess.run([playtest, "--data-dir", str(damaged)], input=RESTORE_PROFILE, text=True,
+                          capture_output=True, cwd=ROOT)
+    if made.returncode != 0:
+        sys.exit(f"cannot make the profile to restore: {made.stderr[-500:]}")
+    (damaged / "prefs.db").write_bytes(bytes((i * 7919 + 13) % 256 for i in range(5000)))
+    steps = restore_steps(playtest, damaged, work)
+    with ThreadPoolExecutor(jobs) as pool:
+        faults = [fault for fault in pool.map(lambda step: kill_restore_once(playtest, damaged, work, step), steps)
+                  if fault]
+    print(f"{len(steps) - len(faults)} of {len(steps)} kills of a start that restores the backup left it for the "
+          "next start")
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--playtest", default=str(ROOT / "build/playtest"))
@@ -171,6 +248,7 @@ def main():
             faults = [fault for fault in pool.map(
                 lambda job: kill_once(job[0], job[1], facts[job[1]], arguments.playtest, work, job[2]), plan)
                 if fault]
+        faults += kill_restores(arguments.playtest, work, arguments.jobs)
     for fault in faults:
         print(fault)
     print(f"{arguments.kills - len(faults)} of {arguments.kills} kills left a whole state that the next start loaded")
