@@ -151,9 +151,11 @@ TEST_F(GiftCodeTest, AReplyThatIsNoObjectOrHoldsNoGoodAmountCreditsNothing) {
     for (const char* reply : {"", "[]", "42", "\"Gold\"", "{\"Gold\": 5", "null"})
         EXPECT_FALSE(Redeem(reply)) << reply;
     const std::optional<std::vector<GiftCodeRow>> rows =
-        Redeem(R"({"Gold": "500", "Diamond": -20, "Energy": 2.5, "Stone": 99999999999, "Mainship": 3, "Item": [1]})");
+        Redeem(R"({"Gold": "500", "Diamond": -20, "Energy": 2.5, "Stone": 99999999999, "Mainship": 3, "Item": [1],
+                   "Gear": {"Epic": 2000000000}})");
     ASSERT_TRUE(rows);
     EXPECT_TRUE(rows->empty());
+    EXPECT_TRUE(Saved::playerEquipmentDict().empty() && Saved::playerSubWeaponDict().empty());
     EXPECT_EQ(Saved::gold(), 0);
     EXPECT_EQ(Saved::diamond(), 0);
     EXPECT_EQ(Saved::stoneWorldBoss(), 0);

@@ -22,11 +22,14 @@ constexpr std::pair<PreItemType, const IntKey*> kPreItems[] = {
     {PreItemType::Skill, &Saved::playerPreItemSkill},
 };
 
+// Devices are made one by one, so a count past any real gift would only exhaust the memory.
+constexpr int kMostDevicesOfAGrade = 1000;
+
 // A reward's amount: a whole number of at least one. A server's mistake in one value costs only that reward.
-std::optional<int> AmountOf(const Json& value) {
+std::optional<int> AmountOf(const Json& value, int most = std::numeric_limits<int>::max()) {
     if (!value.is_number_integer()) return std::nullopt;
     const auto amount = value.get<long long>();
-    if (amount < 1 || amount > std::numeric_limits<int>::max()) return std::nullopt;
+    if (amount < 1 || amount > most) return std::nullopt;
     return static_cast<int>(amount);
 }
 
@@ -122,7 +125,7 @@ void CreditGear(const Json& gear, Rows& rows) {
     const DataManager& data = DataManager::Instance();
     for (const auto& [name, value] : gear.items()) {
         const std::optional<DeviceGrade> grade = ParseEnum<DeviceGrade>(name);
-        const std::optional<int> amount = AmountOf(value);
+        const std::optional<int> amount = AmountOf(value, kMostDevicesOfAGrade);
         if (!grade || *grade == DeviceGrade::None || !amount) continue;
         const DeviceType type = Random::Int(0, 2) == 1 ? DeviceType::SubWeapon : DeviceType::Equipment;
         const int kinds = type == DeviceType::SubWeapon ? Count(data.subWeapons) : Count(data.equipments);
