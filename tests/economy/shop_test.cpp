@@ -104,13 +104,13 @@ TEST_F(ShopTest, TheVipTicketStartsAPremiumPeriodThatASecondGrantLeavesAlone) {
         ElementsAre(30, 30, 30, 30, 0));
     EXPECT_TRUE(Saved::isPremium());
     Clock::Advance(1);
-    EXPECT_EQ(PremiumLeftText(), "29day 23:59:59");
+    EXPECT_EQ(PremiumLeftText(), "29d 23:59:59");
 
     Clock::Advance(kDay);
     GrantPack(Vipticket);
     EXPECT_EQ(Popups(), 1);
     EXPECT_EQ(Saved::GetNumberIapPakage(PackProductId(Vipticket)), 1);
-    EXPECT_EQ(PremiumLeftText(), "28day 23:59:59");
+    EXPECT_EQ(PremiumLeftText(), "28d 23:59:59");
 
     Clock::Advance(29 * kDay);
     EXPECT_EQ(PremiumLeftText(), "");
@@ -239,7 +239,7 @@ TEST_F(ShopTest, AMonthlyCardCountsDownAndGoesOnceItsMonthIsOver) {
     Clock::Advance(1);
     card->Get<Pack30dayPopup>()->Refresh();
     EXPECT_FALSE(card->Find("Take")->IsActiveSelf());
-    EXPECT_EQ(card->Find("EndsAt")->Get<Text>()->text(), "29day 23:59:59");
+    EXPECT_EQ(card->Find("EndsAt")->Get<Text>()->text(), "29d 23:59:59");
 
     for (int day = 0; day < 12; ++day) Saved::AddTimesCountTakeReward(AirBornePack);
     Clock::Advance(31 * kDay);

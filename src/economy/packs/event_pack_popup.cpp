@@ -1,4 +1,5 @@
 #include "data/player_prefs_manager.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 
 namespace qm {
@@ -38,7 +39,7 @@ private:
         if (!textVipTicket || !buttonVipTicker) return;
         const bool owned = Saved::vipPack();
         textVipTicket->node->SetActive(owned);
-        if (owned) textVipTicket->SetText("ALREADY BUY");
+        if (owned) textVipTicket->SetText(Localize("Shop/owned"));
         Show(buttonVipTicker, !owned);
     }
 
@@ -48,7 +49,7 @@ private:
         if (buttonStarterPack) Show(buttonStarterPack, !owned);
         if (textStarterPack) {
             textStarterPack->node->SetActive(owned);
-            if (owned) textStarterPack->SetText("ALREADY BUY");
+            if (owned) textStarterPack->SetText(Localize("Shop/owned"));
         }
     }
 

@@ -13,7 +13,7 @@ namespace qm {
 
 std::string PeriodLeftText(double startStamp, double now, double periodSeconds) {
     const double days = std::max(0.0, Constants::premiumDuration - 1 - DeltaDay(now, startStamp));
-    return std::to_string(static_cast<int>(days)) + "day " +
+    return std::to_string(static_cast<int>(days)) + "d " +
            ToFullTimeString(periodSeconds - DeltaSecond(now, startStamp));
 }
 

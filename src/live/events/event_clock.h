@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qm {
 
@@ -16,11 +17,12 @@ double SecondsUntil(double date);
 // "07:05:09"
 std::string ClockText(double seconds);
 
-// The time left, for a screen and for the menu's button.
+// The time left: for a screen, in a term's sentence ("Ends in 2d 5h 10m"), and for the menu's small button
+// ("2d", or "07:05:09" on the last day).
 struct CountdownTexts {
     std::string full;
     std::string brief;
 };
-CountdownTexts CountdownOf(const std::string& label, double seconds);
+CountdownTexts CountdownOf(std::string_view term, double seconds);
 
 }  // namespace qm
