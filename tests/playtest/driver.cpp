@@ -10,6 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/screenshot.h"
 #include "platform/http.h"
 
 namespace qm {
@@ -88,6 +89,7 @@ void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         if (Http::IsNetworkBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(Time::kFrame));
         engine.RunFrame();
+        if (drawEvery > 0 && Time::Frame() % drawEvery == 0) DrawOffscreen();
     }
 }
 

@@ -64,6 +64,8 @@ public:
     void Drag(Vec2 from, Vec2 to, double seconds);
 
     Host& host;
+    // Draws every this many frames as a window would, when above zero.
+    int drawEvery = 0;
 };
 
 }  // namespace qm

@@ -147,6 +147,30 @@ void Shot(Driver& driver, const Words& words, Json&) {
     SaveScreenshot(words[1]);
 }
 
+// `draw N` draws every Nth frame as the window would, and `draw 0` stops.
+void Draw(Driver& driver, const Words& words, Json&) {
+    driver.drawEvery = std::max(0, ToInt(words.Number(1)));
+}
+
+// The textures that drawing holds, the largest sheets first; sizes in megabytes.
+void Textures(Driver&, const Words&, Json& answer) {
+    std::map<std::string, std::pair<int, double>> byLabel;
+    double total = 0;
+    for (const RenderDevice::Held& held : OffscreenTextures()) {
+        const double megabytes = static_cast<double>(held.bytes) / (1 << 20);
+        auto& [count, sum] = byLabel[held.label];
+        ++count;
+        sum += megabytes;
+        total += megabytes;
+    }
+    std::vector<std::tuple<double, int, std::string>> sorted;
+    for (const auto& [label, use] : byLabel) sorted.emplace_back(use.second, use.first, label);
+    std::sort(sorted.rbegin(), sorted.rend());
+    answer["megabytes"] = total;
+    Json& sheets = answer["sheets"] = Json::array();
+    for (const auto& [megabytes, count, label] : sorted) sheets.push_back({label, count, megabytes});
+}
+
 void CheckLegible(Driver&, const Words&, Json&) {
     const std::vector<std::string> problems = Probe::TextProblems();
     if (!problems.empty()) Fail("{}", Join(problems, "; "));
@@ -194,6 +218,8 @@ const bool kRegistered = Driver::Register({
     {"key", NamedKey},
     {"type", Type},
     {"shot", Shot},
+    {"draw", Draw},
+    {"textures", Textures},
     {"legible", CheckLegible},
     {"monkey", Monkey},
 });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,41 +22,69 @@ struct AtlasRegion {
     const Atlas* atlas = nullptr;
 };
 
-// A sheet of pictures as one texture. Beside the sheet itself it holds smaller copies, which keep what is
-// drawn small from shimmering, and the masks for flashes and shadows, so that none of these breaks a batch:
+// A sheet of pictures, drawn from two textures. Beside the sheet itself there are smaller copies, which keep
+// what is drawn small from shimmering, and the masks for flashes and shadows. The copies and the masks share
+// the second texture, so that none of them breaks a batch:
 //
-//     +--------------+------------+---------+
-//     |              | Half       | Quarter |
-//     | Full         |            | Shadow  |
-//     |              | Silhouette | Eighth  |
-//     +--------------+------------+---------+
+//     +--------------+    +------------+---------+
+//     |              |    | Half       | Quarter |
+//     | Full         |    |            | Shadow  |
+//     |              |    | Silhouette | Eighth  |
+//     +--------------+    +------------+---------+
 //
-// A sheet of nothing but tiles, such as terrain, is large and needs none of this: it has only the full plane.
-class Atlas final : public Texture {
+// A device makes a texture only once something is drawn from it. A small window needs nothing but the
+// second, which is three sevenths of the two. A sheet of nothing but tiles,
+// such as terrain, needs no masks and no copy smaller than the half: its second texture is the half alone.
+class Atlas final : public std::enable_shared_from_this<Atlas> {
 public:
     enum class Plane { Full, Half, Quarter, Eighth, Silhouette, Shadow };
 
     // The free pixels around each picture; the sheet's sides are multiples of it. tools/build_art.py agrees.
     static constexpr int kGutter = 8;
+    // Whether the screen is at most half the size that the art is made for. There the half of each sheet
+    // shows the art as the full sheet does on a screen of that size, and the full sheet is never drawn from.
+    static bool HalfScreen();
 
     Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions,
           std::function<Bitmap()> loadSheet);
 
     const std::vector<AtlasRegion>& regions() const { return regionList; }
-    // The texture coordinates of a region on a plane. Its `min` is the picture's bottom left corner.
+    // The texture that holds a plane, and the coordinates of a region there. Its `min` is the picture's
+    // bottom left corner.
+    const Texture& TextureOf(Plane plane) const;
     Rect Coordinates(const AtlasRegion& region, Plane plane) const;
-    Bitmap Rasterize() const override;
+    // The textures that pictures at their own size need on the present screen.
+    std::vector<std::shared_ptr<const Texture>> TexturesAtOwnSize() const;
 
 private:
-    PixelRect Area(Plane plane) const;
-    bool plain() const { return width() == sheetWidth; }
+    enum Level { kFull, kSmaller };
 
-    int sheetWidth;
+    class LevelTexture final : public Texture {
+    public:
+        LevelTexture(const Atlas& atlas, Level level, int width, int height)
+            : Texture(width, height), atlas(atlas), level(level) {}
+        Bitmap Rasterize() const override { return atlas.Rasterize(level); }
+        std::string Label() const override;
+        std::shared_ptr<const Texture> Share() const override { return {atlas.shared_from_this(), this}; }
+
+    private:
+        const Atlas& atlas;
+        Level level;
+    };
+
+    static Level LevelOf(Plane plane) { return plane == Plane::Full ? kFull : kSmaller; }
+    PixelRect Area(Plane plane) const;
+    bool plain() const { return plainSheet; }
+    Bitmap Rasterize(Level level) const;
+
+    int sheetWidth, sheetHeight;
+    bool plainSheet;
     std::vector<AtlasRegion> regionList;
     std::function<Bitmap()> loadSheet;
+    std::array<LevelTexture, 2> levels;
 };
 
-// Hands over the atlases that Picture::Preload has asked for since the last call.
+// Hands over the textures that Picture::Preload has asked for since the last call.
 std::vector<std::shared_ptr<const Texture>> TakePreloads();
 
 }  // namespace qm

@@ -15,7 +15,7 @@ constexpr float kMaxTilesPerSide = 256;
 Atlas::Plane PlaneFor(Blend blend, float texelsPerPixel) {
     if (blend == Blend::Silhouette) return Atlas::Plane::Silhouette;
     if (blend == Blend::Shadow) return Atlas::Plane::Shadow;
-    if (texelsPerPixel <= kMaxTexelsPerPixel) return Atlas::Plane::Full;
+    if (texelsPerPixel <= kMaxTexelsPerPixel && !Atlas::HalfScreen()) return Atlas::Plane::Full;
     if (texelsPerPixel <= 2 * kMaxTexelsPerPixel) return Atlas::Plane::Half;
     return texelsPerPixel <= 4 * kMaxTexelsPerPixel ? Atlas::Plane::Quarter : Atlas::Plane::Eighth;
 }
@@ -62,13 +62,14 @@ void DrawList::Quad(const Picture& picture, const Affine& toScreen, Rect rect, R
     const Vec2 pixels = glm::abs(rect.size()) * Vec2(Length(toScreen.x), Length(toScreen.y)) * toPixels.x.x;
     // The less shrunken side decides, which keeps stretched pictures sharp.
     const float texelsPerPixel = std::min(Ratio(texels.x, pixels.x), Ratio(texels.y, pixels.y));
-    Rect uv = region.atlas->Coordinates(region, PlaneFor(paint.blend, texelsPerPixel)).Part(part);
+    const Atlas::Plane plane = PlaneFor(paint.blend, texelsPerPixel);
+    Rect uv = region.atlas->Coordinates(region, plane).Part(part);
     if (paint.blend == Blend::Shadow && part == kUnitRect) {
         const Rect withBlur = kUnitRect.Grown(kShadowSpread / texels);
         rect = rect.Part(withBlur);
         uv = uv.Part(withBlur);
     }
-    AddQuad(region.atlas, toScreen, rect, uv, paint);
+    AddQuad(&region.atlas->TextureOf(plane), toScreen, rect, uv, paint);
 }
 
 void DrawList::Sliced(const Picture& picture, const Affine& toScreen, Rect rect, Paint paint,
@@ -114,9 +115,13 @@ void DrawList::Mesh(const Picture& picture, const Affine& toScreen, std::span<co
                     std::span<const int> triangles, Blend blend) {
     if (triangles.empty() || currentOpacity <= 0) return;
     const AtlasRegion& region = picture.region();
-    const Rect uv = picture ? region.atlas->Coordinates(region, PlaneFor(blend, 1)) : kUnitRect;
     const Affine matrix = toPixels * toScreen;
-    Batch& batch = BatchFor(region.atlas);
+    // A mesh may bend its picture anywhere; how much the picture is scaled on the whole decides.
+    const float texelsPerPixel =
+        Ratio(static_cast<float>(region.pixels.width), region.bounds.size().x * Length(matrix.x));
+    const Atlas::Plane plane = PlaneFor(blend, texelsPerPixel);
+    const Rect uv = picture ? region.atlas->Coordinates(region, plane) : kUnitRect;
+    Batch& batch = BatchFor(picture ? &region.atlas->TextureOf(plane) : nullptr);
     for (const int index : triangles) indexData.push_back(batch.vertexCount + index);
     for (const MeshVertex& corner : corners) {
         vertexData.push_back({matrix.Point(corner.position),
@@ -146,7 +151,7 @@ void DrawList::Shade(int firstVertex, Color top, Color bottom) {
 
 DrawList::Batch& DrawList::BatchFor(const Texture* texture) {
     if (batchData.empty() || batchData.back().texture.get() != texture || batchData.back().clip != clip()) {
-        batchData.push_back({.texture = texture ? texture->shared_from_this() : nullptr,
+        batchData.push_back({.texture = texture ? texture->Share() : nullptr,
                              .clip = clip(),
                              .firstVertex = Count(vertexData),
                              .firstIndex = Count(indexData)});

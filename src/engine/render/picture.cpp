@@ -122,8 +122,10 @@ Borders Picture::slice() const {
 void Picture::Preload() const {
     if (!atlasRegion || Engine::IsHeadless()) return;
     auto& preloads = RunState<Library>().preloads;
-    const std::shared_ptr<const Texture> atlas = atlasRegion->atlas->shared_from_this();
-    if (std::find(preloads.begin(), preloads.end(), atlas) == preloads.end()) preloads.push_back(atlas);
+    for (std::shared_ptr<const Texture>& texture : atlasRegion->atlas->TexturesAtOwnSize()) {
+        if (std::find(preloads.begin(), preloads.end(), texture) == preloads.end())
+            preloads.push_back(std::move(texture));
+    }
 }
 
 std::vector<std::shared_ptr<const Texture>> TakePreloads() {

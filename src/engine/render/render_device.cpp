@@ -69,6 +69,16 @@ void RenderDevice::ForgetTextures() {
     residents.clear();
 }
 
+std::vector<RenderDevice::Held> RenderDevice::HeldTextures() const {
+    std::vector<Held> held;
+    for (const auto& [texture, resident] : residents) {
+        if (!resident.texture) continue;
+        if (const std::shared_ptr<const Texture> source = resident.source.lock())
+            held.push_back({source->Label(), source->width(), source->height(), resident.bytes});
+    }
+    return held;
+}
+
 void RenderDevice::Render(const DrawList& list) {
     ++frame;
     for (const auto& texture : TakePreloads()) Fetch(texture);

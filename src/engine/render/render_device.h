@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -32,6 +34,14 @@ public:
     Bitmap Capture(const DrawList& list);
     // For when the graphics driver has lost them.
     void ForgetTextures();
+
+    // What the textures held now are, for measuring.
+    struct Held {
+        std::string label;
+        int width = 0, height = 0;
+        std::size_t bytes = 0;
+    };
+    std::vector<Held> HeldTextures() const;
 
 private:
     template <class T>

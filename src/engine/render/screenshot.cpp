@@ -36,6 +36,16 @@ Bitmap CaptureScreen() {
     return RunState<Offscreen>().device.Capture(list);
 }
 
+void DrawOffscreen() {
+    DrawList& list = RunState<DrawList>();
+    DrawFrame(list);
+    RunState<Offscreen>().device.Render(list);
+}
+
+std::vector<RenderDevice::Held> OffscreenTextures() {
+    return RunState<Offscreen>().device.HeldTextures();
+}
+
 void SaveScreenshot(const std::filesystem::path& png) {
     CaptureScreen().SavePng(png);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/bitmap.h"
 
@@ -15,6 +16,10 @@ public:
     int width() const { return pixelWidth; }
     int height() const { return pixelHeight; }
     virtual Bitmap Rasterize() const = 0;
+    // What it shows, for measurements.
+    virtual std::string Label() const { return "text"; }
+    // Shares the ownership of whatever owns the pixels' source.
+    virtual std::shared_ptr<const Texture> Share() const { return shared_from_this(); }
 
 protected:
     Texture(int width, int height) : pixelWidth(width), pixelHeight(height) {}
