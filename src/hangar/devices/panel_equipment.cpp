@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/popups/info_popup.h"
+#include "core/util/display_format.h"
 #include "core/widgets/game_item.h"
 #include "data/devices/device_stats.h"
 #include "data/player_prefs_manager.h"
@@ -95,8 +96,8 @@ void PanelEquipment::DisplayCap(const PlaneProgress& plane) {
     const PlaneLoad load = PlaneLoad::Of(plane.index);
     const PlaneStats stats = PlaneTotals::WithoutTier(plane.index).stats;
     capacityText->SetText(Format("{0}/{1}", load.usedWeight, load.Capacity(plane.row().capacityPoint)));
-    healthText->SetText(ToText(stats.health));
-    attackText->SetText(ToText(stats.attack));
+    healthText->SetText(ToFullNumberString(stats.health));
+    attackText->SetText(ToFullNumberString(stats.attack));
 }
 
 void PanelEquipment::ShowPlaneNotBoughtPopup() {
