@@ -105,7 +105,11 @@ TEST_F(PopupsTest, TheRewardPopupOpensEachBoxAndGrantsOnlyWhenAsked) {
     const Gifts gifts = {MoneyGift::Make(GameCurrencyType::Gold, 500), MaxEnergyGift::Make(5),
                          BoxGift::Make(RewardBoxType::Rare, 3)};
     const Ref<GiftPopup> preview = GiftPopup::Open(gifts, {.applyReward = false});
-    EXPECT_EQ(preview->node->Find("Rewards/Content")->ChildCount(), 4);
+    const Ref<Node> cells = preview->node->Find("Rewards/Content");
+    EXPECT_EQ(cells->ChildCount(), 4);
+    RunFor(3);
+    for (int i = 1; i < cells->ChildCount(); ++i)
+        EXPECT_EQ(cells->Child(i)->Find("Devices")->ChildCount(), 0) << "a box looked at stays shut";
     Play("press OK\n expect player_gold null");
 
     GiftPopup::Open(gifts);

@@ -51,9 +51,10 @@ void GiftPopup::Show(const Gifts& gifts, GiftMessage message) {
     ShowLine(titleText, message.title.value_or(Localize("congrat")));
     ShowLine(descriptionText, message.description.value_or(Localize("got_gift")));
 
+    // A box that is only being looked at stays shut: its device would not be the one that it later gives.
     for (const Ref<Giftable> gift : OpenBoxes(gifts)) {
         if (!gift.As<MaxEnergyGift>())
-            Instantiate(itemPrefab, giftContainer)->UpdateView(gift, /*openBox=*/true);
+            Instantiate(itemPrefab, giftContainer)->UpdateView(gift, /*openBox=*/message.applyReward);
         if (message.applyReward) gift->Apply();
     }
 
