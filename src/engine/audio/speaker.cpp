@@ -4,7 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <span>
+
+#include <alsa/error.h>  // After <cstdarg>, which it needs.
 
 #include "engine/base/log.h"
 
@@ -24,6 +28,19 @@ void SoftenPeaks(void*, Uint8* bytes, int size) {
     }
 }
 
+// The system's sound library prints every complaint to the terminal, such as one for each device that it
+// looks for on a machine without a sound card. They go to the log instead; a device that cannot be opened is
+// still reported below, and the game plays on in silence.
+void LogSoundLibrary(const char* /*file*/, int /*line*/, const char* function, int /*error*/,
+                     const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Info("Sound library, {}: {}", function, text);
+}
+
 void ReportUnplayable(const SoundClip& clip) {
     Log::Error("Cannot play {}: {}", clip.name(), Mix_GetError());
 }
@@ -31,6 +48,7 @@ void ReportUnplayable(const SoundClip& clip) {
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::Open() {
+    snd_lib_error_set_handler(LogSoundLibrary);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
             Mix_AllocateChannels(kChannels);
