@@ -63,6 +63,7 @@ inline constexpr int kLayerEnemySensor = 17;
 inline constexpr int kLayerPlayerSensor = 18;
 inline constexpr int kLayerPlayerShield = 20;
 inline constexpr int kLayerAIItemHole = 21;
+inline constexpr int kLayerHarmless = 23;  // Touches nothing.
 
 // A gun with this delay is held: it never fires by itself.
 inline constexpr float defaultDelayBulletSpawnerUnfire = -10;

@@ -129,6 +129,19 @@ TEST_F(EditorPanels, TheGunEditorFollowsThePlaneOnShow) {
     EXPECT_FALSE(marker->IsActiveSelf());
 }
 
+TEST_F(EditorPanels, ThePlanesOnShowHarmNothing) {
+    const Ref<Player> player = hub->ControllerPlayerTest->player;
+    ASSERT_TRUE(player);
+    const int full = player->maxHealthPoint;
+    // The enemy page's preview and the debug page's viewer fly above the plane and fire at it.
+    Play("press Tabs/Plane\nwait 40\npress Tabs/Debug\nwait 40");
+    EXPECT_EQ(player->healthPoint(), full);
+
+    // A test's own enemies still do, with the shots that the previews' pooled bullets left behind.
+    Play("press Tabs/Waves\npress StartTest\nwait 30");
+    EXPECT_LT(player->healthPoint(), full);
+}
+
 // Every operation on a library ends where the library has nothing to give.
 TEST_F(EditorPanels, EveryLibraryOperationEndsQuietlyOnAnEmptyLibrary) {
     hub->WaveDataSave->waveDataSaveItems.clear();

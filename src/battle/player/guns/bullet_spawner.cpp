@@ -174,7 +174,12 @@ void BulletSpawner::SetUpMover(BaseMove& mover) const {
 void BulletSpawner::SetUpSide(Bullet& bullet, int indexLevel) const {
     using namespace Constants;
     bullet.canHit = canHit && !airplane->isPlayerSide();
-    if (airplane->isEnemySide()) {
+    // A pooled shot may come back from a plane on show: it starts again from its template's layer.
+    bullet.node->layer = bulletPrefab->node->layer;
+    if (airplane->harmless) {
+        bullet.canHit = false;
+        bullet.node->layer = kLayerHarmless;
+    } else if (airplane->isEnemySide()) {
         bullet.node->SetTag(canHit ? kTagEnemyBulletHitable : kTagEnemyBullet);
         bullet.node->layer = canHit ? kLayerEnemyBulletHitable : kLayerEnemyBullet;
     } else if (airplane->isPlayerSide()) {

@@ -74,6 +74,7 @@ public:
     int killCount = 0;
 
     bool present = false;           // On show in a menu rather than fighting.
+    bool harmless = false;          // Its shots fly as they would and touch nothing: a preview in the editor.
     bool isActiveAirplane = false;  // It can be hit.
     bool manualTurn = false;        // Sideways movement does not bank it.
     bool bossSwitch = false;        // Keeps the health bar hidden while a boss changes phase.

@@ -1,8 +1,8 @@
 #include "tools/editor/debug/plane_viewer.h"
 
 #include "battle/player/player.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "tools/editor/widgets/editor_widgets.h"
 
 namespace qm {
 
@@ -30,9 +30,7 @@ void DemoEnemy::OnCreate() {
     for (const Ref<Airplane>& plane : planes) shown.push_back(plane->node);
     for (const Ref<Player>& player : players) shown.push_back(player->node);
     for (const Ref<Node>& plane : shown) {
-        for (const Ref<Collider>& collider : plane->GetAllInChildren<Collider>(Search::IncludeInactive)) {
-            collider->SetEnabled(false);
-        }
+        PutOnShow(*plane);
         plane->SetActive(false);
     }
 }

@@ -10,7 +10,6 @@
 #include "engine/assets/resources.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
-#include "engine/physics/collider.h"
 #include "engine/render/lines.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tween_path.h"
@@ -27,6 +26,7 @@
 #include "tools/editor/planes/plane_edit_rules.h"
 #include "tools/editor/playtest/test_generate_map.h"
 #include "tools/editor/spawners/bullet_spawner_edit_panel.h"
+#include "tools/editor/widgets/editor_widgets.h"
 #include "tools/editor/widgets/number_fields.h"
 
 namespace qm {
@@ -280,9 +280,7 @@ Ref<Airplane> AirplaneEditPanel::InstanceOf(int id) {
         copy->SetActive(false);
         copy->SetLocalPosition({0, 0});
         // A preview shows its guns; it is no target for the test plane's bullets, nor a danger to it.
-        for (const Ref<Collider>& collider : copy->GetAllInChildren<Collider>(Search::IncludeInactive)) {
-            collider->SetEnabled(false);
-        }
+        PutOnShow(*copy);
         AirplaneInstances[id] = copy->Get<Airplane>();
     }
     return AirplaneInstances[id];

@@ -1,5 +1,7 @@
 #include "tools/editor/widgets/editor_widgets.h"
 
+#include "battle/player/units/airplane.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/toggle.h"
@@ -15,6 +17,15 @@ namespace {
 constexpr float kPortraitAspect = 9.0f / 16.0f;
 
 }  // namespace
+
+void PutOnShow(Node& plane) {
+    for (const Ref<Collider>& collider : plane.GetAllInChildren<Collider>(Search::IncludeInactive)) {
+        collider->SetEnabled(false);
+    }
+    for (const Ref<Airplane>& unit : plane.GetAllInChildren<Airplane>(Search::IncludeInactive)) {
+        unit->harmless = true;
+    }
+}
 
 float BattleViewport::StripWidth() {
     return std::min(Screen::width(), Screen::height() * kPortraitAspect);

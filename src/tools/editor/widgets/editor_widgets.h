@@ -7,6 +7,10 @@ namespace qm {
 class Camera;
 class ToggleGroup;
 
+// Puts a plane on show in the battle view, as the editor's previews are: it is no target, and its shots fly as
+// they would and touch nothing.
+void PutOnShow(Node& plane);
+
 // Keeps the battle's camera on a portrait strip at the left of the wide editor window, so that a test
 // flies in the field a player sees, and the panels have the rest.
 class BattleViewport : public Component {
