@@ -19,6 +19,11 @@ int SecondsPerVideo() {
     return DataManager::Instance().gachaRowRefreshDeltaSec;
 }
 
+// A video frees one draw. While a free draw waits it would free nothing more, so it is not offered then.
+bool IsVideoOffered() {
+    return Saved::gachaRowVideo() > 0 && Saved::gachaRowOpenVideo() <= 0;
+}
+
 }  // namespace
 
 QM_REGISTER(UpdateGachaRowWatchTime);
@@ -59,7 +64,7 @@ Routine UpdateGachaRowWatchTime::VideoTimer() {
 // While the video waits, the line tells when it is back; otherwise when the next day's free draw comes.
 void UpdateGachaRowWatchTime::DisplayGachaRefresh() {
     const bool videoReady = Saved::gachaRowVideo() > 0;
-    watchVideoButton->SetActive(videoReady);
+    watchVideoButton->SetActive(IsVideoOffered());
     if (videoReady) {
         gachaRTitleCooldownText->SetText(ToUpper(Localize("Gacha/next free")));
         gachaRefreshCooldownText->SetText(ToFullTimeString(DeltaSecondToNextDay(Clock::LocalNow())));
@@ -80,7 +85,7 @@ Routine UpdateGachaRowWatchTime::DailyCountdown() {
 }
 
 void UpdateGachaRowWatchTime::ViewAd() {
-    if (requestRunning || Saved::gachaRowVideo() <= 0) return;
+    if (requestRunning || !IsVideoOffered()) return;
     requestRunning = true;
     OfferVideo({.position = RewardedPositionType::GachaRowScreen,
                 .screen = "gacha_row_screen",
