@@ -38,6 +38,7 @@ void ShopSceneController::Describe(Fields& fields) {
     fields.Require("noSlotButtons", noSlotButtons);
     fields.Require("subIndexPrefab", subIndexPrefab);
     fields.Require("subIndexContainer", subIndexContainer);
+    fields.Require("bonuses", bonuses);
     fields.Operation("UnlockItem", &ShopSceneController::UnlockItem);
     fields.Operation("ShowPlaneNotBoughtPopup", &ShopSceneController::ShowPlaneNotBoughtPopup);
 }
@@ -100,11 +101,14 @@ void ShopSceneController::DisplaySlots(DeviceType type, const std::vector<Ref<Ga
 
 void ShopSceneController::DisplaySubIndexFromDevices() {
     subIndexContainer->DestroyChildren();
-    for (const StatRow& bonus : FittedBonusRows(currentIndex)) {
+    const std::vector<StatRow> rows = FittedBonusRows(currentIndex);
+    for (const StatRow& bonus : rows) {
         const Ref<Node> row = Instantiate(subIndexPrefab, subIndexContainer);
         row->Find("Label")->Get<Text>()->SetText(TitleForType(bonus.type));
         row->Find("Value")->Get<Text>()->SetText(bonus.value);
     }
+    // Without bonuses the list would leave an empty band above the planes.
+    bonuses->SetActive(!rows.empty());
 }
 
 void ShopSceneController::UnlockItem() {

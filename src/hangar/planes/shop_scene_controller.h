@@ -39,6 +39,7 @@ private:
     Ref<Node> noSlotButtons;  // Covers the slots of a plane that the player lacks.
     Ref<Node> subIndexPrefab;
     Ref<Node> subIndexContainer;
+    Ref<Node> bonuses;  // The list that holds them.
 };
 
 }  // namespace qm
