@@ -1,19 +1,26 @@
 #include "engine/render/render_device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/error.h"
+#include "engine/base/time.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 
 namespace qm {
 namespace {
 
-constexpr std::size_t kTextureBudget = 256 << 20;
+constexpr std::size_t kTextureBudget = 128 << 20;
+// Long enough that a popup opened again soon, or an enemy that comes back, does not wait for its pictures.
+constexpr std::uint64_t kIdleFrames = 10 * Time::kFramesPerSecond;
+// Texts come and go all the time in small textures; sheets seldom, and large.
+constexpr std::size_t kTrimAfter = 1 << 20;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -81,7 +88,14 @@ std::vector<RenderDevice::Held> RenderDevice::HeldTextures() const {
 
 void RenderDevice::Render(const DrawList& list) {
     ++frame;
-    for (const auto& texture : TakePreloads()) Fetch(texture);
+    sceneArrived = Scenes::ActiveName() != scene;
+    if (sceneArrived) {
+        scene = Scenes::ActiveName();
+        for (auto& [texture, resident] : residents) resident.preloaded = false;
+    }
+    for (const auto& texture : TakePreloads()) {
+        if (Fetch(texture)) residents[texture.get()].preloaded = true;
+    }
 
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -123,9 +137,17 @@ SDL_Texture* RenderDevice::Fetch(const std::shared_ptr<const Texture>& source) {
     return resident.texture.get();
 }
 
-// Drops the textures of what no longer exists, then the longest unused ones while over budget.
+// Drops the textures of what no longer exists or is no longer drawn, then the longest unused ones while over
+// budget.
 void RenderDevice::Trim() {
-    std::erase_if(residents, [](const auto& entry) { return entry.second.source.expired(); });
+    std::size_t dropped = 0;
+    std::erase_if(residents, [&](const auto& entry) {
+        const Resident& resident = entry.second;
+        const bool unused = sceneArrived ? resident.lastUsed < frame : resident.lastUsed + kIdleFrames < frame;
+        const bool drop = resident.source.expired() || (unused && !resident.preloaded);
+        if (drop) dropped += resident.bytes;
+        return drop;
+    });
     std::size_t bytes = 0;
     for (const auto& [source, resident] : residents) bytes += resident.bytes;
     while (bytes > kTextureBudget) {
@@ -134,8 +156,12 @@ void RenderDevice::Trim() {
             [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
         if (oldest->second.lastUsed == frame) break;
         bytes -= oldest->second.bytes;
+        dropped += oldest->second.bytes;
         residents.erase(oldest);
     }
+    // The allocator keeps what a dropped sheet freed in the middle of its heap, where the next sheet, of
+    // another size, seldom fits; handing it back keeps the process from holding both.
+    if (dropped >= kTrimAfter) malloc_trim(0);
 }
 
 }  // namespace qm

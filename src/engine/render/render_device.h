@@ -17,7 +17,9 @@ namespace qm {
 class DrawList;
 class Texture;
 
-// Turns draw lists into pixels, and keeps the textures they need within a memory budget.
+// Turns draw lists into pixels, and keeps the textures they need within a memory budget. A texture goes when
+// it has not been drawn for a while, and a scene's textures go as soon as another scene has arrived and not
+// drawn them in its first frame; but what a scene has asked to preload stays as long as that scene does.
 class RenderDevice {
 public:
     // Opens a window of its own. Raises, in one line, if the machine cannot.
@@ -52,6 +54,7 @@ private:
         Handle<SDL_Texture> texture{nullptr, nullptr};  // stays empty if it failed to load
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
+        bool preloaded = false;  // by the scene that is shown
     };
 
     SDL_Texture* Fetch(const std::shared_ptr<const Texture>& source);
@@ -61,6 +64,8 @@ private:
     Handle<SDL_Renderer> renderer;
     std::unordered_map<const Texture*, Resident> residents;
     std::uint64_t frame = 0;
+    std::string scene;
+    bool sceneArrived = false;
 };
 
 }  // namespace qm

@@ -39,7 +39,9 @@ Bitmap CaptureScreen() {
 void DrawOffscreen() {
     DrawList& list = RunState<DrawList>();
     DrawFrame(list);
-    RunState<Offscreen>().device.Render(list);
+    RenderDevice& device = RunState<Offscreen>().device;
+    device.Render(list);
+    device.Present();
 }
 
 std::vector<RenderDevice::Held> OffscreenTextures() {
