@@ -5,6 +5,8 @@
 #include "battle/player/player.h"
 #include "engine/assets/resources.h"
 #include "engine/physics/collider.h"
+#include "engine/base/format.h"
+#include "engine/render/camera.h"
 #include "tools/editor/debug/information_data_editor.h"
 #include "tools/editor/debug/money_charge.h"
 #include "tools/editor/debug/plane_viewer.h"
@@ -85,6 +87,33 @@ TEST_F(EditorPanels, ThePathPreviewWritesTheOffsetOnceForEachMove) {
     Type(Field("OffsetX/Control"), "0.7");
     RunFor(0.1);
     EXPECT_EQ(Field("OffsetX/Control").text(), "0.7");
+}
+
+TEST_F(EditorPanels, ADragOnThePathPreviewMovesItAndTheOffsetButNotThePlane) {
+    Play("press Tabs/Plane\nwait 0.2");
+    ASSERT_EQ(Entry(0, 0).path, "Down");
+    const Vec2 offset = Entry(0, 0).offset;
+    const Ref<Player> plane = hub->ControllerPlayerTest->player;
+    const Vec2 flying = plane->node->Position();
+    // The straight dive is drawn down the field at the offset's x.
+    const auto drag = [&](Vec2 from, Vec2 by) {
+        const Ref<Camera> camera = Camera::Main();
+        const Vec2 a = Screen::ToPixels(camera->WorldToScreen(from));
+        const Vec2 b = Screen::ToPixels(camera->WorldToScreen(from + by));
+        Play(Format("drag {0} {1} {2} {3} 0.5\nwait 0.2", a.x, a.y, b.x, b.y));
+    };
+    drag({offset.x, 0.5f}, {1, 0.5f});
+    EXPECT_EQ(plane->node->Position(), flying);
+    EXPECT_NEAR(std::stof(Field("OffsetX/Control").text()), offset.x + 1, 0.05f);
+    EXPECT_NEAR(std::stof(Field("OffsetY/Control").text()), offset.y + 0.5f, 0.05f);
+    EXPECT_EQ(Entry(0, 0).offset, offset) << "the stage has it once the plane is saved";
+    planes->Save();
+    EXPECT_NEAR(Entry(0, 0).offset.x, offset.x + 1, 0.05f);
+
+    // Away from every line the drag is the plane's.
+    drag({2.2f, 0}, {0.5f, 0});
+    EXPECT_NEAR(plane->node->Position().x, flying.x + 0.5f, 0.05f);
+    EXPECT_NEAR(std::stof(Field("OffsetX/Control").text()), offset.x + 1, 0.05f);
 }
 
 TEST_F(EditorPanels, ThePathPreviewShowsOnlyOnItsPageAndNeverInATest) {

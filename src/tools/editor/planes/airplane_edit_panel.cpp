@@ -1,6 +1,7 @@
 #include "tools/editor/planes/airplane_edit_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/enemies/bosses/boss_new.h"
 #include "battle/enemies/planes/enemy_airplane.h"
@@ -581,8 +582,10 @@ void AirplaneEditPanel::ListPaths(const std::string& own) {
 }
 
 void AirplaneEditPanel::ShowOffset(Vec2 offset) {
-    NumberField("OffsetX")->SetTextWithoutNotify(Numbers::Show(offset.x));
-    NumberField("OffsetY")->SetTextWithoutNotify(Numbers::Show(offset.y));
+    // A drag lands anywhere; the fields take it to a hundredth of a unit.
+    const auto rounded = [](float value) { return Numbers::Show(std::round(value * 100) / 100); };
+    NumberField("OffsetX")->SetTextWithoutNotify(rounded(offset.x));
+    NumberField("OffsetY")->SetTextWithoutNotify(rounded(offset.y));
 }
 
 // ---- Presets

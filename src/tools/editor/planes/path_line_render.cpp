@@ -1,9 +1,16 @@
 #include "tools/editor/planes/path_line_render.h"
 
+#include <algorithm>
+
 #include "engine/render/lines.h"
 #include "tools/editor/planes/airplane_edit_panel.h"
 
 namespace qm {
+namespace {
+
+constexpr float kReach = 0.35f;  // How far from a line a finger may come down and still take hold of it.
+
+}  // namespace
 
 QM_REGISTER(PathLineRender);
 
@@ -40,6 +47,19 @@ void PathLineRender::PlaceAt(Vec2 offset) {
 
 void PathLineRender::MoveTo(Vec2 offset) {
     node->SetLocalPosition(offset);
+}
+
+bool PathLineRender::IsNear(Vec2 point) const {
+    if (!node->IsActive()) return false;
+    const Vec2 place = node->LocalPosition();
+    for (size_t j = 0; 2 * j + 1 < linePos.size() && j < lineList.size(); ++j) {
+        const Vec2 from = linePos[2 * j] + place, to = linePos[2 * j + 1] + place;
+        const Vec2 along = to - from;
+        const float length = glm::dot(along, along);
+        const float share = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.f, 1.f) : 0.f;
+        if (Distance(point, from + along * share) <= kReach) return true;
+    }
+    return false;
 }
 
 void PathLineRender::OnFixedStep() {

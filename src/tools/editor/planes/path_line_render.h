@@ -27,6 +27,9 @@ public:
     void MoveTo(Vec2 offset);
 
     const std::vector<Ref<LineRenderer>>& Lines() const { return lineList; }
+    // Whether a finger that comes down at this point of the world takes hold of the preview: on or beside
+    // one of its lines.
+    bool IsNear(Vec2 point) const;
 
     Ref<AirplaneEditPanel> owner;
 

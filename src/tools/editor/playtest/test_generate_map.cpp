@@ -20,12 +20,14 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "tools/editor/hub/test_scene.h"
+#include "tools/editor/planes/path_line_render.h"
 
 namespace qm {
 namespace {
 
 constexpr float kMarkedAlpha = 0.3f;
 constexpr float kPlayerMargin = 0.5f;
+constexpr float kPlayerReach = 0.8f;  // A finger this near the tested plane takes hold of the plane.
 constexpr char kLabelName[] = "CanvasText";
 constexpr float kMarkHeight = 44;
 constexpr Color kAdjustedLabel = Color::Hex(0xffd34d);  // Of a wave's mark on the map strip.
@@ -371,6 +373,13 @@ void ControllerPlayerTest::BringBack() {
     player->SetHealthPoint(player->maxHealthPoint);
 }
 
+Ref<PathLineRender> ControllerPlayerTest::PreviewAt(Vec2 point) {
+    for (const Ref<PathLineRender>& preview : Scenes::FindAll<PathLineRender>()) {
+        if (preview->IsNear(point)) return preview;
+    }
+    return nullptr;
+}
+
 void ControllerPlayerTest::OnUpdate() {
     if (!player) return;
     const Ref<Camera> camera = Camera::Main();
@@ -378,11 +387,20 @@ void ControllerPlayerTest::OnUpdate() {
         if (touch.phase == TouchPhase::Began) {
             dragging = !touch.overUi && camera->ScreenRect().Contains(touch.position);
             currentMousePos = touch.position;
+            const Vec2 at = camera->ScreenToWorld(touch.position);
+            // The plane keeps what lands on it; a path drawn across it is taken hold of elsewhere.
+            const bool onPlane = Distance(at, player->node->Position()) <= kPlayerReach;
+            draggedPreview = dragging && !onPlane ? PreviewAt(at) : nullptr;
         } else if (touch.lifted()) {
             dragging = false;
+            draggedPreview = nullptr;
         } else if (dragging) {
             const Vec2 moved = camera->ScreenToWorld(touch.position) - camera->ScreenToWorld(currentMousePos);
-            player->node->Move(moved);
+            if (draggedPreview) {
+                draggedPreview->MoveTo(draggedPreview->node->LocalPosition() + moved);
+            } else {
+                player->node->Move(moved);
+            }
             currentMousePos = touch.position;
         }
         break;

@@ -11,6 +11,7 @@ namespace qm {
 class DDAController;
 class EnemySpawner;
 class MoveForward;
+class PathLineRender;
 class Player;
 class PowerUp;
 class ScrollView;
@@ -114,7 +115,9 @@ private:
     bool isMoving = false;
 };
 
-// Lets the developer drag the tested plane about the battle view, and keeps it half a unit inside it.
+// Lets the developer drag the tested plane about the battle view, and keeps it half a unit inside it. A drag that
+// begins on a path preview, away from the plane, moves the preview instead, and with it the offset of the plane
+// being edited.
 class ControllerPlayerTest : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -132,8 +135,12 @@ public:
     Vec2 topRight{0, 0};
 
 private:
+    // The path preview that a finger coming down here takes hold of, if any.
+    static Ref<PathLineRender> PreviewAt(Vec2 point);
+
     Vec2 startPosition{0, -3};
     bool dragging = false;
+    Ref<PathLineRender> draggedPreview;
 };
 
 }  // namespace qm
