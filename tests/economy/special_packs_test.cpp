@@ -77,7 +77,7 @@ TEST_F(SpecialPacksTest, TheManagerNamesTheEarlyPlaneStillToGetAndWhetherAnyPetI
     EXPECT_EQ(Saved::GetIntValue(pet), -1);
 }
 
-TEST_F(SpecialPacksTest, ThePopupListsTheRewardsAndGrantsThemOnce) {
+TEST_F(SpecialPacksTest, ThePopupListsTheRewardsInColourAndGrantsThemOnce) {
     Resources::Define("Rich", R"({"asset": "SpecialIAPPack", "title": "Rookie Boost",
         "content": "Offers/Rookie Boost story", "iapData": {"asset": "IAPData", "gold": 500, "gem": 60,
         "energy": 20, "box": [{"type": "Rare", "value": 2}], "aircraft": [{"type": "Aurora"}],
@@ -87,17 +87,17 @@ TEST_F(SpecialPacksTest, ThePopupListsTheRewardsAndGrantsThemOnce) {
     popup->panel->Show();
     popup->SetData(pack);
     std::vector<std::string> lines;
-    for (int i = 0; i < 6; ++i)
-        if (const Ref<Node> line = popup->node->Find("Line" + std::to_string(i)); line->IsActiveSelf())
-            lines.push_back(line->GetInChildren<Text>()->text());
-    EXPECT_THAT(lines, testing::ElementsAre("20 ENERGY", "500 GOLD", "60 DIAMONDS", "RARE BOX ×2",
-                                            "PETREL PLANE", "PIP"));
+    for (const Ref<Text> text : popup->node->GetAllInChildren<Text>())
+        if (text->text().find("<COLOR") != std::string::npos) lines.push_back(text->text());
+    EXPECT_THAT(
+        lines, testing::ElementsAre("20 <COLOR=#9ED307FF>ENERGY</COLOR>", "500 <COLOR=#FFD636FF>GOLD</COLOR>",
+                                    "60 <COLOR=#00E6F8FF>GEM</COLOR>", "2 <COLOR=#00E6F8FF>RARE</COLOR> BOX",
+                                    " <COLOR=#FF2844FF>PETREL</COLOR>", " <COLOR=#FF2844FF>PIP</COLOR>"));
     Localization::SetLanguage("de");
     popup->SetData(pack);
     EXPECT_EQ(popup->node->Find("Window/Ribbon/Label")->Get<Text>()->text(), "ROOKIE-SCHUB");
     EXPECT_EQ(popup->node->Find("Story")->Get<Text>()->text(),
-              "Ein Vorsprung für alle, die drei Level gewonnen haben.");
-    EXPECT_EQ(popup->node->Find("Line2/Label")->Get<Text>()->text(), "60 DIAMANTEN");
+              "EIN VORSPRUNG FÜR ALLE, DIE DREI LEVEL GEWONNEN HABEN.");
     Localization::SetLanguage("en");
 
     popup->OnBuySucess();

@@ -26,11 +26,11 @@ bool IsEventOpenToPlayer() {
                   DeltaSecond(data.endEvent, now));
     }
     if (bossEventEnableID() == 0) {
-        Log::Info("No event is on, so no event wave");
+        Log::Error("No event is active now");
         return false;
     }
     if (playerMaxLevel() < data.stageBossEvent) {
-        Log::Info("The event wave waits for level {}", data.stageBossEvent);
+        Log::Error("EventWave not enough level");
         return false;
     }
     return true;
@@ -52,7 +52,7 @@ StageDiff MixDataEvent(StageDiff diff) {
     if (!IsEventOpenToPlayer() || Scenes::ActiveName() != Constants::SCENE_MAIN_PLAY) return diff;
     const std::shared_ptr<BossEventWave> wave = DataManager::Instance().GetBossEventData(0)->bossEventWave;
     if (bossEventShowInDay() >= wave->maxBossPerDay) {
-        Log::Info("The event wave has come {} times today, as often as it may", bossEventShowInDay());
+        Log::Error("EventWave no more boss for playing");
         return diff;
     }
     if (!DrawEventWave(*wave)) return diff;

@@ -213,6 +213,7 @@ Routine GameController::AwaitWaveTime(float waveTime, float& clock) {
     while (clock < dueAt()) {
         const float due = dueAt();
         if (std::exchange(moveFastToNextWaveWhenKillAll, false)) {
+            Log::Error("moveFastToNextWaveWhenKillAll");
             if (due - clock > 1) {
                 if (background) background->ChangeSpeed(due - clock);
                 co_await Seconds(1);

@@ -1,19 +1,23 @@
 #include "data/devices/device_stats.h"
 
-#include <algorithm>
+#include <array>
 
 #include "data/data_manager.h"
 #include "data/devices/plane_load.h"
 #include "engine/base/format.h"
-#include "engine/text/localization.h"
 
 namespace qm {
 
-std::string TitleForType(IndexType type) {
-    // A stored value past the list names no stat, and so no term.
-    const std::vector<IndexType> known = EnumValues<IndexType>();
-    if (type == IndexType::None || std::ranges::find(known, type) == known.end()) return {};
-    return Localize(DeviceData::kTermFolder + ("stat " + ToString(type)));
+std::string_view TitleForType(IndexType type) {
+    // In the order of IndexType.
+    // clang-format off
+    static constexpr std::array kTitles{
+        "", "ATK", "SPD", "HP", "WT", "DMG REDUCE", "ATK BONUS", "HP BONUS", "Attract Radius", "Gold Rate",
+        "Item Drop Rate", "Atk Bonus On Low HP", "Pet Bonus", "Cooldown Reduce", "Cap Up", "WT Down",
+        "Atk Boost", "Hp Boost", "Cooldown Boost", "Score Up"};
+    // clang-format on
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < Count(kTitles) ? kTitles[index] : "";
 }
 
 int GradedAttack(const DeviceLevel& row, DeviceGrade grade) {

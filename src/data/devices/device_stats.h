@@ -17,8 +17,8 @@ struct StatRow {
     bool operator==(const StatRow&) const = default;
 };
 
-// In the player's language; empty for a value that is no stat.
-std::string TitleForType(IndexType type);
+// Empty for a value that is no stat.
+std::string_view TitleForType(IndexType type);
 
 // A level row's attack after the factor of the grade.
 int GradedAttack(const DeviceLevel& row, DeviceGrade grade);

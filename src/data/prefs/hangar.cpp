@@ -72,7 +72,7 @@ constexpr RuledKey<int> BoxOpener() {
     return {PrefKey(""), [] { return 0; },
             [](int count) {
                 for (int i = 0; i < count; ++i) BoxGift::Make(type)->Apply();
-                Log::Info("Opened {} {} boxes", count, ToString(type));
+                Log::Error("ADD {} {}Box", count, ToString(type));
             }};
 }
 

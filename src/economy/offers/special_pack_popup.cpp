@@ -7,18 +7,34 @@
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "economy/offers/game_event_manager.h"
-#include "economy/packs/reward_line.h"
 #include "engine/base/strings.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "hangar/pets/pet_progress.h"
+#include "hangar/planes/plane_progress.h"
 
 namespace qm {
 namespace {
 
 namespace Saved = PlayerPrefsManager;
+using enum GameCurrencyType;
 
 constexpr float kSupportPackScale = 0.5f;
+
+std::string Coloured(std::string_view colour, std::string_view text) {
+    return fmt::format("<color={}>{}</color>", colour, text);
+}
+
+std::string MoneyLine(const GameCurrency& money) {
+    const std::string amount = std::to_string(money.value);
+    switch (money.type) {
+        case Energy: return amount + " " + Coloured("#9ED307FF", ToString(Energy));
+        case Diamond: return amount + " " + Coloured("#00E6F8FF", "GEM");
+        case Gold: return amount + " " + Coloured("#FFD636FF", ToString(Gold));
+        default: return amount;
+    }
+}
 
 }  // namespace
 
@@ -37,9 +53,23 @@ void SpecialPackPopup::Describe(Fields& fields) {
     fields.Operation("OnBuySucess", &SpecialPackPopup::OnBuySucess);
 }
 
+std::string SpecialPackPopup::RewardLine(const Ref<Giftable>& gift) {
+    std::string line = gift->Total();
+    if (const Ref<MoneyGift> money = gift.As<MoneyGift>()) line = MoneyLine(money->reward);
+    if (const Ref<BoxGift> box = gift.As<BoxGift>())
+        line = std::to_string(box->reward.amount) + " " + Coloured("#00E6F8FF", ToString(box->reward.type)) +
+               " BOX";
+    if (const Ref<PlaneGift> plane = gift.As<PlaneGift>())
+        line = " " + Coloured("#FF2844FF", PlaneProgress(static_cast<int>(plane->reward.type)).name());
+    if (const Ref<PetGift> pet = gift.As<PetGift>())
+        line =
+            " " + Coloured("#FF2844FF", Localize(PetProgress(static_cast<int>(pet->reward.type)).NameTerm()));
+    return ToUpper(line);
+}
+
 void SpecialPackPopup::SetData(Ref<SpecialIAPPack> pack) {
     tittleText->SetText(ToUpper(Localize(pack->TitleTerm())));
-    descriptionText->SetText(Localize(pack->content));
+    descriptionText->SetText(ToUpper(Localize(pack->content)));
     if (pack->itemSprite) {
         thumbImage->SetPicture(pack->itemSprite);
         thumbImage->node->SetLocalScale(pack->title == supportPackTitle ? kSupportPackScale : 1);
@@ -47,7 +77,7 @@ void SpecialPackPopup::SetData(Ref<SpecialIAPPack> pack) {
     for (const Ref<Node> line : itemTextParents) line->SetActive(false);
     const Gifts gifts = pack->iapData->RewardGiftTable();
     for (int i = 0; i < Count(gifts) && i < Count(itemTexts) && i < Count(itemTextParents); ++i) {
-        itemTexts[i]->SetText(RewardLine(gifts[i]).value_or(gifts[i]->Total()));
+        itemTexts[i]->SetText(RewardLine(gifts[i]));
         itemTextParents[i]->SetActive(true);
     }
     currentSpecialPack = pack;

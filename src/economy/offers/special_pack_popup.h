@@ -8,6 +8,7 @@
 
 namespace qm {
 
+class Giftable;
 class Image;
 class SpecialIAPPack;
 class Text;
@@ -23,6 +24,7 @@ public:
     void OnBuySucess();
 
     // The line of a reward, with its kind in colour.
+    static std::string RewardLine(const Ref<Giftable>& gift);
 
     Ref<UIController> panel;
 

@@ -1,5 +1,4 @@
 #include "data/player_prefs_manager.h"
-#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 
 namespace qm {
@@ -39,7 +38,7 @@ private:
         if (!textVipTicket || !buttonVipTicker) return;
         const bool owned = Saved::vipPack();
         textVipTicket->node->SetActive(owned);
-        if (owned) textVipTicket->SetText(Localize("Shop/owned"));
+        if (owned) textVipTicket->SetText("ALREADY BUY");
         Show(buttonVipTicker, !owned);
     }
 
@@ -49,7 +48,7 @@ private:
         if (buttonStarterPack) Show(buttonStarterPack, !owned);
         if (textStarterPack) {
             textStarterPack->node->SetActive(owned);
-            if (owned) textStarterPack->SetText(Localize("Shop/owned"));
+            if (owned) textStarterPack->SetText("ALREADY BUY");
         }
     }
 

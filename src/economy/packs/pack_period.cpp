@@ -13,7 +13,7 @@ namespace qm {
 
 std::string PeriodLeftText(double startStamp, double now, double periodSeconds) {
     const double days = std::max(0.0, Constants::premiumDuration - 1 - DeltaDay(now, startStamp));
-    return std::to_string(static_cast<int>(days)) + "d " +
+    return std::to_string(static_cast<int>(days)) + "day " +
            ToFullTimeString(periodSeconds - DeltaSecond(now, startStamp));
 }
 

@@ -5,7 +5,7 @@
 
 namespace qm {
 
-// "29d 23:59:59" just after the start: the days counted by the calendar, then the time left of the whole
+// "29day 23:59:59" just after the start: the days counted by the calendar, then the time left of the whole
 // period. So the day figure falls at midnight while the clock runs on from the hour of the start.
 std::string PeriodLeftText(double startStamp, double now, double periodSeconds);
 

@@ -24,7 +24,8 @@ public:
 
 private:
     const IAPData& Record() const;
-    void ShowAmount(int value, int orgValue);
+    void ShowAmount(int value, int orgValue, const char* unit);
+    void SetLine(int index, const std::string& text);
 
     IAPPackName iapPackName = IAPPackName::StarterPack;
     std::vector<Ref<Text>> itemTexts;

@@ -1,6 +1,5 @@
 #include "data/player_prefs_manager.h"
 #include "economy/packs/pack_period.h"
-#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 
 namespace qm {
@@ -9,6 +8,7 @@ namespace {
 namespace Saved = PlayerPrefsManager;
 
 constexpr double kHideTakenSeconds = 0.5;
+constexpr char kTaken[] = "ALREADY TAKE";
 
 }  // namespace
 
@@ -35,7 +35,7 @@ private:
         DisplayPremiumCoolDown();
 
         const bool hasVipPack = Saved::vipPack();
-        vipPackText->SetText(hasVipPack ? Localize("Shop/owned") : "");
+        vipPackText->SetText(hasVipPack ? kTaken : "");
         vipPackText->node->SetActive(hasVipPack);
         // A button that would grant nothing more is no use to the player.
         if (vipPackButton) HideLater(vipPackButton, hasVipPack);
@@ -46,7 +46,7 @@ private:
 
         const bool hasStarterPack = Saved::starterPack();
         HideLater(starterButton, hasStarterPack);
-        starterText->SetText(hasStarterPack ? Localize("Shop/owned") : "");
+        starterText->SetText(hasStarterPack ? kTaken : "");
         starterText->node->SetActive(hasStarterPack);  // An empty label would still take its room.
 
         premiumRoutine.Stop();

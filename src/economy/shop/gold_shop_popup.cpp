@@ -4,7 +4,6 @@
 #include "core/scenes/scene_controller.h"
 #include "core/util/display_format.h"
 #include "data/rewards/gifts.h"
-#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "hangar/widgets/spending.h"
 
@@ -25,7 +24,7 @@ void GoldShopPopup::Describe(Fields& fields) {
 void GoldShopPopup::UpdateView() {
     if (updated) return;
     for (int i = 0; i < Count(goldValue); ++i) {
-        goldValueText.at(i)->SetText(Localize("Shop/line gold", goldValue[i].value));
+        goldValueText.at(i)->SetText(ToShortNumberString(goldValue[i].value) + " Gold");
         gemCostText.at(i)->SetText(ToShortNumberString(gemCost.at(i).value));
     }
     updated = true;

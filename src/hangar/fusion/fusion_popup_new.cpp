@@ -1,18 +1,13 @@
 #include "hangar/fusion/fusion_popup_new.h"
 
 #include "core/popups/info_popup.h"
-#include "core/util/display_format.h"
 #include "core/widgets/game_item.h"
-#include "data/devices/device_stats.h"
 #include "data/player_prefs_manager.h"
 #include "data/prefs/device_inventory.h"
 #include "engine/base/strings.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/text.h"
-#include "engine/ui/theme.h"
 #include "hangar/devices/device_sheet.h"
 #include "hangar/fusion/fusion_results.h"
 #include "hangar/fusion/fusion_rules.h"
@@ -22,9 +17,9 @@
 namespace qm {
 namespace {
 
-// The lit one is the plate's own colour in content.
-constexpr Color kLitPlate = Color::Hex(0x6f93c8);
-constexpr Color kDarkPlate = Color::Hex(0x15284a);
+constexpr std::string_view kWaiting = "<color=#323232FF>WAIT FUSION</color>";
+constexpr std::string_view kUnlocked = "<color=yellow>UNLOCKED</color>";
+constexpr std::string_view kNext = "<color=yellow>UNLOCK</color>";
 
 void OfferWorldBoss() {
     const Ref<MenuSceneController> menu = MenuSceneController::instance;
@@ -81,25 +76,9 @@ void FusionPopupNew::UpdateView() {
 }
 
 void FusionPopupNew::DisplayRows(const Rows& rows, int unlocked, bool marksNext) const {
-    // A bonus that is held reads as itself on a lit plate; the one that this fusion adds is gold, and those still
-    // to come are muted, both on a dark plate.
-    const std::vector<StatRow> bonuses = SubIndexRows(*device.spec);
     for (int row = 0; row < kMostSubIndexes; ++row) {
-        Text& label = *rows[row];
-        Node& plate = *label.node->Parent();
-        plate.SetActive(row < static_cast<int>(device.spec->grade));
-        const bool isHeld = row < unlocked && row < Count(bonuses);
-        if (const Ref<Image> picture = plate.Get<Image>()) picture->SetColor(isHeld ? kLitPlate : kDarkPlate);
-        if (isHeld) {
-            label.SetText(Format("{0} {1}", TitleForType(bonuses[row].type), bonuses[row].value));
-            label.SetColor(kWhite);
-        } else if (row == unlocked && marksNext) {
-            label.SetText(DeviceText("new bonus"));
-            label.SetColor(Theme::ColorNamed("gold"));
-        } else {
-            label.SetText(DeviceText("locked bonus"));
-            label.SetColor(Theme::ColorNamed("muted"));
-        }
+        rows[row]->node->Parent()->SetActive(row < static_cast<int>(device.spec->grade));
+        rows[row]->SetText(row < unlocked ? kUnlocked : row == unlocked && marksNext ? kNext : kWaiting);
     }
 }
 
@@ -107,8 +86,8 @@ void FusionPopupNew::DisplayPrice() {
     const bool hasRoom = HasRoomForSubIndex(*device.spec);
     const int needed = hasRoom ? stoneCostFusion.at(held()) : 0;
     const int owned = std::min(PlayerPrefsManager::stoneWorldBoss(), needed);
-    goldTextFusion->SetText(ToFullNumberString(hasRoom ? goldCostFusion.at(held()) : 0));
-    fusionTextButton->SetText(Localize(hasRoom ? "Equipment and Weapon/fusion" : "max"));
+    goldTextFusion->SetText(ToText(hasRoom ? goldCostFusion.at(held()) : 0));
+    fusionTextButton->SetText(hasRoom ? "FUSION" : "MAX");
     stoneText->SetText(Format("{0}/{1}", owned, needed));
     stoneSlider->SetMaxValue(std::max(needed, 1));
     stoneSlider->SetValue(owned);

@@ -4,7 +4,6 @@
 #include "data/prefs/pref_key.h"
 #include "engine/base/format.h"
 #include "engine/base/math.h"
-#include "engine/text/localization.h"
 #include "platform/clock.h"
 
 namespace qm {
@@ -29,16 +28,12 @@ std::string ClockText(double seconds) {
                        left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute);
 }
 
-CountdownTexts CountdownOf(std::string_view term, double seconds) {
+CountdownTexts CountdownOf(const std::string& label, double seconds) {
     const int left = ToInt(seconds);
-    std::string time = ClockText(seconds);
-    std::string brief = time;
-    if (left >= kSecondsPerDay) {
-        brief = Format("{0}d", left / kSecondsPerDay);
-        const int hours = left % kSecondsPerDay / kSecondsPerHour;
-        time = Format("{0} {1}h {2}m", brief, hours, left % kSecondsPerHour / kSecondsPerMinute);
-    }
-    return {Localize(term, time), brief};
+    if (left < kSecondsPerDay) return {label + ClockText(seconds), ClockText(seconds)};
+    const std::string days = label + Format("{0}d ", left / kSecondsPerDay);
+    const int hours = left % kSecondsPerDay / kSecondsPerHour;
+    return {days + Format("{0}h {1}m", hours, left % kSecondsPerHour / kSecondsPerMinute), days};
 }
 
 }  // namespace qm

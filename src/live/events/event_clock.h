@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace qm {
 
@@ -17,12 +16,11 @@ double SecondsUntil(double date);
 // "07:05:09"
 std::string ClockText(double seconds);
 
-// The time left: for a screen, in a term's sentence ("Ends in 2d 5h 10m"), and for the menu's small button
-// ("2d", or "07:05:09" on the last day).
+// The time left, for a screen and for the menu's button.
 struct CountdownTexts {
     std::string full;
     std::string brief;
 };
-CountdownTexts CountdownOf(std::string_view term, double seconds);
+CountdownTexts CountdownOf(const std::string& label, double seconds);
 
 }  // namespace qm

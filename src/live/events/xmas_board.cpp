@@ -8,7 +8,6 @@
 #include "data/player_prefs_manager.h"
 #include "engine/base/format.h"
 #include "engine/render/screen.h"
-#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -96,7 +95,7 @@ void XmasBoard::Describe(Fields& fields) {
 
 void XmasBoard::Refresh() {
     if (!IsLive()) return;
-    txtReset->SetText(Localize("Event/refresh", resourceData->data.socksReset));
+    txtReset->SetText(Format("Reset {0}", resourceData->data.socksReset));
     SetCurrenSock();
     if (!resourceData->IsOpenToPlayer() || resourceData->data.allEventGiftResource.empty()) return;
     LoadGift();

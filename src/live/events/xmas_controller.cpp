@@ -65,15 +65,15 @@ Routine XmasController::StartEvent() {
     co_await Seconds(kStartDelay);
     SuggestPopup();
 
-    co_await CountTimeEndEvent("Event/ends in", GameData::Current().endEvent);
-    co_await CountTimeEndEvent("Event/rewards end in", GameData::Current().endReward);
+    co_await CountTimeEndEvent("End in: ", GameData::Current().endEvent);
+    co_await CountTimeEndEvent("Reward end: ", GameData::Current().endReward);
     Decorate(false);
     if (eventXmas->isShow()) eventXmas->Hide();
 }
 
-Routine XmasController::CountTimeEndEvent(std::string term, double end) {
+Routine XmasController::CountTimeEndEvent(std::string label, double end) {
     while (SecondsUntil(end) > 0) {
-        const CountdownTexts texts = CountdownOf(term, SecondsUntil(end));
+        const CountdownTexts texts = CountdownOf(label, SecondsUntil(end));
         txtEndEvent->SetText(texts.full);
         txtEnd->SetText(texts.full);
         txtEvent->SetText(texts.brief);

@@ -27,7 +27,7 @@ public:
 private:
     void Restart();
     Routine StartEvent();
-    Routine CountTimeEndEvent(std::string term, double end);
+    Routine CountTimeEndEvent(std::string label, double end);
     void Decorate(bool decorated);
     void SuggestPopup();
 

@@ -96,8 +96,7 @@ int CampaignSceneController::CheckMissions() {
 // ---- A loss
 
 Routine CampaignSceneController::LoseGame(bool canRevive) {
-    Log::Info("Lost: {}",
-              canRevive ? "shot down, so a revive may be offered" : "the waves ran out without a star");
+    Log::Error("canRevive {}", canRevive);
     if (canRevive) Time::SetScale(0);
     co_await AwaitUnpaused();
     co_await RealSeconds(kDeathSeconds);

@@ -86,7 +86,7 @@ void WorldBossMenu::Refresh() {
     UpdateTicket();
     UpdateTimeWorldBossRemain();
     stoneText->SetText(ToText(stoneWorldBoss()));
-    freeTicketText->SetText(Localize("Main Menu/free ticket") + ": " + TimeToDailyReset());
+    freeTicketText->SetText(Localize("Main Menu/free ticket") + " : " + TimeToDailyReset());
     const bool isUnseen = !checkNoticeReward() && !takeRewardWorldBoss();
     if (noticeReward) noticeReward->SetActive(isUnseen || WorldBossWeek::OwedRank().has_value());
 }
@@ -112,11 +112,8 @@ void WorldBossMenu::UpdateTimeWorldBossRemain() {
     }
     takeRewardWorldBoss.Set(false);
     const int seconds = ToInt(LeaderboardManager::SecondsLeftWorldBoss());
-    std::string left = ToFullTimeString(seconds % kSecondsPerDay);
-    // On the last day the days go, rather than read "0d".
-    if (seconds >= kSecondsPerDay)
-        left = fmt::format("{}{} {}", seconds / kSecondsPerDay, Localize("Main Menu/days"), left);
-    timeRemain->SetText(Localize("Main Menu/time left") + ": " + left);
+    timeRemain->SetText(fmt::format("{} : {}{} {}", Localize("Main Menu/time left"), seconds / kSecondsPerDay,
+                                    Localize("Main Menu/days"), ToFullTimeString(seconds % kSecondsPerDay)));
 }
 
 void WorldBossMenu::BuySkill(int skill) {
