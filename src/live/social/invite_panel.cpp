@@ -172,7 +172,7 @@ void InviteFBPanel::UpdateAchvInviteRewardInfo() {
     const int invited = Count(Saved::inviteFriends());
     slider->SetMaxValue(static_cast<float>(next.inviteTotal));
     slider->SetValue(static_cast<float>(invited));
-    invitedText->SetText(Format("{0} / {1}", invited, next.inviteTotal));
+    invitedText->SetText(Format("{0:N0}/{1:N0}", invited, next.inviteTotal));
     collectButton->SetInteractable(Invites::CanCollect());
 }
 
