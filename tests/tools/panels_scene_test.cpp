@@ -137,11 +137,14 @@ TEST_F(EditorPanels, TheGunEditorFollowsThePlaneOnShow) {
     BulletSpawnerEditPanel& guns = *planes->BulletSpawnerEditPanel;
     const Ref<Node> form = guns.node->Find("Form");
     EXPECT_FALSE(form->IsActive()) << "no gun is open yet";
+    const Ref<Node> hint = guns.node->Find("Hint");
+    EXPECT_TRUE(hint->IsActive()) << "and the page says how to open one";
     const Ref<Node> marker = hub->node->Find("EditorGunMarker");
     planes->BeginEditEnemyAirplaneBulletSpawner(0);
     const Ref<BulletSpawner> gun = guns.EditingSpawner;
     ASSERT_TRUE(gun);
     EXPECT_TRUE(form->IsActive());
+    EXPECT_FALSE(hint->IsActive());
 
     // Another entry of the same template: the same gun, with that entry's settings.
     Entry(0, 1).bulletSpawnerDatas = {std::make_shared<BulletSpawnerData>(*gun->SaveDataBulletSpawner())};
@@ -155,6 +158,7 @@ TEST_F(EditorPanels, TheGunEditorFollowsThePlaneOnShow) {
     ASSERT_TRUE(planes->EditingPlane());
     EXPECT_FALSE(guns.EditingSpawner);
     EXPECT_FALSE(form->IsActive());
+    EXPECT_TRUE(hint->IsActive());
     EXPECT_FALSE(marker->IsActiveSelf());
 }
 

@@ -257,6 +257,7 @@ void DDAControllerTest::Describe(Fields& fields) {
     fields.Require("btnSelectAllWave", btnSelectAllWave);
     fields.Require("txtStatus", txtStatus);
     fields.Require("checkApply", checkApply);
+    fields.Add("noRules", noRules);
     fields.Operation("InitClassNewUser", &DDAControllerTest::InitClassNewUser);
     fields.Operation("InitWaveDDA", &DDAControllerTest::InitWaveDDA);
     fields.Operation("InsertClassUser", &DDAControllerTest::InsertClassUser);
@@ -327,6 +328,11 @@ void DDAControllerTest::MakeRow(std::shared_ptr<DDAWaveInfo> rule, int index) {
     row->InitContent(std::move(rule), index);
     row->node->SetActive(true);
     rows.push_back(row);
+    ShowNoRules();
+}
+
+void DDAControllerTest::ShowNoRules() {
+    if (noRules) noRules->SetActive(rows.empty());
 }
 
 void DDAControllerTest::InitWaveDDA() {
@@ -334,6 +340,7 @@ void DDAControllerTest::InitWaveDDA() {
         if (row) Destroy(row->node);
     }
     rows.clear();
+    ShowNoRules();
     waveSelect->SetActive(false);
     const StageData& stage = stageDataForEdit();
     const int d = DifficultySelection();

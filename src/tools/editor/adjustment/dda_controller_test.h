@@ -115,6 +115,7 @@ public:
 private:
     void SelectAllWaves(bool on);
     void MakeRow(std::shared_ptr<DDAWaveInfo> rule, int index);
+    void ShowNoRules();
 
     Ref<Node> objDDA;
     Ref<WaveDDA> waveDDA;
@@ -122,6 +123,7 @@ private:
     Ref<Dropdown> dropMenu, dropDiff, choiceDiffClone;
     Ref<InputField> fileName;
     Ref<Node> waveSelect, contentWaveSelect;
+    Ref<Node> noRules;  // Says what to do while the class shown has no rules.
     Ref<DDAPickItem> waveItem;
     Ref<Toggle> btnSelectAllWave;
     Ref<Text> txtStatus;

@@ -47,6 +47,7 @@ void BulletSpawnerEditPanel::Describe(Fields& fields) {
     fields.Require("toggleTemplate", toggleTemplate);
     fields.Require("subPanels", subPanels);
     fields.Add("editingOnly", editingOnly);
+    fields.Add("idleOnly", idleOnly);
     fields.Operation("OnClickLoadReplaceSpawner", &BulletSpawnerEditPanel::OnClickLoadReplaceSpawner);
     fields.Operation("OnClickSaveReplaceSpawner", &BulletSpawnerEditPanel::OnClickSaveReplaceSpawner);
     fields.Operation("OnCLickSaveAddNewSpawner", &BulletSpawnerEditPanel::OnCLickSaveAddNewSpawner);
@@ -124,6 +125,7 @@ Ref<AirplaneEditPanel> BulletSpawnerEditPanel::Planes() const {
 void BulletSpawnerEditPanel::BeginEdit(Ref<BulletSpawner> spawner) {
     EditingSpawner = spawner;
     for (const Ref<Node>& shown : editingOnly) shown->SetActive(static_cast<bool>(spawner));
+    for (const Ref<Node>& hidden : idleOnly) hidden->SetActive(!spawner);
     UpdateView();
 }
 
@@ -131,6 +133,7 @@ void BulletSpawnerEditPanel::EndEdit() {
     EditingSpawner = nullptr;
     for (const Ref<Node>& panel : subPanels) panel->SetActive(false);
     for (const Ref<Node>& hidden : editingOnly) hidden->SetActive(false);
+    for (const Ref<Node>& shown : idleOnly) shown->SetActive(true);
     editingLabel->SetTerm("editor_gun_none");
 }
 

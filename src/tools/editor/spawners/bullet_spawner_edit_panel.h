@@ -56,7 +56,8 @@ private:
     Ref<Node> fieldTemplate;
     Ref<Node> toggleTemplate;
     std::vector<Ref<Node>> subPanels;  // In the order of spawner_form::Panel.
-    std::vector<Ref<Node>> editingOnly;  // What shows only while a gun is being edited.
+    std::vector<Ref<Node>> editingOnly;  // What shows only while a gun is being edited,
+    std::vector<Ref<Node>> idleOnly;     // and only while none is.
 
     std::vector<int> bulletChoices;  // The bullet id of each entry of the bullet list.
     std::vector<Ref<InputField>> fieldControls;  // By row of the gun table; empty for toggles.
