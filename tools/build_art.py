@@ -4,7 +4,7 @@
     build_art.py SHEET OUT_DIR            writes OUT_DIR/art/<folder>/<sheet>.png and .json
     build_art.py --preview SHEET OUT.png  draws a labelled contact sheet
 
-Each top-level <symbol> is one picture; docs/content.md describes the format.
+Each top-level <symbol> is one picture; docs/content/art.md describes the format.
 """
 
 import argparse
