@@ -1,5 +1,6 @@
 #include "live/events/event_clock.h"
 
+#include "core/util/display_format.h"
 #include "core/util/time_stamp.h"
 #include "data/prefs/pref_key.h"
 #include "engine/base/format.h"
@@ -22,15 +23,9 @@ double SecondsUntil(double date) {
     return DeltaSecond(date, Clock::LocalNow());
 }
 
-std::string ClockText(double seconds) {
-    const int left = ToInt(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", left / kSecondsPerHour,
-                       left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute);
-}
-
 CountdownTexts CountdownOf(const std::string& label, double seconds) {
     const int left = ToInt(seconds);
-    if (left < kSecondsPerDay) return {label + ClockText(seconds), ClockText(seconds)};
+    if (left < kSecondsPerDay) return {label + ToAllHourTimeString(seconds), ToAllHourTimeString(seconds)};
     const std::string days = label + Format("{0}d ", left / kSecondsPerDay);
     const int hours = left % kSecondsPerDay / kSecondsPerHour;
     return {days + Format("{0}h {1}m", hours, left % kSecondsPerHour / kSecondsPerMinute), days};

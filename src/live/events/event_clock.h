@@ -13,8 +13,6 @@ void StoreDate(const TextKey& key, double date);
 std::optional<double> StoredDate(const TextKey& key);
 
 double SecondsUntil(double date);
-// "07:05:09"
-std::string ClockText(double seconds);
 
 // The time left, for a screen and for the menu's button.
 struct CountdownTexts {

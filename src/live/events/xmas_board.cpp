@@ -116,7 +116,7 @@ Routine XmasBoard::CountTime() {
             resourceData->Shuffle();
             LoadGift();
         }
-        txtTimeSecondsReset->SetText(ClockText(SecondsUntil(*due)));
+        txtTimeSecondsReset->SetText(ToAllHourTimeString(SecondsUntil(*due)));
         co_await RealSeconds(1);
     }
 }
