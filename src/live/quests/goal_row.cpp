@@ -80,7 +80,7 @@ void GoalRow::Show(const Goal& goal) {
     slider->node->SetActive(goal.weight == 0);
     slider->SetMaxValue(static_cast<float>(goal.target));
     slider->SetValue(static_cast<float>(goal.shownValue));
-    sliderText->SetText(Format("{0:N0}/{1:N0}", goal.shownValue, goal.target));
+    sliderText->SetText(Format("{0} / {1}", goal.shownValue, goal.target));
 }
 
 void DailyQuestItem::Describe(Fields& fields) {

@@ -28,11 +28,6 @@ Picture InsigniaOf(int starRank) {
     return starRank >= 0 && starRank < Count(medals) ? medals[starRank].sprite : Picture();
 }
 
-// A player who is not on the board has no place, rather than place 0.
-std::string RankText(int rank) {
-    return rank > 0 ? ToFullNumberString(rank) : "-";
-}
-
 // This device knows the player's name, plane and rank better than the board does.
 TopPlayer AsKnownHere(TopPlayer entry) {
     entry.name = VexmoorPlayerPrefs::PlayerName().value_or("");
@@ -78,7 +73,7 @@ void RankRow::Describe(Fields& fields) {
 void RankRow::Show(const TopPlayer& entry) {
     const DataManager& database = DataManager::Instance();
     nameText->SetText(DisplayName(entry.name));
-    rankIndex->SetText(RankText(entry.rank));
+    rankIndex->SetText(ToText(entry.rank));
     ShowIfAny(rankThumb, entry.rank >= 1 && entry.rank <= Count(podium) ? podium[entry.rank - 1] : Picture());
     const Picture* pilot = database.avatar.Find(entry.currentPlane);
     avatar->SetPicture(pilot ? *pilot : stranger);
@@ -95,7 +90,7 @@ void RankItem::UpdateView(const TopPlayer& entry) {
 
 void CurrentPlayerInfo::SetCurrentPlayerInfo(const TopPlayer& entry, LeaderboardType type) {
     Show(AsKnownHere(entry));
-    rankIndex->SetText(RankText(entry.rank));
+    rankIndex->SetText(ToFullNumberString(entry.rank));
     if (type == LeaderboardType::Endless || type == LeaderboardType::PvP) return;
     scoreText->SetText(ToFullNumberString(entry.score));
     winText->SetText(ToFullNumberString(entry.winCount));
