@@ -44,7 +44,7 @@ public:
     void Save();
 
     Ref<qm::EventWaveController> EventWaveController;
-    int EditingWaveAirplaneIndex = -1;
+    int EditingWaveAirplaneIndex = 0;  // The first enemy is open until another is chosen.
 
 private:
     Ref<InputField> liveTime, DamThreshold, TimeThreshold;
