@@ -2,6 +2,7 @@
 // player's typed level and the balance graphs.
 #include <gtest/gtest.h>
 
+#include "engine/base/format.h"
 #include "tools/editor/adjustment/adjustment_rules.h"
 #include "tools/editor/bosses/boss_edit_rules.h"
 #include "tools/editor/drops/drop_rule_rules.h"
@@ -106,6 +107,7 @@ TEST(BossEdit, MissingPatternsAreFilledFromTheBoss) {
 
 TEST(BossEdit, SharesAndTotals) {
     EXPECT_EQ(boss_edit::ShareText(0.125f), "13");
+    EXPECT_EQ(boss_edit::ShareText(1e30f), ToText(kIntMax)) << "a share typed past all sense";
     EXPECT_FLOAT_EQ(boss_edit::ShareFromText("40").value(), 0.4f);
     EXPECT_EQ(boss_edit::ShareFromText("forty"), std::nullopt);
     const float levels[] = {1, 1, 2};

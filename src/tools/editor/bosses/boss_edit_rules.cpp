@@ -16,7 +16,7 @@ SharedList<std::shared_ptr<BulletSpawnerData>> CompletePatterns(
 }
 
 std::string ShareText(float hpLevel) {
-    return ToText(static_cast<int>(std::round(hpLevel * 100)));
+    return ToText(ToInt(std::round(hpLevel * 100)));
 }
 
 std::optional<float> ShareFromText(std::string_view text) {

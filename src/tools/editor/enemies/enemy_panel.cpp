@@ -91,8 +91,9 @@ void EnemyItem::UpdateCalculatedStats() {
     Numbers::Put(*dama, damage);
     Numbers::Put(*hp, health);
     const float atk = diff ? diff->ATKMultiplier : 1, hpm = diff ? diff->HPMultiplier : 1;
-    CalculatedATKText->SetText(Numbers::Show(static_cast<int>(std::floor(atk * static_cast<float>(damage)))));
-    CalculatedHPText->SetText(Numbers::Show(static_cast<int>(std::floor(hpm * static_cast<float>(health)))));
+    // A multiplier typed into the millions still shows a number, the largest there is.
+    CalculatedATKText->SetText(Numbers::Show(FloorToInt(atk * static_cast<float>(damage))));
+    CalculatedHPText->SetText(Numbers::Show(FloorToInt(hpm * static_cast<float>(health))));
 }
 
 void EnemyItem::UpdateCalculatedStats(const std::string& levelText) {
