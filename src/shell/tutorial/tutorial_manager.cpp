@@ -76,7 +76,10 @@ void TutorialManager::OnStart() {
 
 void TutorialManager::OnLateUpdate() {
     // The pointers follow their buttons, which may scroll or slide in.
-    if (pointed && tutorialFX->IsActiveSelf()) tutorialFX->SetPosition(CentreOf(*pointed->node));
+    if (pointed && tutorialFX->IsActiveSelf()) {
+        tutorialFX->SetPosition(CentreOf(*pointed->node));
+        KeepHandOnScreen(*pointed);
+    }
     if (tutorialSkillFX && skillHintTarget && tutorialSkillFX->IsActiveSelf())
         tutorialSkillFX->SetPosition(CentreOf(*skillHintTarget));
 }
@@ -221,6 +224,19 @@ void TutorialManager::KeepAdviceClearOf(const Button& button) {
     const bool buttonIsHigh = target->ScreenBounds().center().y > screen->ScreenBounds().center().y;
     box->SetAnchor(buttonIsHigh ? kLow : kHigh);
     box->SetAnchoredPosition(buttonIsHigh ? Vec2(adviceOffset->x, -adviceOffset->y) : *adviceOffset);
+}
+
+void TutorialManager::KeepHandOnScreen(const Button& button) {
+    // The hand hangs below the button; at the foot of the screen it would be cut off, so there it points down
+    // from above.
+    static constexpr float kHandReach = 280;  // From the button's centre to the far end of the hand, in UI units.
+    const Ref<UiRect> screen = Get<UiRect>();
+    const Ref<UiRect> target = button.Get<UiRect>();
+    if (!screen || !target || screen->height() <= 0) return;
+    const Rect area = screen->ScreenBounds();
+    const float pixelsPerUnit = area.size().y / screen->height();
+    const bool atFoot = target->ScreenBounds().center().y - area.min.y < kHandReach * pixelsPerUnit;
+    tutorialFX->SetLocalScale(Vec2(1, atFoot ? -1 : 1));
 }
 
 Routine TutorialManager::ReleaseBlockerUnlessLeaving() {

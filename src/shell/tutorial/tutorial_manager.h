@@ -58,6 +58,7 @@ private:
     void Attach(Ref<Button> button);
     void Point(Ref<Button> button);
     void KeepAdviceClearOf(const Button& button);
+    void KeepHandOnScreen(const Button& button);
     bool IsStepButton(const Ref<Button>& button) const;
     bool CanReach(const Button& button) const;
     // The button that clears a popup lying over the step's button, if any.
