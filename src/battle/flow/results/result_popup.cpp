@@ -3,8 +3,6 @@
 #include "battle/flow/hud/pause_popup.h"
 #include "core/util/display_format.h"
 #include "core/widgets/daily_gift_item.h"
-#include "engine/base/strings.h"
-#include "engine/text/localization.h"
 #include "shell/map/star_box.h"
 
 namespace qm {
@@ -31,8 +29,7 @@ Ref<DailyGiftItem> ResultPopup::AddReward(Ref<Giftable> gift) {
 
 Routine ResultPopup::RunUpScore(float seconds) {
     co_await RunUpNumber(scoreText, 0, score, seconds);
-    scoreText->SetText(fmt::format("<color=#02FFFCFF>{}  </color>{}", ToUpper(Localize("Leaderboard/score")),
-                                   ToFullNumberString(score)));
+    scoreText->SetText("<color=#02FFFCFF>SCORE  </color>" + ToFullNumberString(score));
 }
 
 Routine RunUpNumber(Ref<Text> text, double from, double to, float seconds) {
