@@ -40,7 +40,8 @@ TEST_F(SpawnerFormTest, TextThatDoesNotReadLeavesTheGunAlone) {
     const struct {
         const spawner_form::Field& field;
         const char* text;
-    } nonsense[] = {{level, "2.5"}, {level, ""}, {delay, "1,5"}, {delay, "nan"}, {delay, "soon"}};
+    } nonsense[] = {{level, "2.5"}, {level, ""}, {level, "1000000"}, {*spawner_form::Find("concurrentBullet"), "100000"},
+                    {delay, "1,5"}, {delay, "nan"}, {delay, "soon"}};
     gun->bulletLevel = 4;
     gun->delay = 0.5f;
     for (const auto& c : nonsense) EXPECT_FALSE(spawner_form::Write(*gun, c.field, c.text)) << c.text;

@@ -187,7 +187,7 @@ TEST_F(Teams, ReplacingKeepsTheEntrysFormationAndNonsenseChangesNothing) {
     EXPECT_EQ(Library()[1].waveData->planes.size(), 8u);
 
     const std::string name = Library()[1].name;
-    for (const char* count : {"", "8.5", "many"}) {
+    for (const char* count : {"", "8.5", "many", "2000000000"}) {
         panel->CountEnemyInput->SetText(count);
         panel->ReplaceTeamToJson();
         panel->SaveTeamAsNewToJson();

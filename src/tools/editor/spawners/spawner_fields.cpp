@@ -11,13 +11,15 @@ namespace {
 
 using S = BulletSpawner;
 
+constexpr int kMostAtOnce = 200;  // The busiest guns of the stages fire 60 volleys.
+
 constexpr Field kFields[] = {
     {"delay", Kind::Decimal, Panel::Bullet, &S::delay},
     {"fireMaxDeltaTime", Kind::Decimal, Panel::Bullet, &S::fireMaxSpeed},
     {"fireMinDeltaTime", Kind::Decimal, Panel::Bullet, &S::fireMinSpeed},
-    {"bulletLevel", Kind::Integer, Panel::Bullet, &S::bulletLevel},
+    {"bulletLevel", Kind::Integer, Panel::Bullet, &S::bulletLevel, kMostAtOnce},
     {"bulletDeltaEuler", Kind::Decimal, Panel::Bullet, &S::bulletDeltaEuler},
-    {"concurrentBullet", Kind::Integer, Panel::Bullet, &S::concurrentBullet},
+    {"concurrentBullet", Kind::Integer, Panel::Bullet, &S::concurrentBullet, kMostAtOnce},
     {"concurrentBulletDelta", Kind::Decimal, Panel::Bullet, &S::concurrentBulletDelta},
     {"concurrentBulletDeltaEuler", Kind::Decimal, Panel::Bullet, &S::concurrentBulletDeltaEuler},
     {"distanceFromCenter", Kind::Decimal, Panel::Bullet, &S::distanceFromCenter},
@@ -117,7 +119,7 @@ bool Write(BulletSpawner& gun, const Field& field, std::string_view text) {
     }
     if (auto* member = std::get_if<int BulletSpawner::*>(&field.member)) {
         const std::optional<int> value = ParseInt(text);
-        if (!value) return false;
+        if (!value || (field.most > 0 && *value > field.most)) return false;
         gun.**member = *value;
         return true;
     }

@@ -25,6 +25,9 @@ struct Field {
     Kind kind;
     Panel panel;
     std::variant<float BulletSpawner::*, int BulletSpawner::*, bool BulletSpawner::*> member;
+    // The most that a count of bullets fired at once may be: a typed slip of a few noughts would stall the
+    // game in the next burst. Zero for a field without a bound.
+    int most = 0;
 };
 
 std::span<const Field> Fields();

@@ -108,8 +108,14 @@ std::vector<std::string> TeamEditPanel::Parameters() const {
     return texts;
 }
 
-std::optional<WaveDataSaveItem> TeamEditPanel::GetTeamInfoSnapshot() const {
+std::optional<int> TeamEditPanel::MemberCount() const {
     const std::optional<int> count = Numbers::ReadInt(CountEnemyInput->text());
+    if (!count || *count > kMostMembers) return std::nullopt;
+    return std::max(*count, 0);
+}
+
+std::optional<WaveDataSaveItem> TeamEditPanel::GetTeamInfoSnapshot() const {
+    const std::optional<int> count = MemberCount();
     if (!count) return std::nullopt;
     const std::optional<StageEnemy> plane = GetAirplaneInfoSnapshot();
     if (!plane) return std::nullopt;
@@ -128,10 +134,10 @@ void TeamEditPanel::SaveTeamAsNewToJson() {
 
 void TeamEditPanel::SaveTeamToJson() {
     if (!generator->GetCurrentTeamItem() || Plane->SelectedId() < 0) return;
-    const std::optional<int> count = Numbers::ReadInt(CountEnemyInput->text());
+    const std::optional<int> count = MemberCount();
     const std::optional<int> coins = Numbers::ReadInt(Plane->NumberField("Coin")->text());
     if (!count || !coins) return;
-    const TeamConcept team(Plane->SelectedId(), std::max(*count, 0), Plane->SelectedPath(), *coins,
+    const TeamConcept team(Plane->SelectedId(), *count, Plane->SelectedPath(), *coins,
                            TeamTypeDropdown->value(), Parameters());
     if (!team.valid()) return;
     generator->SaveTeamToJson(generator->CreateStageTeam(team));

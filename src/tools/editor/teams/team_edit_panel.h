@@ -22,6 +22,7 @@ class Text;
 class TeamEditPanel : public EditorPanel {
 public:
     static constexpr int kParameterFields = 5;
+    static constexpr int kMostMembers = 200;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -52,6 +53,8 @@ public:
 
 private:
     std::vector<std::string> Parameters() const;
+    // The typed number of members; empty when it does not read, or asks for more than a wave can fly.
+    std::optional<int> MemberCount() const;
 };
 
 }  // namespace qm
