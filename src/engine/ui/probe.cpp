@@ -5,6 +5,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/group.h"
 #include "engine/ui/input_router.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace qm::Probe {
@@ -114,7 +115,8 @@ std::vector<std::string> TextProblems() {
             report("has shrunk beyond reading");
 
         const Rect ink = Ink(shown, style, metrics);
-        const bool masked = shown.clip.size() != screen.size();
+        // What scrolls, as a map as large as the screen does, is meant to run past its view.
+        const bool masked = shown.clip.size() != screen.size() || shown.node->GetInParents<ScrollView>();
         if (!masked && !(screen.Contains(ink.min) && screen.Contains(ink.max))) report("runs off the screen");
         for (const auto& [other, otherInk] : inked) {
             if (!ink.Intersection(shown.clip).Intersection(otherInk).empty())

@@ -98,9 +98,12 @@ TEST_F(UiLayoutTest, ATextThatSizesItselfIsNeitherWrappedShrunkNorCutShort) {
 }
 
 TEST_F(UiLayoutTest, TheProbeReportsTextsThatCannotBeRead) {
+    // A text that a view as large as the screen has scrolled half away is no fault.
     Show(
         R"("Cramped": {"base": "ui/Label", "text": "Far too much for so small a box", "size": [60, 20], "offset": [0, 300]},
         "Astray": {"base": "ui/Label", "text": "Astray", "anchor": [1, 0.2]},
+        "World": {"base": "ui/Box", "ScrollView": {"content": "Content"}, "children": {"Content": {"base": "ui/Box",
+            "children": {"Scrolled": {"base": "ui/Label", "text": "Scrolled", "anchor": [0, 0.8]}}}}},
         "Under": {"base": "ui/Label", "text": "Under"},
         "Over": {"base": "ui/Label", "text": "Over"})");
     EXPECT_THAT(Probe::TextProblems(),
