@@ -12,6 +12,13 @@ namespace {
 
 using namespace PlayerPrefsManager;
 using Results = PlaySceneTest;
+using testing::IsEmpty;
+
+// A loss, with a revive or without, is an end that the game expects, and no error.
+std::vector<std::string> errorLines;
+void KeepErrorLines(Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errorLines.emplace_back(line);
+}
 
 TEST_F(Results, StarsComeFromThisBattleAndEarlierOnesButNotToTheDead) {
     using enum StageMissionType;
@@ -57,6 +64,8 @@ TEST_F(Results, ARepeatedWinOpensNoLevelAndItsDoubledGoldIsPaidAtOnce) {
 }
 
 TEST_F(Results, TheReviveOfferWaitsUnderPromptsAndThenRunsOut) {
+    errorLines.clear();
+    Log::SetListener(&KeepErrorLines);
     diamond.Set(9);
     appliedPreItemGold.Set(50);
     Enter("MainPlay");
@@ -69,6 +78,7 @@ TEST_F(Results, TheReviveOfferWaitsUnderPromptsAndThenRunsOut) {
     EXPECT_EQ(diamond(), 9);
     EXPECT_EQ(gold(), 180);
     EXPECT_EQ(sockPoint(), 0);
+    EXPECT_THAT(errorLines, IsEmpty());
 }
 
 TEST_F(Results, ARevivedPlaneWinsIfTheLastWaveFellWithIt) {
@@ -85,10 +95,13 @@ TEST_F(Results, SurvivingWithoutAStarIsALossWithoutARevive) {
     for (StageMission& mission : DataManager::Instance().CampaignLevel(0)->diffs.at(0).mission) {
         mission.type = StageMissionType::Target;
     }
+    errorLines.clear();
+    Log::SetListener(&KeepErrorLines);
     Enter("MainPlay");
     battle()->EndGame(false);
     Play("until node LoseText 3\nuntil node LosePanel 3");
     EXPECT_EQ(loseCount(), 1);
+    EXPECT_THAT(errorLines, IsEmpty());
 }
 
 }  // namespace

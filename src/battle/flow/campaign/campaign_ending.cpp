@@ -96,7 +96,8 @@ int CampaignSceneController::CheckMissions() {
 // ---- A loss
 
 Routine CampaignSceneController::LoseGame(bool canRevive) {
-    Log::Error("canRevive {}", canRevive);
+    // Both ends are expected: the plane was shot down (a revive may follow), or the waves ran out without a star.
+    Log::Info("canRevive {}", canRevive);
     if (canRevive) Time::SetScale(0);
     co_await AwaitUnpaused();
     co_await RealSeconds(kDeathSeconds);
