@@ -85,9 +85,7 @@ void SliderCard::Describe(Fields& fields) {
 SliderCard& SliderCard::SetValue(int uniqueCard, int multiCard, int cardMax, bool levelMax) {
     numberUniqueCard = uniqueCard;
     numberMultiCard = multiCard;
-    // Against a goal, cards past it read as a full bar rather than as "503/10"; the shared cards show their own count.
-    const int held = SaturatingAdd(uniqueCard, multiCard);
-    curentCard->SetText(ToText(levelMax ? held : std::min(held, cardMax)));
+    curentCard->SetText(ToText(SaturatingAdd(uniqueCard, multiCard)));
     sliderUniqueCard->SetMaxValue(cardMax);
     sliderMultiCard->SetMaxValue(cardMax);
     txtSeparate->SetActive(!levelMax);

@@ -1,7 +1,5 @@
 #include "shell/map/star_box.h"
 
-#include <algorithm>
-
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 
@@ -22,8 +20,7 @@ StarBoxProgress StarBoxProgress::Current() {
 }
 
 std::string StarBoxProgress::Label() const {
-    // Stars past a ready box count towards the next one, so they are not shown against this one.
-    return fmt::format("{}/{}", std::min(stars, starsNeeded), starsNeeded);
+    return fmt::format("{}/{}", stars, starsNeeded);
 }
 
 }  // namespace qm

@@ -12,7 +12,7 @@ struct StarBoxProgress {
     static StarBoxProgress Of(std::span<const StarBoxGifts> boxes, int boxesOpened, int totalStars);
     static StarBoxProgress Current();
 
-    // "2/15"; a ready box reads full, "15/15", however many stars lie past it.
+    // "2/15"
     std::string Label() const;
 
     const StarBoxGifts* box = nullptr;  // Null when there are no boxes at all.
