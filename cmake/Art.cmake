@@ -9,7 +9,8 @@ list(REMOVE_ITEM art_sheets palette.svg)
 set(art_outputs)
 foreach(sheet IN LISTS art_sheets)
     string(REGEX REPLACE "\\.svg$" "" name ${sheet})
-    set(outputs ${PROJECT_BINARY_DIR}/assets/art/${name}.png ${PROJECT_BINARY_DIR}/assets/art/${name}.json)
+    # The index is written last, after the one picture or the several pages of the sheet.
+    set(outputs ${PROJECT_BINARY_DIR}/assets/art/${name}.json)
     add_custom_command(
         OUTPUT ${outputs}
         COMMAND Python3::Interpreter ${art_tool} ${art_dir}/${sheet} ${PROJECT_BINARY_DIR}/assets

@@ -2,6 +2,7 @@
 """Renders one SVG sheet of content/art into a texture atlas and its index.
 
     build_art.py SHEET OUT_DIR            writes OUT_DIR/art/<folder>/<sheet>.png and .json
+                                          (a sheet of pages apart: <sheet>.<picture>.png for each picture)
     build_art.py --preview SHEET OUT.png  draws a labelled contact sheet
 
 Each top-level <symbol> is one picture; docs/content/art.md describes the format.
@@ -89,8 +90,10 @@ def ids_in(elements):
 
 
 def load_sheet(path):
-    """Returns the pictures, and a <defs> in which the shapes of picture N are the group "picture.N"."""
+    """Returns the pictures, a <defs> in which the shapes of picture N are the group "picture.N", and whether
+    each picture is a page of its own."""
     root = parse(path)
+    apart = root.get("data-pages") == "apart"
     symbols = root.findall("symbol")
     pictures = [read_picture(symbol) for symbol in symbols]
     names = [picture.name for picture in pictures]
@@ -117,7 +120,7 @@ def load_sheet(path):
     defs.extend(entry for entry in parse(PALETTE).find("defs") if entry.get("id") not in own_ids)
     defs.extend(root)
     check_references(defs)
-    return pictures, defs
+    return pictures, defs, apart
 
 
 def check_references(defs):
@@ -182,11 +185,8 @@ def rasterize(document, png):
         raise SheetError(result.stderr.decode(errors="replace").strip())
 
 
-def build(sheet, out_dir):
-    if not sheet.is_relative_to(ART_DIR):
-        raise SheetError(f"is not inside {ART_DIR}")
-    png = out_dir / "art" / sheet.relative_to(ART_DIR).with_suffix(".png")
-    pictures, defs = load_sheet(sheet)
+def build_page(pictures, defs, png):
+    """Draws the pictures into one atlas, and returns its index."""
     placed, (width, height) = pack(pictures)
     document = new_document(defs, width, height)
     entries = {}
@@ -199,11 +199,30 @@ def build(sheet, out_dir):
             "tile": picture.tile,
         }
     rasterize(document, png)
-    png.with_suffix(".json").write_text(json.dumps({"width": width, "height": height, "pictures": entries}))
+    return {"width": width, "height": height, "pictures": entries}
+
+
+def build(sheet, out_dir):
+    if not sheet.is_relative_to(ART_DIR):
+        raise SheetError(f"is not inside {ART_DIR}")
+    stem = out_dir / "art" / sheet.relative_to(ART_DIR).with_suffix("")
+    pictures, defs, apart = load_sheet(sheet)
+    if not apart:
+        index = build_page(pictures, defs, stem.with_suffix(".png"))
+    else:
+        # Pictures of which a screen shows one or two, such as a plane's evolutions, are pages of their own, so
+        # that the game loads only those that it shows. The defs are shared, and drawn only where used.
+        pages = []
+        for picture in pictures:
+            png = stem.with_name(f"{stem.name}.{picture.name}.png")
+            pages.append({"image": png.name, **build_page([picture], defs, png)})
+        index = {"pages": pages}
+    # Written last: the build takes the index for the sign that the sheet is done.
+    stem.with_suffix(".json").write_text(json.dumps(index))
 
 
 def preview(sheet, png):
-    pictures, defs = load_sheet(sheet)
+    pictures, defs, _ = load_sheet(sheet)
     sizes, cells, labels = [], [], []
     for picture in pictures:
         w, h = picture.box[2:]

@@ -39,20 +39,31 @@ Picture HandleTo(const AtlasRegion& region, const std::shared_ptr<const Atlas>& 
     return Picture(std::shared_ptr<const AtlasRegion>(atlas, &region));
 }
 
-void ReadIndex(const std::string& sheet, Library& library) {
-    const std::string stem = (Engine::AssetsDir() / "art").string() + "/" + sheet;
-    std::error_code ignored;
-    if (sheet.find('.') != sheet.npos || !std::filesystem::exists(stem + ".json", ignored)) return;
-    const Json index = ReadContentFile(stem + ".json");
-    const std::string image = stem + "." + index.value("format", "png");
+void ReadPage(const std::string& sheet, const Json& page, const std::string& image, Library& library) {
     std::vector<AtlasRegion> regions;
-    for (const auto& [name, entry] : index.at("pictures").items()) {
+    for (const auto& [name, entry] : page.at("pictures").items()) {
         regions.push_back(ReadRegion(sheet + "/" + name, entry));
     }
-    const auto atlas = std::make_shared<Atlas>(index.at("width"), index.at("height"), std::move(regions),
+    const auto atlas = std::make_shared<Atlas>(page.at("width"), page.at("height"), std::move(regions),
                                                [image] { return Bitmap::Load(image); });
     for (const AtlasRegion& region : atlas->regions())
         library.pictures[region.name] = HandleTo(region, atlas);
+}
+
+// A sheet is one atlas, or several pages that each are one.
+void ReadIndex(const std::string& sheet, Library& library) {
+    const std::filesystem::path stem = Engine::AssetsDir() / "art" / sheet;
+    std::error_code ignored;
+    if (sheet.find('.') != sheet.npos || !std::filesystem::exists(stem.string() + ".json", ignored)) return;
+    const Json index = ReadContentFile(stem.string() + ".json");
+    if (!index.contains("pages")) {
+        return ReadPage(sheet, index, stem.string() + "." + index.value("format", "png"), library);
+    }
+    for (const Json& page : index.at("pages")) {
+        const std::string image = page.at("image");
+        if (image.find('/') != image.npos) Fail("The index of '{}' names a page outside its folder", sheet);
+        ReadPage(sheet, page, (stem.parent_path() / image).string(), library);
+    }
 }
 
 }  // namespace

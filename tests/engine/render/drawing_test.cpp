@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/lines.h"
 #include "engine/render/particle_system.h"
@@ -8,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace qm {
@@ -177,6 +181,33 @@ TEST_F(DrawingTest, AReusedTrailDoesNotReachBackToItsLastPlace) {
     trail->node->SetActive(true);
     RunFrames();
     EXPECT_EQ(ColorAt(CaptureScreen(), {1, 0}), 0x404040);
+}
+
+// A plane's evolutions are pages apart, a small window draws from the halves alone, and a scene's textures go
+// with it, but for what the scene that follows draws.
+TEST_F(DrawingTest, OnlyTheTexturesOfWhatTheSceneDrawsAreHeld) {
+    const auto held = [] {
+        std::vector<std::string> labels;
+        for (const RenderDevice::Held& texture : OffscreenTextures()) labels.push_back(texture.label);
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    };
+    const auto scene = [](std::string_view picture) {
+        return fmt::format(R"({{"children": {{"Camera": {{"Camera": {{}}}}, "Shown": {{"Sprite": {{"picture": "{}",
+            "size": 3}}}}}}}})", picture);
+    };
+    Resources::Define("scenes/Hangar", scene("planes/kestrel/LV1"));
+    Resources::Define("scenes/Battle", scene("engine/fx/dot"));
+    Scenes::LoadNow("Hangar");
+    CaptureScreen();
+    EXPECT_THAT(held(), testing::ElementsAre("planes/kestrel (smaller)"));
+    Screen::SetOutputSize({1080, 1920});
+    CaptureScreen();
+    EXPECT_THAT(held(), testing::ElementsAre("planes/kestrel", "planes/kestrel (smaller)"));
+
+    Scenes::LoadNow("Battle");
+    CaptureScreen();
+    EXPECT_THAT(held(), testing::ElementsAre("engine/fx"));
 }
 
 }  // namespace
