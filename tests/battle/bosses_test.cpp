@@ -201,14 +201,21 @@ TEST_F(BossTest, ASplittingBossCannotBeHitUntilItsHalvesAreApartAndThenEachIsHit
     }, 6));
     EXPECT_EQ(boss->healthPoint(), health);
 
+    const auto hull = [](Ref<Boss> half) { return half->node->Find("Hull")->Get<Sprite>()->WorldBounds(); };
     RunFor(0.5);
-    for (const Ref<Boss> half : Scenes::FindAll<Boss>()) {
+    const std::vector<Ref<Boss>> halves = Scenes::FindAll<Boss>();
+    for (const Ref<Boss> half : halves) {
         SCOPED_TRACE(half->node->name);
         const std::vector<Ref<Collider>> live = hitAreas(half);
         ASSERT_EQ(live.size(), 1);
-        const Rect hull = half->node->Find("Hull")->Get<Sprite>()->WorldBounds();
-        EXPECT_TRUE(hull.Contains(live[0]->bounds().center()));
-        EXPECT_LT(live[0]->bounds().width(), hull.width());
+        EXPECT_TRUE(hull(half).Contains(live[0]->bounds().center()));
+        EXPECT_LT(live[0]->bounds().width(), hull(half).width());
+    }
+
+    // And they keep to their own sides, so that the player has to leave room on both.
+    for (int step = 0; step < 100; ++step) {
+        ASSERT_FALSE(hull(halves[0]).Overlaps(hull(halves[1]))) << "after " << step * 0.2 << " s";
+        RunFor(0.2);
     }
 }
 

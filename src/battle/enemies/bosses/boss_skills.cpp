@@ -91,6 +91,7 @@ void AirplaneSkillMitosis::Describe(Fields& fields) {
     fields.Require("parent", parent);
     fields.Require("airplanePrefab", airplanePrefab);
     fields.Add("skillAnimator", skillAnimator);
+    fields.Add("partedBox", partedBox);
 }
 
 Routine AirplaneSkillMitosis::Split() {
@@ -105,6 +106,7 @@ Routine AirplaneSkillMitosis::Split() {
 
     const Ref<Boss> clone = MakeClone();
     parent->node->SetPosition(kSplitPoint - kSplitOffset);
+    if (partedBox) parent->Get<FloatAround>()->SetBox((*partedBox)[0], (*partedBox)[1]);
     SetFighting(*parent, true);
     SetFighting(*clone, true);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "battle/enemies/bosses/boss_unit.h"
 #include "battle/player/skills/airplane_skill.h"
 
@@ -62,6 +65,7 @@ private:
     Ref<Boss> parent;
     Ref<Boss> airplanePrefab;
     Ref<Animator> skillAnimator;  // Takes the bool "useSkill".
+    std::optional<std::array<Vec2, 2>> partedBox;  // Where the parent floats once parted, if not where it did.
 };
 
 // Lets an egg-layer's animation lay the egg.

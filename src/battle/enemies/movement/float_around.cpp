@@ -18,6 +18,8 @@ void FloatAround::Describe(Fields& fields) {
 
 void FloatAround::OnCreate() {
     cacheSpeed = speed;
+    cacheMinPosition = minPosition;
+    cacheMaxPosition = maxPosition;
     startsCentred = startMoveCenter;
     target = minPosition;
     if (const Ref<Airplane> plane = Get<Airplane>()) plane->onDied.Connect(this, &FloatAround::Forget);
@@ -29,6 +31,11 @@ void FloatAround::OnDisable() {
     leg.Kill();
     Tween::PauseAll(node);
     if (!node->IsActive()) Forget();
+}
+
+void FloatAround::SetBox(Vec2 min, Vec2 max) {
+    minPosition = min;
+    maxPosition = max;
 }
 
 void FloatAround::Begin() {
@@ -68,6 +75,8 @@ void FloatAround::ResetTarget() {
 
 void FloatAround::Forget() {
     speed = cacheSpeed;
+    minPosition = cacheMinPosition;
+    maxPosition = cacheMaxPosition;
     target = minPosition;
     startMoveCenter = startsCentred;
     doneMoveCenter = false;

@@ -12,6 +12,9 @@ public:
     void OnCreate() override;
     void OnDisable() override;
 
+    // Moves the box from the next leg on, for as long as the unit stays in play.
+    void SetBox(Vec2 min, Vec2 max);
+
     // While set, the node goes to x = 0 at the end of its leg and stays there, with `doneMoveCenter` set.
     bool startMoveCenter = false;
     bool doneMoveCenter = false;
@@ -30,6 +33,8 @@ private:
     bool randomSpeed = false;
 
     float cacheSpeed = 0;
+    Vec2 cacheMinPosition{0, 0};
+    Vec2 cacheMaxPosition{0, 0};
     bool startsCentred = false;
     Vec2 target{0, 0};
     Tween leg;
