@@ -35,10 +35,7 @@ void ChallengeSceneController::SetupSkill(const std::vector<int>& levels) {
 }
 
 void ChallengeSceneController::PauseGame() {
-    if (gameController->gameEnded() || Time::Scale() == 0) return;
-    Time::SetScale(0);
-    pausePanel->UpdateView();
-    pausePanel->panel->Show();
+    pausePanel->PauseBattle(*gameController);
 }
 
 Routine ChallengeSceneController::WindDown(float seconds) {

@@ -129,10 +129,7 @@ void CampaignSceneController::OnUpdate() {
 }
 
 void CampaignSceneController::PauseGame() {
-    if (gameController->gameEnded() || Time::Scale() == 0) return;
-    Time::SetScale(0);
-    pausePanel->UpdateView();
-    pausePanel->panel->Show();
+    pausePanel->PauseBattle(*gameController);
 }
 
 Routine CampaignSceneController::AwaitUnpaused() {

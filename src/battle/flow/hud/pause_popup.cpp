@@ -63,6 +63,13 @@ void PausePopup::UpdateView() {
     }
 }
 
+void PausePopup::PauseBattle(const GameController& battle) {
+    if (battle.gameEnded() || Time::Scale() == 0) return;
+    Time::SetScale(0);
+    UpdateView();
+    panel->Show();
+}
+
 void PausePopup::OnClickBackToMap() {
     const int plane = selectedAirplane();
     GameAnalyticsI::LogSkipStage(selectedLevel() + 1, selectedLevelDifficulty(), plane,

@@ -6,6 +6,7 @@
 
 namespace qm {
 
+class GameController;
 class Text;
 class Toggle;
 class UIController;
@@ -16,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
 
     void UpdateView();
+    // Stops the battle under the panel, unless it is over or stopped already.
+    void PauseBattle(const GameController& battle);
 
     Ref<UIController> panel;
 
