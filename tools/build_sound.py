@@ -8,6 +8,7 @@ the user's cache folder, so that a fresh build folder costs next to nothing.
 """
 
 import argparse
+import array
 import contextlib
 import hashlib
 import json
@@ -31,6 +32,8 @@ FLOAT = ["-e", "floating-point", "-b", "32"]
 LAYER_HEADROOM_DB = -18  # sox clips between effects, so everything is mixed low and raised at the end.
 TRIM_TAIL = "reverse silence 1 0.002 -78d fade t 0.005 reverse".split()
 LONGEST_RING_OUT_SECONDS = 12
+SEAM_SECONDS = 0.01  # What is looked at on either side of a loop's seam,
+SILENCE_DB = -60  # and a level below which it is silent.
 
 
 class SoundError(Exception):
@@ -66,6 +69,28 @@ def measure(path):
 
 def gain_to(level, measured, peak):
     return ["gain", f"{min(level - measured, PEAK_LIMIT_DB - peak):.2f}"]
+
+
+def samples_at_seam(path, seconds):
+    """The last and the first `seconds` of a file, mixed to mono, as floats."""
+    def part(*trim):
+        raw = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-", "trim", *trim], capture_output=True, check=True)
+        return array.array("f", raw.stdout)
+
+    return part(f"-{seconds}"), part("0", f"{seconds}")
+
+
+def check_seam(path):
+    """A loop runs from its last sample into its first as smoothly as it runs on either side, and does not fall silent
+    there: a step larger than any nearby is a click, and silence at either end a gap."""
+    tail, head = samples_at_seam(path, SEAM_SECONDS)
+    joined = list(tail) + list(head)
+    steps = [abs(after - before) for before, after in zip(joined, joined[1:])]
+    seam = steps.pop(len(tail) - 1)
+    if seam > 2 * max(steps) + 1e-4:  # The hair is for the rounding of 16-bit samples near silence.
+        raise SoundError(f"the loop clicks at its seam: a step of {seam:.4f} against {max(steps):.4f} beside it")
+    if min(max(map(abs, tail)), max(map(abs, head))) < 10 ** (SILENCE_DB / 20):
+        raise SoundError("the loop falls silent at its seam")
 
 
 def fold_into_loop(source, seconds, work):
@@ -112,6 +137,8 @@ class Effect:
             mix = fold_into_loop(mix, self.loop_seconds, work)
         peak, _, loudest = measure(mix)
         sox(mix, "-e", "signed", "-b", "16", output, *gain_to(self.level, loudest, peak))
+        if self.loop_seconds:
+            check_seam(output)
 
 
 @dataclass
@@ -156,6 +183,8 @@ class Score:
             mix = fold_into_loop(mix, seconds, work)
         peak, mean, _ = measure(mix)
         sox(mix, "-C", "4", output, *gain_to(level, mean, peak))
+        if seconds:
+            check_seam(output)  # As it plays: after the coding, which could have broken it.
 
 
 def parse_layers(line, voices):
