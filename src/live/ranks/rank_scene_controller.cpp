@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace qm {
+namespace {
+
+// As many rows as leave the lower half of the well free for the notice.
+constexpr int kFewRows = 2;
+
+}  // namespace
 
 QM_REGISTER(RankSceneController);
 
@@ -11,6 +17,7 @@ void RankList::Describe(Fields& fields) {
     fields.Require("container", container);
     fields.Require("rankItemPrefab", rankItemPrefab);
     fields.Require("emptyNotice", emptyNotice);
+    fields.Add("fewNotice", fewNotice);
     fields.Require("failureNotice", failureNotice);
 }
 
@@ -18,6 +25,7 @@ bool RankList::BeginLoad() {
     if (loading->IsActiveSelf()) return false;
     loading->SetActive(true);
     emptyNotice->SetActive(false);
+    if (fewNotice) fewNotice->SetActive(false);
     failureNotice->SetActive(false);
     return true;
 }
@@ -26,6 +34,7 @@ void RankList::EndLoad(const LeaderboardManager::Board& rows) {
     loading->SetActive(false);
     if (!rows) return failureNotice->SetActive(container->ChildCount() == 0);
     emptyNotice->SetActive(rows->empty());
+    if (fewNotice) fewNotice->SetActive(!rows->empty() && Count(*rows) <= kFewRows);
     container->DestroyChildren();
     for (int i = 0; i < std::min(Count(*rows), LeaderboardManager::kListedRows); ++i)
         Instantiate(rankItemPrefab, container)->UpdateView(rows->at(i));

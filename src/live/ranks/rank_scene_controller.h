@@ -20,6 +20,7 @@ protected:
 private:
     Ref<RankItem> rankItemPrefab;
     Ref<Node> emptyNotice;
+    Ref<Node> fewNotice;  // Under a board of one or two rows, which would otherwise stand over an empty well.
     Ref<Node> failureNotice;
 };
 
