@@ -37,10 +37,11 @@ TEST_F(SpawnerFormTest, TextThatDoesNotReadLeavesTheGunAlone) {
     const Ref<BulletSpawner> gun = Gun();
     const spawner_form::Field& level = *spawner_form::Find("bulletLevel");
     const spawner_form::Field& delay = *spawner_form::Find("delay");
+    const spawner_form::Field& volleys = *spawner_form::Find("concurrentBullet");
     const struct {
         const spawner_form::Field& field;
         const char* text;
-    } nonsense[] = {{level, "2.5"}, {level, ""}, {level, "1000000"}, {*spawner_form::Find("concurrentBullet"), "100000"},
+    } nonsense[] = {{level, "2.5"}, {level, ""}, {level, "1000000"}, {volleys, "100000"},
                     {delay, "1,5"}, {delay, "nan"}, {delay, "soon"}};
     gun->bulletLevel = 4;
     gun->delay = 0.5f;
