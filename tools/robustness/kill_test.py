@@ -12,6 +12,7 @@ through: a purchase charged without its goods, or the goods without the charge, 
 """
 
 import argparse
+import os
 import random
 import re
 import shutil
@@ -159,6 +160,8 @@ include steps/to_menu.play
 # The operations that change what a kill leaves on the disk.
 FILE_CALLS = "openat,rename,renameat,renameat2,unlink,unlinkat,fsync,fdatasync"
 TRACED = re.compile(r"^\d+\s+(\w+)\(")
+# The leak checker of a sanitized build cannot work under a tracer.
+TRACED_ENV = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
 
 
 def restore_steps(playtest, damaged, work):
@@ -168,7 +171,7 @@ def restore_steps(playtest, damaged, work):
     shutil.copytree(damaged, folder)
     subprocess.run(["strace", "-f", "-qq", "-y", "-o", str(trace), "-e", f"trace={FILE_CALLS}", playtest,
                     "--data-dir", str(folder)], input="wait 1\n", text=True, capture_output=True, check=True,
-                   cwd=ROOT)
+                   cwd=ROOT, env=TRACED_ENV)
     counts, steps, in_place = {}, [], False
     for line in trace.read_text().splitlines():
         call = TRACED.match(line)
@@ -191,7 +194,8 @@ def kill_restore_once(playtest, damaged, work, step):
     shutil.copytree(damaged, folder)
     inject = f"inject={call}:signal=KILL:when={count}"
     subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", f"trace={call}", "-e", inject, playtest,
-                    "--data-dir", str(folder)], input="wait 1\n", text=True, capture_output=True, cwd=ROOT)
+                    "--data-dir", str(folder)], input="wait 1\n", text=True, capture_output=True, cwd=ROOT,
+                   env=TRACED_ENV)
     start = subprocess.run([playtest, "--data-dir", str(folder)], input="wait 1\nget player_gold\n", text=True,
                            capture_output=True, cwd=ROOT)
     try:
