@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/base/error.h"
 #include "engine/base/time.h"
@@ -21,6 +22,7 @@ constexpr std::size_t kTextureBudget = 128 << 20;
 constexpr std::uint64_t kIdleFrames = 10 * Time::kFramesPerSecond;
 // Texts come and go all the time in small textures; sheets seldom, and large.
 constexpr std::size_t kTrimAfter = 1 << 20;
+constexpr int kMapApartFrom = 1 << 20;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -42,6 +44,10 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
                                  windowFlags | SDL_WINDOW_OPENGL),
                 SDL_DestroyWindow),
       renderer(nullptr, SDL_DestroyRenderer) {
+    // Sheets, their copies and their textures come and go in blocks of a megabyte and more. The allocator
+    // would take such blocks from its heap once one had been freed, and keep what they leave there; mapped
+    // apart, each goes back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, kMapApartFrom);
     if (!sdlWindow) Fail("Cannot open a window: {}", SDL_GetError());
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer.reset(SDL_CreateRenderer(window(), -1, flags));
@@ -88,13 +94,10 @@ std::vector<RenderDevice::Held> RenderDevice::HeldTextures() const {
 
 void RenderDevice::Render(const DrawList& list) {
     ++frame;
-    sceneArrived = Scenes::ActiveName() != scene;
-    if (sceneArrived) {
+    const std::vector<std::shared_ptr<const Texture>> preloads = TakePreloads();
+    if (Scenes::ActiveName() != scene) {
         scene = Scenes::ActiveName();
-        for (auto& [texture, resident] : residents) resident.preloaded = false;
-    }
-    for (const auto& texture : TakePreloads()) {
-        if (Fetch(texture)) residents[texture.get()].preloaded = true;
+        LeaveScene(list, preloads);
     }
 
     SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -112,6 +115,25 @@ void RenderDevice::Render(const DrawList& list) {
                            batch.vertexCount, &list.indices()[batch.firstIndex], batch.indexCount);
     }
     Trim();
+    for (const auto& texture : preloads) {
+        if (Fetch(texture)) residents[texture.get()].preloaded = true;
+    }
+}
+
+// Drops the textures of the scene that has gone, but for those that the new one draws now or preloads, before
+// any of the new ones is made: the two scenes' textures are never held at once.
+void RenderDevice::LeaveScene(const DrawList& list, const std::vector<std::shared_ptr<const Texture>>& preloads) {
+    std::unordered_set<const Texture*> kept;
+    for (const DrawList::Batch& batch : list.batches()) kept.insert(batch.texture.get());
+    for (const auto& texture : preloads) kept.insert(texture.get());
+    std::size_t dropped = 0;
+    std::erase_if(residents, [&](const auto& entry) {
+        const bool drop = !kept.contains(entry.first);
+        if (drop) dropped += entry.second.bytes;
+        return drop;
+    });
+    for (auto& [texture, resident] : residents) resident.preloaded = false;
+    if (dropped >= kTrimAfter) malloc_trim(0);
 }
 
 SDL_Texture* RenderDevice::Fetch(const std::shared_ptr<const Texture>& source) {
@@ -143,7 +165,7 @@ void RenderDevice::Trim() {
     std::size_t dropped = 0;
     std::erase_if(residents, [&](const auto& entry) {
         const Resident& resident = entry.second;
-        const bool unused = sceneArrived ? resident.lastUsed < frame : resident.lastUsed + kIdleFrames < frame;
+        const bool unused = resident.lastUsed + kIdleFrames < frame;
         const bool drop = resident.source.expired() || (unused && !resident.preloaded);
         if (drop) dropped += resident.bytes;
         return drop;

@@ -59,13 +59,13 @@ private:
 
     SDL_Texture* Fetch(const std::shared_ptr<const Texture>& source);
     void Trim();
+    void LeaveScene(const DrawList& list, const std::vector<std::shared_ptr<const Texture>>& preloads);
 
     Handle<SDL_Window> sdlWindow;
     Handle<SDL_Renderer> renderer;
     std::unordered_map<const Texture*, Resident> residents;
     std::uint64_t frame = 0;
     std::string scene;
-    bool sceneArrived = false;
 };
 
 }  // namespace qm

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# window_tour.sh BUILD: plays the real game in its 540 x 960 window on the current display (software GL will do)
+# as a returning player who goes to the hangar, the plane shop and a battle, and back to the home tab, and
+# reports the game's memory after each. Run it as:
+#     xvfb-run --auto-servernum --server-args="-screen 0 800x1067x24" tools/perf/window_tour.sh build
+# The clicks go to where the driver finds the buttons on a screen of that size.
+set -euo pipefail
+build=$1
+export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LANG=C.UTF-8
+XDG_DATA_HOME=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+
+# The driver makes a returning player's save, whose greetings of the day are over.
+journeys=$(dirname "$0")/../../tests/journeys
+(cd "$journeys" && printf 'set player_gold int 100000\ninclude steps/to_menu.play\n' |
+    "$OLDPWD/$build/playtest" --data-dir "$XDG_DATA_HOME/quillmere" --now "$(date '+%F %T')" >/dev/null)
+
+"$build/quillmere" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillmere$')
+xdotool windowfocus "$window"
+
+memory() {
+    echo "$1: $(awk '/VmRSS/ {rss = $2} /VmHWM/ {hwm = $2} END {printf "%.1f MB resident, peak %.1f MB", rss / 1024, hwm / 1024}' "/proc/$game/status")"
+}
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep "$3"
+    if [[ -n ${SHOTS:-} ]]; then xwd -root -silent >"$SHOTS/$1-$2.xwd"; fi
+}
+
+sleep 10
+# The season's event greets each start with its popup, which the back key puts away.
+xdotool key Escape
+sleep 2
+memory "home tab"
+click 64 701 4   # Hangar
+memory "hangar"
+click 64 379 4   # its plane shop
+memory "plane shop"
+click 46 96 2    # back to the hangar
+click 46 96 4    # back to the home tab
+click 270 807 3  # Play: the map
+click 105 715 3  # the first level
+click 270 776 40 # into the battle, which the plane waits out where it starts
+memory "battle"
+# Escape pauses; the pause's home button, or a lost battle's, leads back. A few tries get past either.
+for _ in 1 2 3; do xdotool key Escape; sleep 2; done
+memory "after the battle"
