@@ -3,6 +3,7 @@
 #include "battle/flow/background/full_width_scroller.h"
 #include "data/data_signals.h"
 #include "data/stage/level_enviroment.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/tiled_sprite.h"
 #include "support/platform_test.h"
 
@@ -25,6 +26,32 @@ protected:
 
     Ref<FullWidthScroller> scroller;
 };
+
+// The brightness of the middle pixel of a ground, from 0 to 255, as the eye weighs the colours.
+float MedianBrightness(const Bitmap& ground) {
+    std::vector<float> brightness;
+    brightness.reserve(ground.pixels.size());
+    for (const std::uint32_t pixel : ground.pixels) {
+        brightness.push_back(0.2126f * ((pixel >> 16) & 0xff) + 0.7152f * ((pixel >> 8) & 0xff) +
+                             0.0722f * (pixel & 0xff));
+    }
+    const auto middle = brightness.begin() + static_cast<std::ptrdiff_t>(brightness.size() / 2);
+    std::nth_element(brightness.begin(), middle, brightness.end());
+    return *middle;
+}
+
+// The open sea of the first chapter sits near 65; pale ice, sand or fields above this would take the light
+// from the white planes, their shots and the coins.
+constexpr float kBrightestGround = 105;
+
+TEST_F(BackgroundTest, EveryGroundStaysDarkerThanWhatFliesOverIt) {
+    for (const StageBackground background : EnumValues<StageBackground>()) {
+        const std::string name = ToString(background);
+        EXPECT_LT(MedianBrightness(Bitmap::Load(Engine::AssetsDir() / "art/terrain" / (name + ".jpg"))),
+                  kBrightestGround)
+            << name;
+    }
+}
 
 TEST_F(BackgroundTest, StopsHoldAndEveryOtherSpeedReturnsToTheScenes) {
     const float normal = scroller->scrollSpeed.y;
