@@ -29,6 +29,8 @@ public:
     void BackPhysicalPopup();
 
     bool IsLeaving() const { return hasBegunLoad; }
+    // Whether a popup or screen that the back key would close is showing.
+    bool HasOpenPopup() const { return !OpenPopups().empty(); }
 
     // Set by screens while the back key must be ignored.
     bool disableBack = false;

@@ -10,6 +10,7 @@
 #include "data/player_prefs_manager.h"
 #include "economy/packs/pack_grants.h"
 #include "platform/clock.h"
+#include "shell/menu/menu_scene_controller.h"
 
 namespace qm {
 namespace {
@@ -233,8 +234,10 @@ bool ControlPackageHidden::CheckIntervalSuggestMinutes(const Suggest& offer) {
 
 // ---- Showing
 
+// An offer waits until the player is back on the bare menu: it never covers a gift or a screen being used.
 Routine ControlPackageHidden::showPopupSuggest(std::string sku) {
     co_await Seconds(Rules().suggestPopupDelay);
+    co_await Until([] { return !MenuSceneController::instance || !MenuSceneController::instance->HasOpenPopup(); });
     if (const Ref<UIController> popup = PopupOf(sku)) popup->Show();
 }
 

@@ -120,7 +120,8 @@ void MenuSceneController::OnCreate() {
     for (const Ref<Node> button : testButton) button->SetActive(false);
     PreItemChoice::ClearApplied();
     CheckStarRank();
-    if (Saved::checkFirstShowDailyGift() && !Saved::isTutorial()) {
+    // Once a day, and only while the day's gift is still to be claimed.
+    if (Saved::checkFirstShowDailyGift() && !Saved::isTutorial() && Saved::isDailyGiftNotify()) {
         Open(dailyGiftPopup);
         Saved::checkFirstShowDailyGift.Set(false);
     }
@@ -352,8 +353,10 @@ Routine MenuSceneController::IdleTimeCount() {
     }
 }
 
+// The day's share waits for the popups of arrival, so that it never opens over one of them.
 Routine MenuSceneController::CheckPack30DailyReward() {
     co_await RealSeconds(kPackRewardDelay);
+    co_await Until([this] { return !HasOpenPopup(); });
     PayMonthlyPacks();
 }
 
