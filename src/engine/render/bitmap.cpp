@@ -34,16 +34,21 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+// Converts straight into the bitmap, so that a sheet is held twice at most while it loads, not three times.
 std::optional<Bitmap> FromSurface(SDL_Surface* decoded) {
-    const Surface source(decoded, SDL_FreeSurface);
+    Surface source(decoded, SDL_FreeSurface);
     if (!source) return std::nullopt;
-    const Surface argb(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!argb) return std::nullopt;
-    Bitmap bitmap(argb->w, argb->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const std::uint32_t*>(argb->pixels) + y * (argb->pitch / 4);
-        std::transform(row, row + bitmap.width, &bitmap.at(0, y), Premultiplied);
+    // Pixels by palette cannot be converted in one go.
+    if (SDL_ISPIXELFORMAT_INDEXED(source->format->format)) {
+        source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!source) return std::nullopt;
     }
+    Bitmap bitmap(source->w, source->h);
+    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+        return std::nullopt;
+    }
+    std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), bitmap.pixels.begin(), Premultiplied);
     return bitmap;
 }
 

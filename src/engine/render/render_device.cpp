@@ -94,10 +94,16 @@ std::vector<RenderDevice::Held> RenderDevice::HeldTextures() const {
 
 void RenderDevice::Render(const DrawList& list) {
     ++frame;
-    const std::vector<std::shared_ptr<const Texture>> preloads = TakePreloads();
-    if (Scenes::ActiveName() != scene) {
+    const bool sceneArrived = Scenes::ActiveName() != scene;
+    // What the last scene asked for and did not get, it no longer needs.
+    if (sceneArrived) preloads.clear();
+    for (auto& texture : TakePreloads()) {
+        if (std::find(preloads.begin(), preloads.end(), texture) == preloads.end())
+            preloads.push_back(std::move(texture));
+    }
+    if (sceneArrived) {
         scene = Scenes::ActiveName();
-        LeaveScene(list, preloads);
+        LeaveScene(list);
     }
 
     SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -115,14 +121,17 @@ void RenderDevice::Render(const DrawList& list) {
                            batch.vertexCount, &list.indices()[batch.firstIndex], batch.indexCount);
     }
     Trim();
-    for (const auto& texture : preloads) {
-        if (Fetch(texture)) residents[texture.get()].preloaded = true;
+    // One a frame, so that the driver has let go of the last scene's textures, and the next to come seldom
+    // waits for more than one.
+    if (!preloads.empty()) {
+        if (Fetch(preloads.front())) residents[preloads.front().get()].preloaded = true;
+        preloads.erase(preloads.begin());
     }
 }
 
 // Drops the textures of the scene that has gone, but for those that the new one draws now or preloads, before
 // any of the new ones is made: the two scenes' textures are never held at once.
-void RenderDevice::LeaveScene(const DrawList& list, const std::vector<std::shared_ptr<const Texture>>& preloads) {
+void RenderDevice::LeaveScene(const DrawList& list) {
     std::unordered_set<const Texture*> kept;
     for (const DrawList::Batch& batch : list.batches()) kept.insert(batch.texture.get());
     for (const auto& texture : preloads) kept.insert(texture.get());

@@ -59,13 +59,14 @@ private:
 
     SDL_Texture* Fetch(const std::shared_ptr<const Texture>& source);
     void Trim();
-    void LeaveScene(const DrawList& list, const std::vector<std::shared_ptr<const Texture>>& preloads);
+    void LeaveScene(const DrawList& list);
 
     Handle<SDL_Window> sdlWindow;
     Handle<SDL_Renderer> renderer;
     std::unordered_map<const Texture*, Resident> residents;
     std::uint64_t frame = 0;
     std::string scene;
+    std::vector<std::shared_ptr<const Texture>> preloads;  // that wait to be made
 };
 
 }  // namespace qm
