@@ -12,6 +12,7 @@
 #include "battle/player/guns/bullet_spawner.h"
 #include "battle/player/units/airplane.h"
 #include "data/constants.h"
+#include "engine/base/object_heap.h"
 #include "engine/engine.h"
 #include "engine/prelude.h"
 #include "platform/platform.h"
@@ -19,6 +20,11 @@
 namespace {
 
 size_t allocations = 0;
+
+// Objects come from a heap of their own, which the operator below does not see.
+size_t AllAllocations() {
+    return allocations + qm::ObjectHeap::Allocations();
+}
 
 }  // namespace
 
@@ -129,9 +135,9 @@ void BattleFrame(benchmark::State& state) {
 
     size_t allocated = 0;
     for (auto _ : state) {
-        const size_t before = allocations;
+        const size_t before = AllAllocations();
         battle.RunFrame();
-        allocated += allocations - before;
+        allocated += AllAllocations() - before;
     }
     state.counters["allocations"] = allocated;
     if (Errors::Count() > 0) state.SkipWithError("the engine caught errors");

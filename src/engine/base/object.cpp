@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/object_heap.h"
 
 namespace qm {
 namespace {
@@ -40,6 +41,14 @@ Object::Object() {
     }
     table.slots[identity.slot].object = this;
     identity.generation = table.slots[identity.slot].generation;
+}
+
+void* Object::operator new(size_t size) {
+    return ObjectHeap::Allocate(size);
+}
+
+void Object::operator delete(void* memory, size_t size) {
+    ObjectHeap::Free(memory, size);
 }
 
 Object::~Object() {

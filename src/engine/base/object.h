@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 
@@ -45,6 +46,14 @@ public:
     virtual void Describe(Fields&) {}
 
     ObjectId objectId() const { return identity; }
+
+    // Objects are kept together, apart from the general heap (see object_heap.h).
+    static void* operator new(size_t size);
+    static void operator delete(void* memory, size_t size);
+    static void* operator new(size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, size_t size, std::align_val_t alignment) {
+        ::operator delete(memory, size, alignment);
+    }
 
 private:
     friend class Node;

@@ -1,0 +1,91 @@
+#include "engine/base/object_heap.h"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+namespace qm {
+namespace {
+
+constexpr size_t kGrain = 16;
+constexpr size_t kLargest = 1024;  // Larger objects are few, and go to the general heap.
+constexpr size_t kBlockSize = size_t{2} << 20;
+
+struct FreeCell {
+    FreeCell* next;
+};
+
+struct Heap {
+    std::array<FreeCell*, kLargest / kGrain> freeCells{};
+    char* cursor = nullptr;
+    char* end = nullptr;
+    size_t allocations = 0;
+};
+
+// Never destroyed: objects that statics own may be freed after every destructor has run.
+Heap& TheHeap() {
+    static Heap& heap = *new Heap;
+    return heap;
+}
+
+size_t ClassOf(size_t size) {
+    return (size + kGrain - 1) / kGrain - 1;
+}
+
+char* NewBlock() {
+    void* block = std::aligned_alloc(kBlockSize, kBlockSize);
+    if (block == nullptr) throw std::bad_alloc();
+    // A hint: where the system declines, the block is mapped in small pages and still dense.
+    madvise(block, kBlockSize, MADV_HUGEPAGE);
+    return static_cast<char*>(block);
+}
+
+}  // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+
+// The address sanitizer finds a use after free only in memory that it hands out itself.
+void* ObjectHeap::Allocate(size_t size) {
+    ++TheHeap().allocations;
+    return ::operator new(size);
+}
+
+void ObjectHeap::Free(void* memory, size_t size) {
+    ::operator delete(memory, size);
+}
+
+#else
+
+void* ObjectHeap::Allocate(size_t size) {
+    Heap& heap = TheHeap();
+    ++heap.allocations;
+    if (size == 0 || size > kLargest) return ::operator new(size);
+    FreeCell*& freed = heap.freeCells[ClassOf(size)];
+    if (freed != nullptr) return std::exchange(freed, freed->next);
+
+    const size_t rounded = (ClassOf(size) + 1) * kGrain;
+    if (heap.end - heap.cursor < static_cast<ptrdiff_t>(rounded)) {
+        // What is left of the old block is too little for this object; it serves none.
+        heap.cursor = NewBlock();
+        heap.end = heap.cursor + kBlockSize;
+    }
+    return std::exchange(heap.cursor, heap.cursor + rounded);
+}
+
+void ObjectHeap::Free(void* memory, size_t size) {
+    if (memory == nullptr) return;
+    if (size == 0 || size > kLargest) return ::operator delete(memory, size);
+    FreeCell*& freed = TheHeap().freeCells[ClassOf(size)];
+    freed = new (memory) FreeCell{freed};
+}
+
+#endif
+
+size_t ObjectHeap::Allocations() {
+    return TheHeap().allocations;
+}
+
+}  // namespace qm
