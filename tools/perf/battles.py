@@ -48,8 +48,8 @@ class Game:
         raise RuntimeError(f"no {field}")
 
     def textures(self):
-        """Megabytes of textures that drawing holds."""
-        return self.run("textures")["megabytes"]
+        """Megabytes of textures that drawing holds; none without drawing, where asking would open the driver."""
+        return self.run("textures")["megabytes"] if self.drawing else 0
 
     def close(self):
         self.process.stdin.close()
@@ -66,6 +66,7 @@ def main():
 
     game = Game(arguments.playtest, arguments.seed)
     game.run(f"draw {arguments.draw}")
+    game.drawing = arguments.draw > 0
     for line in ["set first_run text 1", "set plane_state_0 int 1", "set plane_level_0 int 19"]:
         game.run(line)
     # The splash screen's own waits run on the simulated clock, far faster than the wall's; so this is an upper
