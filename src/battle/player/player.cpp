@@ -109,7 +109,7 @@ void Player::SetupAirplane(int hp, int dam, int) {
     if (isWingman()) return;
     if (PlayerPrefsManager::videoAdsRespawn() == 1) {
         SetHealthPoint(ToInt(hp * kVideoReviveHealth));
-        GameData::Current().maxHealthPlayer += healthPoint();
+        GameData::Current().maxHealthPlayer = SaturatingAdd(GameData::Current().maxHealthPlayer, healthPoint());
     }
     GameData::Current().playerHP = hp;
 }
@@ -289,7 +289,11 @@ void Player::CallEndlessMissle() {
 
 void Player::Heal(int amount) {
     SetHealthPoint(SaturatingAdd(healthPoint(), amount));
-    if (!isWingman()) GameData::Current().maxHealthPlayer += std::min(amount, realMaxHealth - healthPoint());
+    // A plane boosted past its built health adds a negative share each heal; a long run must not wrap the tally.
+    if (!isWingman()) {
+        int& tally = GameData::Current().maxHealthPlayer;
+        tally = SaturatingAdd(tally, std::min(amount, realMaxHealth - healthPoint()));
+    }
 }
 
 bool Player::isWingman() const {
