@@ -120,6 +120,8 @@ void MenuSceneController::OnCreate() {
     for (const Ref<Node> button : testButton) button->SetActive(false);
     PreItemChoice::ClearApplied();
     CheckStarRank();
+    // The rank's title is written in the language of the moment; a change in the settings writes it again.
+    Localization::LanguageChanged().Connect(this, &MenuSceneController::CheckStarRank);
     // Once a day, and only while the day's gift is still to be claimed.
     if (Saved::checkFirstShowDailyGift() && !Saved::isTutorial() && Saved::isDailyGiftNotify()) {
         Open(dailyGiftPopup);
