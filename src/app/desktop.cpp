@@ -3,10 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <thread>
 
+#include "app/frame_log.h"
 #include "engine/base/time.h"
+#include "engine/scene/scenes.h"
 #include "platform/http_client.h"
 #include "platform/window/window.h"
 
@@ -20,7 +23,8 @@ constexpr auto kFrameLength = SteadyClock::duration(std::chrono::seconds(1)) / T
 constexpr int kMostFramesPerDrawing = 5;
 constexpr auto kNapWhilePaused = std::chrono::milliseconds(100);
 
-// Decides how many frames are due, so that game time keeps to the wall clock.
+// Decides how many frames are due, so that game time keeps to the wall clock. Beyond the most that one drawing
+// may take, they are dropped, and the game slows down.
 class FramePacer {
 public:
     int WaitForFrames() {
@@ -28,7 +32,7 @@ public:
         const SteadyClock::time_point now = SteadyClock::now();
         const int due = 1 + static_cast<int>((now - next) / kFrameLength);
         next = due > kMostFramesPerDrawing ? now + kFrameLength : next + due * kFrameLength;
-        return std::min(due, kMostFramesPerDrawing);
+        return due;
     }
     void Restart() { next = SteadyClock::now(); }
 
@@ -36,8 +40,30 @@ private:
     SteadyClock::time_point next = SteadyClock::now();
 };
 
+double SecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+// Runs the frames that are due and draws the last of them.
+FrameLog::Turn RunTurn(Engine& engine, Window& window, int due) {
+    FrameLog::Turn turn{.due = due};
+    const SteadyClock::time_point start = SteadyClock::now();
+    for (int frame = 1; frame < std::min(due, kMostFramesPerDrawing); ++frame) engine.RunFrame();
+    engine.RunFrame([&] {
+        const SteadyClock::time_point drawStart = SteadyClock::now();
+        window.Draw();
+        turn.drawing = SecondsSince(drawStart);
+    });
+    turn.simulation = SecondsSince(start) - turn.drawing;
+    const SteadyClock::time_point presentStart = SteadyClock::now();
+    window.Present();
+    turn.presenting = SecondsSince(presentStart);
+    return turn;
+}
+
 void RunFrames(Engine& engine, Window& window) {
     FramePacer pacer;
+    std::optional<FrameLog> log = FrameLog::FromEnvironment();
     while (!Engine::IsQuitRequested() && !Errors::BrokenContent()) {
         const int due = pacer.WaitForFrames();
         const bool windowChanged = window.PollEvents(engine);
@@ -47,13 +73,17 @@ void RunFrames(Engine& engine, Window& window) {
             // Time stands still, but the window may be uncovered or resized.
             std::this_thread::sleep_for(kNapWhilePaused);
             pacer.Restart();
+            if (log) log->Restart(SteadyClock::now());
             if (!windowChanged || window.IsMinimized()) continue;
             window.Draw();
-        } else {
-            for (int frame = 1; frame < due; ++frame) engine.RunFrame();
-            engine.RunFrame([&] { window.Draw(); });
+            window.Present();
+            continue;
         }
-        window.Present();
+        const FrameLog::Turn turn = RunTurn(engine, window, due);
+        if (!log) continue;
+        if (const std::optional<std::string> line = log->Add(turn, SteadyClock::now(), Scenes::ActiveName())) {
+            fmt::print(stderr, "{}\n", *line);
+        }
     }
 }
 

@@ -1,0 +1,40 @@
+#include "app/frame_log.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace qm {
+
+std::optional<FrameLog> FrameLog::FromEnvironment() {
+    const char* wanted = std::getenv("QUILLMERE_FRAME_LOG");
+    if (wanted == nullptr || *wanted == '\0') return std::nullopt;
+    return FrameLog(Clock::now());
+}
+
+std::optional<std::string> FrameLog::Add(const Turn& turn, Clock::time_point now, const std::string& scene) {
+    ++drawn;
+    late += turn.due - 1;
+    const double seconds = turn.simulation + turn.drawing + turn.presenting;
+    busy += seconds;
+    if (seconds > slowestSeconds) {
+        slowest = turn;
+        slowestSeconds = seconds;
+    }
+    const double elapsed = std::chrono::duration<double>(now - since).count();
+    if (elapsed < 1) return std::nullopt;
+
+    std::string line = fmt::format(
+        "frames: {} drawn in {:.2f} s, {} late, in {}; {:.1f} ms a drawing, slowest {:.1f} ms (simulation {:.1f}, "
+        "drawing {:.1f}, presenting {:.1f})",
+        drawn, elapsed, late, scene.empty() ? "no scene" : scene, busy / drawn * 1e3, slowestSeconds * 1e3, slowest.simulation * 1e3,
+        slowest.drawing * 1e3, slowest.presenting * 1e3);
+    Restart(now);
+    return line;
+}
+
+void FrameLog::Restart(Clock::time_point now) {
+    *this = FrameLog(now);
+}
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace qm {
+
+// What the window's loop did in each second: how many drawings it made, how many frames came late, how long a
+// drawing took on average, and where the slowest one's time went. Set QUILLMERE_FRAME_LOG=1 to have a line of it on standard error every
+// second; tools/perf/frames.sh reads them.
+//
+// A frame is late when the loop found it due together with another and drew only the later of the two, or had
+// to drop it because too many were due at once. A window that holds 60 frames a second makes 60 drawings a
+// second with none late.
+class FrameLog {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // One turn of the loop: the frames it found due, and the seconds that it spent on each part.
+    struct Turn {
+        int due = 1;
+        double simulation = 0;  // The frames' hooks, physics and draw list.
+        double drawing = 0;     // Handing the draw list to the driver.
+        double presenting = 0;  // Waiting for the driver to put it on the screen.
+    };
+
+    // Empty unless QUILLMERE_FRAME_LOG is set.
+    static std::optional<FrameLog> FromEnvironment();
+
+    explicit FrameLog(Clock::time_point start) : since(start) {}
+
+    // Counts a turn that ended at `now`. Once a second has passed since the last line, returns the next one,
+    // which names the scene that is showing.
+    std::optional<std::string> Add(const Turn& turn, Clock::time_point now, const std::string& scene);
+    // Time stood still, for a pause: the next line counts from here.
+    void Restart(Clock::time_point now);
+
+private:
+    Clock::time_point since;
+    int drawn = 0;
+    int late = 0;
+    double busy = 0;
+    Turn slowest;
+    double slowestSeconds = -1;
+};
+
+}  // namespace qm
