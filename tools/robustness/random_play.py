@@ -2,16 +2,18 @@
 """Random play: the driver's monkey on fresh, mid-game and finished profiles, with clock jumps, pauses and
 restarts, checking between bursts that no balance went negative and that the screen can still be left.
 
-    tools/robustness/random_play.py [--playtest build-sanitize/playtest] [--seeds 20] [--hours 10] [--jobs 3]
+    tools/robustness/random_play.py [--playtest build-sanitize/playtest] [--seeds 21] [--hours 10] [--jobs 3]
 
-The hours are simulated time, shared out over the seeds. Exits non-zero if any seed found a fault; each fault
-is printed with its seed, so `--seeds 1 --first-seed N` plays that seed again.
+The hours are simulated time, shared out over the seeds, which take the three profiles in turn. Exits non-zero
+if any seed found a fault; each fault is printed with its seed, so `--seeds 1 --first-seed N` plays that seed
+again.
 """
 
 import argparse
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -46,15 +48,29 @@ PROFILES = {
 JUMPS = [120, 3600, 6 * 3600, 86400, 7 * 86400, -3600, -86400]
 
 
-# Monkeys seldom find their way into a battle, so now and then a burst starts with the way there.
+# Monkeys seldom find their way into a battle, so now and then a burst starts with the way there: the play
+# button, one of the levels of the chapter that it opens on (a locked one ends the try), and the start. Each step
+# names what shows it when it is hidden: the play button is on the home tab, and popups (the login calendar,
+# offers) or a page cover it until the back key puts them away. A back too many asks to quit, and the next one
+# declines. A monkey already in a battle (the tutorial's, say) stays in it; the back key closes its pause panel.
+WAY_TO_BATTLE = [(re.compile(r"PlayButton"), "HomeTabButton"), (re.compile(r"Level\d+"), None),
+                 (re.compile(r"StartButton"), None)]
+
+
 def into_battle(run, random_source):
-    for names in (["PlayButton", "HomeTabButton"], [f"Level{random_source.randint(1, 5)}", "Level1"],
-                  ["StartButton"]):
-        buttons = {button["name"] for button in run("ui")["buttons"]}
-        name = next((name for name in names if name in buttons), None)
-        if name is None:
+    for step, shows_it in WAY_TO_BATTLE:
+        for _ in range(5):
+            buttons = {button["name"] for button in run("ui")["buttons"]}
+            names = sorted(name for name in buttons if step.fullmatch(name))
+            if names or "PauseButton" in buttons:
+                break
+            run(f"tap {shows_it}" if shows_it in buttons else "back")
+            run("wait 0.5")
+        else:
             return 0
-        run(f"tap {name}")
+        if not names:
+            break
+        run(f"tap {random_source.choice(names)}")
         run("wait 1.5")
     seconds = round(random_source.uniform(10, 120))
     run("autopilot on")
@@ -123,6 +139,7 @@ def play(seed, arguments):
     folder = tempfile.mkdtemp(prefix=f"random-play-{seed}-")
     log_path = Path(folder) / "stderr.log"
     played = 0.0
+    battles = 0
     scenes = set()
     try:
         with open(log_path, "w") as log:
@@ -132,7 +149,9 @@ def play(seed, arguments):
                     run(line)
                 while played < budget:
                     if random_source.random() < 0.3:
-                        played += into_battle(run, random_source)
+                        seconds = into_battle(run, random_source)
+                        played += seconds
+                        battles += seconds > 0
                     burst = random_source.uniform(20, 180)
                     run(f"monkey {burst:.0f}")
                     played += burst
@@ -157,12 +176,12 @@ def play(seed, arguments):
                   if line.startswith("error in ") or "runtime error" in line or "Sanitizer" in line]
         if errors or status != 0:
             raise Fault(f"exit status {status}: " + " | ".join(errors[:5]))
-        return seed, profile, played, scenes, None
+        return seed, profile, played, battles, scenes, None
     except Fault as fault:
         kept = Path(tempfile.gettempdir()) / f"random-play-fault-{seed}"
         shutil.rmtree(kept, ignore_errors=True)
         shutil.copytree(folder, kept)
-        return seed, profile, played, scenes, f"{fault} (kept in {kept})"
+        return seed, profile, played, battles, scenes, f"{fault} (kept in {kept})"
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -170,7 +189,7 @@ def play(seed, arguments):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--playtest", default=str(ROOT / "build-sanitize/playtest"))
-    parser.add_argument("--seeds", type=int, default=20)
+    parser.add_argument("--seeds", type=int, default=21)
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--hours", type=float, default=10)
     parser.add_argument("--jobs", type=int, default=3)
@@ -179,8 +198,9 @@ def main():
     seeds = range(arguments.first_seed, arguments.first_seed + arguments.seeds)
     faults = 0
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        for seed, profile, played, scenes, fault in pool.map(lambda seed: play(seed, arguments), seeds):
-            print(f"seed {seed} ({profile}): {played / 60:.0f} simulated minutes on {', '.join(sorted(scenes))}: "
+        for seed, profile, played, battles, scenes, fault in pool.map(lambda seed: play(seed, arguments), seeds):
+            print(f"seed {seed} ({profile}): {played / 60:.0f} simulated minutes, {battles} battles on the "
+                  f"autopilot, on {', '.join(sorted(scene for scene in scenes if scene))}: "
                   f"{fault or 'fine'}", flush=True)
             faults += fault is not None
     print(f"{len(seeds) - faults} of {len(seeds)} seeds fine")
