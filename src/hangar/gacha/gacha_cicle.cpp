@@ -174,9 +174,7 @@ void GachaCicle::RefreshGacha() {
 }
 
 void GachaCicle::OnClickStartButton() {
-    if (checkBack || watchVideo) return;
-    // Without a ticket the tap offers the ways to get one, as the plus beside the count does, rather than nothing.
-    if (Saved::ticket() <= 0) return popupIAPGachaTicket->Show();
+    if (checkBack || watchVideo || Saved::ticket() <= 0) return;
     Saved::ticket.Add(-1);
     checkSpin = true;
     RandomItem();
