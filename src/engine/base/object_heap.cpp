@@ -31,18 +31,6 @@ Heap& TheHeap() {
     return heap;
 }
 
-size_t ClassOf(size_t size) {
-    return (size + kGrain - 1) / kGrain - 1;
-}
-
-char* NewBlock() {
-    void* block = std::aligned_alloc(kBlockSize, kBlockSize);
-    if (block == nullptr) throw std::bad_alloc();
-    // A hint: where the system declines, the block is mapped in small pages and still dense.
-    madvise(block, kBlockSize, MADV_HUGEPAGE);
-    return static_cast<char*>(block);
-}
-
 }  // namespace
 
 #ifdef __SANITIZE_ADDRESS__
@@ -58,6 +46,22 @@ void ObjectHeap::Free(void* memory, size_t size) {
 }
 
 #else
+
+namespace {
+
+size_t ClassOf(size_t size) {
+    return (size + kGrain - 1) / kGrain - 1;
+}
+
+char* NewBlock() {
+    void* block = std::aligned_alloc(kBlockSize, kBlockSize);
+    if (block == nullptr) throw std::bad_alloc();
+    // A hint: where the system declines, the block is mapped in small pages and still dense.
+    madvise(block, kBlockSize, MADV_HUGEPAGE);
+    return static_cast<char*>(block);
+}
+
+}  // namespace
 
 void* ObjectHeap::Allocate(size_t size) {
     Heap& heap = TheHeap();
