@@ -5,8 +5,8 @@ restarts, checking between bursts that no balance went negative and that the scr
     tools/robustness/random_play.py [--playtest build-sanitize/playtest] [--seeds 21] [--hours 10] [--jobs 3]
 
 The hours are simulated time, shared out over the seeds, which take the three profiles in turn. Exits non-zero
-if any seed found a fault; each fault is printed with its seed, so `--seeds 1 --first-seed N` plays that seed
-again.
+if any seed found a fault; each fault is printed with the arguments that play its seed again, its share of the
+hours among them.
 """
 
 import argparse
@@ -181,7 +181,8 @@ def play(seed, arguments):
         kept = Path(tempfile.gettempdir()) / f"random-play-fault-{seed}"
         shutil.rmtree(kept, ignore_errors=True)
         shutil.copytree(folder, kept)
-        return seed, profile, played, battles, scenes, f"{fault} (kept in {kept})"
+        replay = f"--seeds 1 --first-seed {seed} --hours {arguments.hours / arguments.seeds!r}"
+        return seed, profile, played, battles, scenes, f"{fault} (kept in {kept}; {replay} plays it again)"
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
