@@ -120,7 +120,15 @@ void DeviceSceneController::DisplayWeight(const WeightCheck& weight) {
     maxText->SetActive(!weight.fits);
 }
 
+// The instructor enables the button that a step points at, also when the device it was meant for has gone.
+bool DeviceSceneController::IsViewedDeviceOwned() {
+    if (DeviceInventory::Of(slot.type).devices().Find(currentKey)) return true;
+    OnDeviceChange(kNoDevice);
+    return false;
+}
+
 void DeviceSceneController::ToggleSelectItem() {
+    if (!IsViewedDeviceOwned()) return;
     const OwnedDevice device = OwnedDevice::At(slot.type, currentKey);
     if (device.key == slot.Key()) {
         slot.Put(kNoDevice);
@@ -152,6 +160,7 @@ void DeviceSceneController::RefuseForWeight() {
 }
 
 void DeviceSceneController::OnClickFusionNew() {
+    if (!IsViewedDeviceOwned()) return;
     fusionPopup->Open(slot.type, currentKey, {this, &DeviceSceneController::OnClickButtonBack});
 }
 

@@ -41,6 +41,8 @@ protected:
 
 private:
     void OnDeviceChange(int keyToView);
+    // Refreshes the screen and answers false when the device on view is no longer in the inventory.
+    bool IsViewedDeviceOwned();
     void DecorateCell(GameItemHasStar& cell, const OwnedDevice& device) const;
     void DisplayDevice(const OwnedDevice& device);
     void DisplayWeight(const WeightCheck& weight);
