@@ -86,6 +86,16 @@ TEST_F(RewardCellTest, ANewRewardCutsAnOpeningShort) {
     EXPECT_EQ(cell->itemImage->node->LocalScale(), Vec2(1, 1));
 }
 
+TEST_F(RewardCellTest, NoneOfACurrencyLooksEmptyUntilTheCellShowsSomething) {
+    const Ref<Image> plate = cell->node->Find("CoinBackground")->Get<Image>();
+    cell->UpdateView(MoneyGift::Make(GameCurrencyType::Gold, 0));
+    EXPECT_LT(cell->itemImage->color().a, 0.5f);
+    EXPECT_LT(plate->color().r, 0.5f);
+    cell->UpdateView(MoneyGift::Make(GameCurrencyType::Gold, 30));
+    EXPECT_EQ(cell->itemImage->color(), kWhite);
+    EXPECT_EQ(plate->color(), kWhite);
+}
+
 TEST_F(RewardCellTest, OnlyTodaysUnclaimedCalendarDayIsHighlighted) {
     PlayerPrefsManager::loginDay.Set(2);
     PlayerPrefsManager::receivedLoginReward.Set(1);

@@ -21,6 +21,9 @@ constexpr float kSwollenScale = 1.3f;
 constexpr float kLidOpenSeconds = 0.25f;
 constexpr float kRevealSeconds = 0.7f;
 constexpr float kRevealStartScale = 0.1f;
+// A currency of which nothing came in, as after a battle without a coin: a grey plate and the shadow of a heap.
+constexpr Color kNonePlateTint{0.45f, 0.5f, 0.6f, 1};
+constexpr Color kNoneIconTint{0.55f, 0.6f, 0.7f, 0.4f};
 
 bool IsMoney(Ref<Giftable> reward, GameCurrencyType type) {
     const Ref<MoneyGift> money = reward.As<MoneyGift>();
@@ -73,6 +76,11 @@ bool DailyGiftItem::UpdateView(Ref<Giftable> reward, bool openBox, bool gachaPop
         if (IsMoney(reward, currency))
             itemImage->SetPicture(DataManager::Instance().currencySprites.at(picture));
     }
+    const Ref<MoneyGift> money = reward.As<MoneyGift>();
+    const bool none = money && money->reward.value == 0;
+    itemImage->SetColor(none ? kNoneIconTint : kWhite);
+    for (const Ref<Node>& plate : {coinBackground, gemBackground, energyBackground, rewardBackground})
+        plate->Get<Image>()->SetColor(none ? kNonePlateTint : kWhite);
     if (const Ref<ItemGift> item = reward.As<ItemGift>()) {
         itemImage->node->SetActive(false);
         AddDeviceCell(item->deviceType, {item->id, item->level, item->grade, {}}, gachaPopup);
