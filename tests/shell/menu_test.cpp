@@ -3,6 +3,8 @@
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
 #include "data/stage/stage_data.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_rect.h"
 #include "hangar/wallet/player_wallet.h"
 #include "shell/level/level_panel.h"
 #include "shell/map/star_box.h"
@@ -163,6 +165,25 @@ TEST_F(MenuTest, TheMapExplainsEachKindOfLock) {
         "you.\" 0");
     DataManager::Instance().publicLevel = 1;
     Play("back\nwait 0.5\npress Level2\nuntil text \"This stage is not open yet.\" 0");
+}
+
+// A win over a chapter's boss opens the map on the next chapter's first stage, with the boss's stars still in sight
+// above the map's footer.
+TEST_F(MenuTest, TheBossJustBeatenShowsItsStarsClearOfTheFooter) {
+    const auto onScreen = [](std::string_view path) {
+        const Ref<Node> node = Scenes::FindByName(path);
+        return node->Get<UiRect>()->bounds().Transformed(node->WorldMatrix());
+    };
+    for (const int boss : {5, 10, 25}) {
+        Saved::UpdatePlayerLevelData(100, 3, boss - 1, {1});
+        Saved::playerMaxLevel.Set(boss);
+        Arrive(QuickViewScreen::Map);
+        const Rect stars = onScreen(fmt::format("Level{}/StarImage", boss));
+        const char* box = StarBoxProgress::Current().isReady ? "BoxDone/Box" : "StarBoxButton/BoxNone";
+        for (const char* footer : {"Stars/Total", "StarBoxButton", box})
+            EXPECT_FALSE(stars.Overlaps(onScreen(footer))) << "stage " << boss << " under " << footer;
+        EXPECT_LT(stars.max.y, Screen::height());
+    }
 }
 
 TEST_F(MenuTest, AScreenCodeIsUsedUpButIgnoredDuringTheTutorial) {
