@@ -18,6 +18,13 @@ struct BackCounter : SceneController {
     int backs = 0;
 };
 
+// Waits for its turn, then opens a message that says which it was.
+Routine OpenInTurn(Ref<SceneController> scene, std::vector<int>* opened, int which) {
+    co_await scene->WaitForTurn();
+    opened->push_back(which);
+    InfoPopup::Open({});
+}
+
 class PopupsTest : public GameTest {
 protected:
     void Back() { Play("back\n wait 0.5"); }
@@ -49,6 +56,22 @@ TEST_F(PopupsTest, TheBackKeyClosesTheNewestPopupAlsoWhileTimeStandsStill) {
     Back();
     EXPECT_EQ(scene->backs, 1);
     EXPECT_TRUE(forced);
+}
+
+TEST_F(PopupsTest, WhatOpensByItselfWaitsForTheOpenPopupsAndThenGoesInTheOrderItAsked) {
+    std::vector<int> opened;
+    InfoPopup::Open({});
+    const Ref<Component> cutShort = Make<Component>("CutShort");
+    for (const int which : {1, 2, 3})
+        (which == 2 ? cutShort : scene.As<Component>())->Run(OpenInTurn(scene, &opened, which));
+    RunFor(1);
+    EXPECT_TRUE(opened.empty());
+    Destroy(cutShort->node);
+    for (const std::vector<int>& expected : {std::vector{1}, {1, 3}}) {
+        Back();
+        RunFor(0.5);
+        EXPECT_EQ(opened, expected);
+    }
 }
 
 TEST_F(PopupsTest, InTheTutorialTheBackKeyOnlyShowsANoticeThatGoesAway) {

@@ -92,6 +92,22 @@ std::vector<Ref<Node>> SceneController::OpenPopups() const {
     return open;
 }
 
+struct SceneController::Turn {
+    Ref<SceneController> scene;
+    int number;
+
+    ~Turn() {
+        if (scene) std::erase(scene->turns, number);
+    }
+    bool Due() const { return !scene || (scene->turns.front() == number && !scene->HasOpenPopup()); }
+};
+
+Routine SceneController::WaitForTurn() {
+    const Turn turn{Ref(this), turnsGiven++};
+    turns.push_back(turn.number);
+    co_await Until([&] { return turn.Due(); });
+}
+
 void SceneController::HandleBackKey() {
     if (PlayerPrefsManager::isTutorial()) {
         PopupQuickNotification::Open(Localize("Tutorial/should_pass_tut"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     bool IsLeaving() const { return hasBegunLoad; }
     // Whether a popup or screen that the back key would close is showing.
     bool HasOpenPopup() const { return !OpenPopups().empty(); }
+    // What opens by itself takes turns: it waits until no popup that the back key would close is showing and
+    // all that began to wait before it have had their turn, which ends with the wait. Open at once on return.
+    Routine WaitForTurn();
 
     // Set by screens while the back key must be ignored.
     bool disableBack = false;
@@ -56,6 +60,10 @@ private:
 
     Ref<LoadingPopup> loadingPopupPrefab;
     bool hasBegunLoad = false;
+    // The turns still waiting, oldest first. A wait that is cut short gives its turn up.
+    struct Turn;
+    std::deque<int> turns;
+    int turnsGiven = 0;
 };
 
 // Outlives scene loads, and lets an on-screen button stand in for the back key.

@@ -237,7 +237,7 @@ bool ControlPackageHidden::CheckIntervalSuggestMinutes(const Suggest& offer) {
 // An offer waits until the player is back on the bare menu: it never covers a gift or a screen being used.
 Routine ControlPackageHidden::showPopupSuggest(std::string sku) {
     co_await Seconds(Rules().suggestPopupDelay);
-    co_await Until([] { return !MenuSceneController::instance || !MenuSceneController::instance->HasOpenPopup(); });
+    if (const Ref<MenuSceneController> menu = MenuSceneController::instance) co_await menu->WaitForTurn();
     if (const Ref<UIController> popup = PopupOf(sku)) popup->Show();
 }
 

@@ -1,5 +1,6 @@
 #include "hangar/profile/military_popup.h"
 
+#include "core/scenes/scene_controller.h"
 #include "core/sound/play_default.h"
 #include "data/data_manager.h"
 #include "engine/animation/clip_player.h"
@@ -14,6 +15,19 @@ namespace qm {
 QM_REGISTER(MilitaryPopup);
 
 void MilitaryPopup::Open(int rank) {
+    if (const Ref<SceneController> scene = Scenes::Find<SceneController>()) {
+        scene->Run(OpenInTurn(scene, rank));
+    } else {
+        OpenNow(rank);
+    }
+}
+
+Routine MilitaryPopup::OpenInTurn(Ref<SceneController> scene, int rank) {
+    co_await scene->WaitForTurn();
+    OpenNow(rank);
+}
+
+void MilitaryPopup::OpenNow(int rank) {
     const Ref<Node> popup = Instantiate(DataManager::Instance().militaryUpgradePopup.ref());
     popup->Get<MilitaryPopup>()->UpdateInfoMilitaryRank(rank);
 }

@@ -358,7 +358,7 @@ Routine MenuSceneController::IdleTimeCount() {
 // The day's share waits for the popups of arrival, so that it never opens over one of them.
 Routine MenuSceneController::CheckPack30DailyReward() {
     co_await RealSeconds(kPackRewardDelay);
-    co_await Until([this] { return !HasOpenPopup(); });
+    co_await WaitForTurn();
     PayMonthlyPacks();
 }
 

@@ -3,6 +3,7 @@
 #include "battle/flow/results/win_rewards.h"
 #include "core/effects/gold_ef_achi.h"
 #include "core/popups/ui_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "core/sound/play_default.h"
 #include "core/widgets/daily_gift_item.h"
 #include "data/data_manager.h"
@@ -49,7 +50,6 @@ void WinPopup::Describe(Fields& fields) {
     fields.Require("goldPrefabFX", goldPrefabFX);
     fields.Require("firstWeapon", firstWeapon);
     fields.Add("rateDialog", rateDialog);
-    fields.Add("cover", cover);
     fields.Operation("OnView", &WinPopup::OnView);
     fields.Operation("ViewAd", &WinPopup::ViewAd);
     fields.Operation("WatchOtherAds", &WinPopup::WatchOtherAds);
@@ -104,13 +104,17 @@ void WinPopup::SetUpItem(const Gifts& gifts) {
 
 // ---- The show
 
+// The first-clear gift and a promotion have their turns first, so that nothing covers the stars and the score,
+// and the rating prompt waits until they have been shown.
 Routine WinPopup::Celebrate() {
-    co_await Until([&] { return !cover || !cover->IsActive(); });
-    AskForRating();
+    const Ref<SceneController> scene = Scenes::Find<SceneController>();
+    if (scene) co_await scene->WaitForTurn();
     Run(RevealStars());
     if (boxItem) boxItem->UpdateView(boxGift, true);
     co_await RunUpScore(kScoreSeconds);
     newHighscoreIndicator->SetActive(newHighscore);
+    if (scene) co_await scene->WaitForTurn();
+    AskForRating();
 }
 
 Routine WinPopup::RevealStars() {

@@ -44,7 +44,6 @@ private:
     Ref<GoldEFAchi> goldPrefabFX;
     Ref<ItemGift> firstWeapon;
     Ref<UIController> rateDialog;
-    Ref<Node> cover;  // A popup that may open over this one; the celebration waits for it to close.
 
     int stars = 0;  // In the difficulty played.
     bool newHighscore = false;
