@@ -13,6 +13,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "hangar/planes/plane_progress.h"
 #include "live/events/event_clock.h"
 #include "platform/clock.h"
@@ -62,12 +63,18 @@ void ElementRewardXmas::Show(Ref<Giftable> gift, const SpecialEventResource& ent
 
 void ScaleCanvasXmas::Describe(Fields& fields) {
     fields.Require("gridLayout", gridLayout);
+    fields.Add("rows", rows);
+    fields.Add("margin", margin);
 }
 
 void ScaleCanvasXmas::OnCreate() {
     const bool isTall = Screen::size().x / Screen::size().y < kTallAspect;
-    gridLayout->SetCellSize(Vec2(isTall ? 180 : 170));
-    gridLayout->SetSpacing({40, isTall ? 170 : 100});
+    const float cell = isTall ? 180 : 170;
+    const Vec2 spacing{40, isTall ? 170 : 100};
+    gridLayout->SetCellSize(Vec2(cell));
+    gridLayout->SetSpacing(spacing);
+    const float gridHeight = rows * cell + (rows - 1) * spacing.y;
+    Get<UiRect>()->SetHeight(gridHeight * gridLayout->node->LocalScale().y + margin);
 }
 
 void XmasBoard::Describe(Fields& fields) {

@@ -27,7 +27,8 @@ private:
     Ref<Node> card;
 };
 
-// Spreads the board out on a tall screen.
+// Spreads the board out on a tall screen. The board is as tall as its rows of gifts, so that what room a tall
+// screen has left goes between the parts of the screen rather than into an empty board.
 class ScaleCanvasXmas : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -35,6 +36,8 @@ public:
 
 private:
     Ref<Grid> gridLayout;
+    int rows = 2;
+    float margin = 0;  // Above and below the rows together, in the board's units.
 };
 
 // The seasonal event's screen, where socks are spent: on six gifts, on reshuffling them, and on the plane.
