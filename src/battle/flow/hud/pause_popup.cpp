@@ -1,6 +1,7 @@
 #include "battle/flow/hud/pause_popup.h"
 
 #include "battle/flow/game_controller.h"
+#include "core/popups/info_popup.h"
 #include "core/popups/popup_quick_notification.h"
 #include "core/popups/ui_controller.h"
 #include "data/player_prefs_manager.h"
@@ -43,12 +44,14 @@ void PausePopup::Describe(Fields& fields) {
     fields.Require("vibrateToggle", vibrateToggle);
     fields.Add("lockRematch", lockRematch);
     fields.Add("lockHome", lockHome);
+    fields.Add("onQuit", onQuit);
     fields.Operation("ToggleMusic", [](bool on) { Switch(disableMusic, "music_", on); });
     fields.Operation("ToggleSound", [](bool on) { Switch(disableSound, "sound_", on); });
     fields.Operation("ToggleVibrate", [](bool on) { Switch(disableVibrate, "vibrate", on); });
     fields.Operation("UpdateView", &PausePopup::UpdateView);
     fields.Operation("OnUnview", [] { Time::SetScale(1); });
     fields.Operation("OnClickBackToMap", &PausePopup::OnClickBackToMap);
+    fields.Operation("AskToQuit", &PausePopup::AskToQuit);
     fields.Operation("ShowPassTut", [] { PopupQuickNotification::Open(Localize("passTut2Unlock")); });
 }
 
@@ -68,6 +71,14 @@ void PausePopup::PauseBattle(const GameController& battle) {
     Time::SetScale(0);
     UpdateView();
     panel->Show();
+}
+
+void PausePopup::AskToQuit() {
+    InfoPopup::Open({.title = Localize("pause_quit"),
+                     .description = Localize("pause_quit_confirm"),
+                     .customAction = {this, [this] { onQuit.Emit(); }},
+                     .customButtonText = ToUpper(Localize("yes")),
+                     .customButtonCallHide = true});
 }
 
 void PausePopup::OnClickBackToMap() {

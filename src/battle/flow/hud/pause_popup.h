@@ -21,9 +21,13 @@ public:
     void PauseBattle(const GameController& battle);
 
     Ref<UIController> panel;
+    // The way out of the battle, which the player has agreed to.
+    Signal<> onQuit;
 
 private:
     void OnClickBackToMap();
+    // Leaving gives up the battle and what it cost, so the player is asked first.
+    void AskToQuit();
 
     // Modes without levels leave these two out.
     Ref<Text> levelText;
