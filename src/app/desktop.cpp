@@ -54,6 +54,9 @@ FrameLog::Turn RunTurn(Engine& engine, Window& window, int due) {
         window.Draw();
         turn.drawing = SecondsSince(drawStart);
     });
+    const RenderDevice::Making making = window.TakeMaking();
+    turn.textures = making.seconds;
+    turn.texturesMade = making.textures;
     turn.simulation = SecondsSince(start) - turn.drawing;
     const SteadyClock::time_point presentStart = SteadyClock::now();
     window.Present();

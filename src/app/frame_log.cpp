@@ -15,6 +15,7 @@ std::optional<FrameLog> FrameLog::FromEnvironment() {
 std::optional<std::string> FrameLog::Add(const Turn& turn, Clock::time_point now, const std::string& scene) {
     ++drawn;
     late += turn.due - 1;
+    texturesMade += turn.texturesMade;
     const double seconds = turn.simulation + turn.drawing + turn.presenting;
     busy += seconds;
     if (seconds > slowestSeconds) {
@@ -25,10 +26,11 @@ std::optional<std::string> FrameLog::Add(const Turn& turn, Clock::time_point now
     if (elapsed < 1) return std::nullopt;
 
     std::string line = fmt::format(
-        "frames: {} drawn in {:.2f} s, {} late, in {}; {:.1f} ms a drawing, slowest {:.1f} ms (simulation {:.1f}, "
-        "drawing {:.1f}, presenting {:.1f})",
-        drawn, elapsed, late, scene.empty() ? "no scene" : scene, busy / drawn * 1e3, slowestSeconds * 1e3, slowest.simulation * 1e3,
-        slowest.drawing * 1e3, slowest.presenting * 1e3);
+        "frames: {} drawn in {:.2f} s, {} late, in {}; {:.1f} ms a drawing, {} textures made, slowest {:.1f} ms "
+        "(simulation {:.1f}, drawing {:.1f} with {:.1f} on textures, presenting {:.1f})",
+        drawn, elapsed, late, scene.empty() ? "no scene" : scene, busy / drawn * 1e3, texturesMade,
+        slowestSeconds * 1e3, slowest.simulation * 1e3, slowest.drawing * 1e3, slowest.textures * 1e3,
+        slowest.presenting * 1e3);
     Restart(now);
     return line;
 }

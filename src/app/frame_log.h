@@ -7,8 +7,8 @@
 namespace qm {
 
 // What the window's loop did in each second: how many drawings it made, how many frames came late, how long a
-// drawing took on average, and where the slowest one's time went. Set QUILLMERE_FRAME_LOG=1 to have a line of it on standard error every
-// second; tools/perf/frames.sh reads them.
+// drawing took on average, how many textures it made, and where the slowest one's time went. Set QUILLMERE_FRAME_LOG=1 to have a line of it on standard error every
+// second; tools/perf/frames.py reads them.
 //
 // A frame is late when the loop found it due together with another and drew only the later of the two, or had
 // to drop it because too many were due at once. A window that holds 60 frames a second makes 60 drawings a
@@ -21,7 +21,9 @@ public:
     struct Turn {
         int due = 1;
         double simulation = 0;  // The frames' hooks, physics and draw list.
-        double drawing = 0;     // Handing the draw list to the driver.
+        double drawing = 0;     // Handing the draw list to the driver,
+        double textures = 0;    // of which making the textures that it lacked.
+        int texturesMade = 0;
         double presenting = 0;  // Waiting for the driver to put it on the screen.
     };
 
@@ -40,6 +42,7 @@ private:
     Clock::time_point since;
     int drawn = 0;
     int late = 0;
+    int texturesMade = 0;
     double busy = 0;
     Turn slowest;
     double slowestSeconds = -1;

@@ -14,20 +14,21 @@ TEST(FrameLog, SaysOnceASecondHowManyDrawingsWereMadeAndHowManyFramesCameLate) {
     for (int i = 1; i <= 58; ++i) {
         EXPECT_EQ(log.Add({.simulation = 0.001}, start + i * 16ms, "Menu"), std::nullopt);
     }
-    EXPECT_EQ(log.Add({.due = 3, .simulation = 0.002, .drawing = 0.003, .presenting = 0.030}, start + 990ms,
-                      "WorldBoss"),
+    EXPECT_EQ(log.Add({.due = 3, .simulation = 0.002, .drawing = 0.003, .textures = 0.0025, .texturesMade = 2,
+                       .presenting = 0.030},
+                      start + 990ms, "WorldBoss"),
               std::nullopt);
-    EXPECT_EQ(log.Add({.presenting = 0.004}, start + 1010ms, "WorldBoss"),
-              "frames: 60 drawn in 1.01 s, 2 late, in WorldBoss; 1.6 ms a drawing, slowest 35.0 ms (simulation 2.0, "
-              "drawing 3.0, presenting 30.0)");
+    EXPECT_EQ(log.Add({.texturesMade = 1, .presenting = 0.004}, start + 1010ms, "WorldBoss"),
+              "frames: 60 drawn in 1.01 s, 2 late, in WorldBoss; 1.6 ms a drawing, 3 textures made, slowest 35.0 ms "
+              "(simulation 2.0, drawing 3.0 with 2.5 on textures, presenting 30.0)");
 
     // Each line counts from the one before, and a pause starts the count again.
     EXPECT_EQ(log.Add({}, start + 1500ms, "WorldBoss"), std::nullopt);
     log.Restart(start + 5000ms);
     EXPECT_EQ(log.Add({}, start + 5500ms, "WorldBoss"), std::nullopt);
     EXPECT_EQ(log.Add({.drawing = 0.001}, start + 6000ms, ""),
-              "frames: 2 drawn in 1.00 s, 0 late, in no scene; 0.5 ms a drawing, slowest 1.0 ms (simulation 0.0, "
-              "drawing 1.0, presenting 0.0)");
+              "frames: 2 drawn in 1.00 s, 0 late, in no scene; 0.5 ms a drawing, 0 textures made, slowest 1.0 ms "
+              "(simulation 0.0, drawing 1.0 with 0.0 on textures, presenting 0.0)");
 }
 
 }  // namespace

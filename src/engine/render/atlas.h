@@ -45,6 +45,7 @@ public:
     // shows the art as the full sheet does on a screen of that size, and the full sheet is never drawn from.
     static bool HalfScreen();
 
+    // `loadSheet` may be called on any thread, and on two at once.
     Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions,
           std::function<Bitmap()> loadSheet);
 
@@ -64,6 +65,12 @@ private:
         LevelTexture(const Atlas& atlas, Level level, int width, int height)
             : Texture(width, height), atlas(atlas), level(level) {}
         Bitmap Rasterize() const override { return atlas.Rasterize(level); }
+        // It reads the file of the sheet, or pixels of its own, and the atlas's measures, which never change.
+        bool RasterizesAnywhere() const override { return true; }
+        // The sheet as decoded, and this texture beside it.
+        std::size_t RasterizingBytes() const override {
+            return static_cast<std::size_t>(atlas.sheetWidth) * atlas.sheetHeight * 4 + Texture::RasterizingBytes();
+        }
         std::string Label() const override;
         std::shared_ptr<const Texture> Share() const override { return {atlas.shared_from_this(), this}; }
 

@@ -1,10 +1,13 @@
 #include "engine/render/render_device.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/base/error.h"
@@ -23,6 +26,15 @@ constexpr std::uint64_t kIdleFrames = 10 * Time::kFramesPerSecond;
 // Texts come and go all the time in small textures; sheets seldom, and large.
 constexpr std::size_t kTrimAfter = 1 << 20;
 constexpr int kMapApartFrom = 1 << 20;
+// What the sheets that the workers make side by side may take, about one large sheet: a scene's first second,
+// when its sheets come while the driver still holds the last scene's, is the peak of the window's memory.
+constexpr std::size_t kBytesInMaking = 12 << 20;
+
+// Workers beside the main thread, which makes what it has to wait for itself. The graphics driver draws on
+// threads of its own too.
+int PixelThreads() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 2);
+}
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -43,11 +55,15 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
     : sdlWindow(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  windowFlags | SDL_WINDOW_OPENGL),
                 SDL_DestroyWindow),
-      renderer(nullptr, SDL_DestroyRenderer) {
+      renderer(nullptr, SDL_DestroyRenderer),
+      workers(PixelThreads(), kBytesInMaking) {
     // Sheets, their copies and their textures come and go in blocks of a megabyte and more. The allocator
     // would take such blocks from its heap once one had been freed, and keep what they leave there; mapped
     // apart, each goes back to the system when freed.
     mallopt(M_MMAP_THRESHOLD, kMapApartFrom);
+    // The image library sets its decoders up at their first use, which two workers must not race to; after
+    // that, each image decodes with state of its own.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!sdlWindow) Fail("Cannot open a window: {}", SDL_GetError());
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer.reset(SDL_CreateRenderer(window(), -1, flags));
@@ -94,23 +110,26 @@ std::vector<RenderDevice::Held> RenderDevice::HeldTextures() const {
 
 void RenderDevice::Render(const DrawList& list) {
     ++frame;
-    const bool sceneArrived = Scenes::ActiveName() != scene;
-    // What the last scene asked for and did not get, it no longer needs.
-    if (sceneArrived) preloads.clear();
-    for (auto& texture : TakePreloads()) {
-        if (std::find(preloads.begin(), preloads.end(), texture) == preloads.end())
-            preloads.push_back(std::move(texture));
-    }
-    if (sceneArrived) {
+    const std::vector<std::shared_ptr<const Texture>> preloads = TakePreloads();
+    if (Scenes::ActiveName() != scene) {
         scene = Scenes::ActiveName();
-        LeaveScene(list);
+        LeaveScene(list, preloads);
     }
+    // Everything that this frame draws and lacks is asked for before any of it is waited for, and before the
+    // preloads, which may come later.
+    const auto clipOf = [](const DrawList::Batch& batch) { return ToPixels(batch.clip); };
+    for (const DrawList::Batch& batch : list.batches()) {
+        const SDL_Rect clip = clipOf(batch);
+        if (batch.texture && !SDL_RectEmpty(&clip)) Request(batch.texture);
+    }
+    for (const auto& texture : preloads) Request(texture).preloaded = true;
+    MakeFinished();
 
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     for (const DrawList::Batch& batch : list.batches()) {
-        const SDL_Rect clip = ToPixels(batch.clip);
+        const SDL_Rect clip = clipOf(batch);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_Texture* texture = batch.texture ? Fetch(batch.texture) : nullptr;
         if (batch.texture && !texture) continue;
@@ -121,17 +140,12 @@ void RenderDevice::Render(const DrawList& list) {
                            batch.vertexCount, &list.indices()[batch.firstIndex], batch.indexCount);
     }
     Trim();
-    // One a frame, so that the driver has let go of the last scene's textures, and the next to come seldom
-    // waits for more than one.
-    if (!preloads.empty()) {
-        if (Fetch(preloads.front())) residents[preloads.front().get()].preloaded = true;
-        preloads.erase(preloads.begin());
-    }
 }
 
 // Drops the textures of the scene that has gone, but for those that the new one draws now or preloads, before
 // any of the new ones is made: the two scenes' textures are never held at once.
-void RenderDevice::LeaveScene(const DrawList& list) {
+void RenderDevice::LeaveScene(const DrawList& list,
+                              const std::vector<std::shared_ptr<const Texture>>& preloads) {
     std::unordered_set<const Texture*> kept;
     for (const DrawList::Batch& batch : list.batches()) kept.insert(batch.texture.get());
     for (const auto& texture : preloads) kept.insert(texture.get());
@@ -145,27 +159,48 @@ void RenderDevice::LeaveScene(const DrawList& list) {
     if (dropped >= kTrimAfter) malloc_trim(0);
 }
 
-SDL_Texture* RenderDevice::Fetch(const std::shared_ptr<const Texture>& source) {
+RenderDevice::Resident& RenderDevice::Request(const std::shared_ptr<const Texture>& source) {
     Resident& resident = residents[source.get()];
     // An expired entry belongs to an earlier texture at the same address.
     if (resident.source.expired()) {
         resident = {};
         resident.source = source;
-        Guard("loading a texture", [&] {
-            const Bitmap bitmap = source->Rasterize();
-            SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-            if (!texture)
-                Fail("Cannot make a {} x {} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
-            resident.texture = {texture, SDL_DestroyTexture};
-            resident.bytes = bitmap.pixels.size() * 4;
-            SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-            SDL_SetTextureBlendMode(texture, PremultipliedBlend());
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        });
+        if (source->RasterizesAnywhere()) resident.pixels = workers.Request(source);
     }
     resident.lastUsed = frame;
+    return resident;
+}
+
+SDL_Texture* RenderDevice::Fetch(const std::shared_ptr<const Texture>& source) {
+    Resident& resident = Request(source);
+    if (resident.pending) Make(resident);
     return resident.texture.get();
+}
+
+void RenderDevice::Make(Resident& resident) {
+    const auto start = std::chrono::steady_clock::now();
+    resident.pending = false;
+    Guard("loading a texture", [&] {
+        // A ticket holds its source; without one, the caller does.
+        const Bitmap bitmap = resident.pixels ? resident.pixels.Take() : resident.source.lock()->Rasterize();
+        SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        if (!texture) Fail("Cannot make a {} x {} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
+        resident.texture = {texture, SDL_DestroyTexture};
+        resident.bytes = bitmap.pixels.size() * 4;
+        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    });
+    ++making.textures;
+    making.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Makes textures of the pixels that the workers have finished, so that none is held twice for long.
+void RenderDevice::MakeFinished() {
+    for (auto& [texture, resident] : residents) {
+        if (resident.pending && resident.pixels.ready()) Make(resident);
+    }
 }
 
 // Drops the textures of what no longer exists or is no longer drawn, then the longest unused ones while over

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/pixel_workers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,6 +22,10 @@ class Texture;
 // Turns draw lists into pixels, and keeps the textures they need within a memory budget. A texture goes when
 // it has not been drawn for a while, and a scene's textures go as soon as another scene has arrived and not
 // drawn them in its first frame; but what a scene has asked to preload stays as long as that scene does.
+//
+// The pixels of sheets are made by workers: a preload is asked for at once, and so is everything that a frame
+// draws and does not have yet, so that they decode side by side. A frame waits only for the textures that it
+// draws itself, and makes textures of the others as their pixels come.
 class RenderDevice {
 public:
     // Opens a window of its own. Raises, in one line, if the machine cannot.
@@ -44,6 +50,12 @@ public:
         std::size_t bytes = 0;
     };
     std::vector<Held> HeldTextures() const;
+    // What making textures has cost this thread since the last call, for measuring.
+    struct Making {
+        int textures = 0;
+        double seconds = 0;  // waiting for pixels, rasterizing, and handing them to the driver
+    };
+    Making TakeMaking() { return std::exchange(making, {}); }
 
 private:
     template <class T>
@@ -52,21 +64,29 @@ private:
     struct Resident {
         std::weak_ptr<const Texture> source;
         Handle<SDL_Texture> texture{nullptr, nullptr};  // stays empty if it failed to load
+        PixelWorkers::Ticket pixels;                    // while a worker makes them
+        bool pending = true;                            // until the texture is made, or has failed
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
         bool preloaded = false;  // by the scene that is shown
     };
 
+    // The entry of a texture, with its pixels asked for if it has none.
+    Resident& Request(const std::shared_ptr<const Texture>& source);
     SDL_Texture* Fetch(const std::shared_ptr<const Texture>& source);
+    void Make(Resident& resident);
+    void MakeFinished();
     void Trim();
-    void LeaveScene(const DrawList& list);
+    void LeaveScene(const DrawList& list, const std::vector<std::shared_ptr<const Texture>>& preloads);
 
     Handle<SDL_Window> sdlWindow;
     Handle<SDL_Renderer> renderer;
+    // Before the residents, whose tickets go first.
+    PixelWorkers workers;
     std::unordered_map<const Texture*, Resident> residents;
     std::uint64_t frame = 0;
     std::string scene;
-    std::vector<std::shared_ptr<const Texture>> preloads;  // that wait to be made
+    Making making;
 };
 
 }  // namespace qm

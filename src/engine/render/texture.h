@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,11 @@ public:
     int width() const { return pixelWidth; }
     int height() const { return pixelHeight; }
     virtual Bitmap Rasterize() const = 0;
+    // Whether Rasterize may run on another thread while this one goes on: so it may when it reads nothing but
+    // what the texture was made with.
+    virtual bool RasterizesAnywhere() const { return false; }
+    // About the most memory that Rasterize holds at once.
+    virtual std::size_t RasterizingBytes() const { return static_cast<std::size_t>(pixelWidth) * pixelHeight * 4; }
     // What it shows, for measurements.
     virtual std::string Label() const { return "text"; }
     // Shares the ownership of whatever owns the pixels' source.

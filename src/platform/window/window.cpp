@@ -96,6 +96,10 @@ void Window::Present() {
     device->Present();
 }
 
+RenderDevice::Making Window::TakeMaking() {
+    return device->TakeMaking();
+}
+
 bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) != 0;
 }

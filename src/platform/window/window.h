@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/render_device.h"
 
 union SDL_Event;
 
 namespace qm {
 
-class RenderDevice;
 class Engine;
 
 // The game's window: resizable, letterboxed and drawn at its full resolution. Its first size suits
@@ -27,6 +27,8 @@ public:
     // Shows what was drawn. It waits for the display's refresh where it can; the caller keeps time
     // regardless.
     void Present();
+    // What the drawings since the last call spent on making textures, for measuring.
+    RenderDevice::Making TakeMaking();
     // Nothing of it can be seen, so drawing may be left out.
     bool IsMinimized() const;
 

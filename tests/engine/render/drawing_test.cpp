@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/assets/resources.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/lines.h"
 #include "engine/render/particle_system.h"
@@ -141,6 +142,18 @@ TEST_F(DrawingTest, DownloadedImagesAreCheckedBeforeTheyAreDecoded) {
          {huge, png.substr(0, 40), std::string("<svg/>"), std::string("\xff\xd8\xff\xe0"), {}}) {
         EXPECT_FALSE(Picture::FromImageBytes(bad));
     }
+}
+
+// A worker makes the sheet's pixels; what goes wrong there is reported as anywhere else, once.
+TEST_F(DrawingTest, ASheetThatCannotBeMadeIsReportedOnceAndLeftOut) {
+    const AtlasRegion region{.name = "broken/sheet", .pixels = {8, 8, 8, 8}, .bounds = Rect::Around({}, {8, 8})};
+    const auto atlas = std::make_shared<Atlas>(24, 24, std::vector{region}, [] { return Bitmap(16, 16); });
+    const auto sprite = Spawn<Sprite>(R"({"Sprite": {"size": 1}})");
+    sprite->SetPicture(Picture(std::shared_ptr<const AtlasRegion>(atlas, &atlas->regions().front())));
+    EXPECT_EQ(ColorAt(CaptureScreen(), {0, 0}), 0x404040);
+    ExpectError("The atlas of 'broken/sheet' does not match its index");
+    EXPECT_EQ(ColorAt(CaptureScreen(), {0, 0}), 0x404040);
+    EXPECT_THAT(Errors::Take(), testing::IsEmpty()) << "made again";
 }
 
 TEST_F(DrawingTest, AMissingPictureIsALoadError) {

@@ -1,0 +1,114 @@
+#include "engine/render/pixel_workers.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "engine/base/error.h"
+#include "engine/render/texture.h"
+
+namespace qm {
+namespace {
+
+// How many textures are being made at once, and the most there were.
+struct Overlap {
+    std::atomic<int> now{0}, most{0};
+};
+
+// Square pixels of one colour, made slowly enough that jobs overlap, and held back until `go` is ready if
+// given. Black ones cannot be made.
+class Solid final : public Texture {
+public:
+    Solid(int side, std::uint32_t color, Overlap* overlap = nullptr, std::shared_future<void> go = {})
+        : Texture(side, side), color(color), overlap(overlap), go(std::move(go)) {}
+
+    Bitmap Rasterize() const override {
+        if (color == 0) Fail("There is no such sheet");
+        if (overlap) {
+            const int now = ++overlap->now;
+            overlap->most = std::max(overlap->most.load(), now);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (go.valid()) go.wait();
+        Bitmap pixels(width(), height());
+        std::fill(pixels.pixels.begin(), pixels.pixels.end(), color);
+        if (overlap) --overlap->now;
+        return pixels;
+    }
+    bool RasterizesAnywhere() const override { return true; }
+
+private:
+    std::uint32_t color;
+    Overlap* overlap;
+    std::shared_future<void> go;
+};
+
+TEST(PixelWorkersTest, PixelsAndErrorsComeBackToTheTicketThatAskedForThem) {
+    PixelWorkers workers(2, 1 << 20);
+    std::vector<PixelWorkers::Ticket> tickets;
+    for (std::uint32_t color = 1; color <= 6; ++color) {
+        tickets.push_back(workers.Request(std::make_shared<Solid>(static_cast<int>(color), 0xff000000 | color)));
+    }
+    PixelWorkers::Ticket failing = workers.Request(std::make_shared<Solid>(4, 0));
+    // Taken in the reverse order, so that some are taken while others are still being made.
+    for (std::uint32_t color = 6; color >= 1; --color) {
+        const Bitmap pixels = tickets[color - 1].Take();
+        EXPECT_EQ(pixels.width, static_cast<int>(color));
+        EXPECT_THAT(pixels.pixels, testing::Each(0xff000000 | color));
+        EXPECT_FALSE(tickets[color - 1]);
+    }
+    EXPECT_THAT([&] { failing.Take(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("no such sheet")));
+}
+
+// With no worker free, or none at all, the one who waits makes the pixels rather than wait behind the queue.
+TEST(PixelWorkersTest, AJobThatNoWorkerHasBegunIsMadeByTheOneWhoWaits) {
+    PixelWorkers workers(0, 1 << 20);
+    PixelWorkers::Ticket ticket = workers.Request(std::make_shared<Solid>(2, 0xff00ff00));
+    EXPECT_FALSE(ticket.ready());
+    EXPECT_THAT(ticket.Take().pixels, testing::ElementsAre(0xff00ff00, 0xff00ff00, 0xff00ff00, 0xff00ff00));
+}
+
+// A scene may go while its pictures are still being made: what it asked for goes too, and nothing waits for it.
+TEST(PixelWorkersTest, TicketsLetGoBeforeOrWhileTheirJobsAreMadeFreeTheirSources) {
+    std::promise<void> go;
+    Overlap overlap;
+    std::weak_ptr<const Texture> running, queued;
+    {
+        PixelWorkers workers(1, 1 << 20);
+        auto first = std::make_shared<Solid>(8, 0xffffffff, &overlap, go.get_future().share());
+        auto second = std::make_shared<Solid>(8, 0xffffffff);
+        running = first, queued = second;
+        PixelWorkers::Ticket held = workers.Request(std::move(first));
+        PixelWorkers::Ticket waiting = workers.Request(std::move(second));
+        // The one worker is held on the first, so the second is still queued.
+        while (overlap.now == 0) std::this_thread::yield();
+        waiting = {};
+        EXPECT_TRUE(queued.expired());
+        held = {};
+        EXPECT_FALSE(running.expired()) << "the worker is still on it";
+        go.set_value();
+    }
+    EXPECT_TRUE(running.expired());
+}
+
+TEST(PixelWorkersTest, LargeSheetsAreMadeOneAtATimeWithinTheBudgetButAreAllMade) {
+    Overlap overlap;
+    constexpr int kSide = 64;
+    PixelWorkers workers(3, kSide * kSide * 4 / 2);
+    std::vector<PixelWorkers::Ticket> tickets;
+    for (int i = 0; i < 4; ++i) tickets.push_back(workers.Request(std::make_shared<Solid>(kSide, ~0u, &overlap)));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::all_of(tickets.begin(), tickets.end(), [](auto& ticket) { return ticket.ready(); }) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (PixelWorkers::Ticket& ticket : tickets) EXPECT_EQ(ticket.Take().width, kSide);
+    EXPECT_EQ(overlap.most, 1);
+}
+
+}  // namespace
+}  // namespace qm
