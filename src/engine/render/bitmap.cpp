@@ -1,8 +1,10 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -52,6 +54,27 @@ std::optional<Bitmap> FromSurface(SDL_Surface* decoded) {
     return bitmap;
 }
 
+// Decodes straight into the bitmap, which holds each pixel's bytes in the order blue, green, red, alpha. The
+// PNG library keeps all of its state in the image, so that sheets decode on several threads at once.
+std::optional<Bitmap> ReadPng(const std::filesystem::path& file, std::string& error) {
+    static_assert(std::endian::native == std::endian::little);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
+        error = image.message;
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_BGRA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
+        error = image.message;
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), bitmap.pixels.begin(), Premultiplied);
+    return bitmap;
+}
+
 std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
     std::uint32_t value = 0;
     for (const char byte : bytes.substr(std::min(offset, bytes.size()), count)) {
@@ -84,8 +107,9 @@ Bitmap::Bitmap(int width, int height)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
-    std::optional<Bitmap> bitmap = FromSurface(IMG_Load(file.c_str()));
-    if (!bitmap) Fail("Cannot read {}: {}", file.string(), SDL_GetError());
+    std::string error;
+    std::optional<Bitmap> bitmap = file.extension() == ".png" ? ReadPng(file, error) : FromSurface(IMG_Load(file.c_str()));
+    if (!bitmap) Fail("Cannot read {}: {}", file.string(), error.empty() ? SDL_GetError() : error);
     return std::move(*bitmap);
 }
 
