@@ -44,6 +44,9 @@ click 270 807 3  # Play: the map
 click 105 715 3  # the first level
 click 270 776 40 # into the battle, which the plane waits out where it starts
 memory "battle"
-# Escape pauses; the pause's home button, or a lost battle's, leads back. A few tries get past either.
-for _ in 1 2 3; do xdotool key Escape; sleep 2; done
-memory "after the battle"
+# Escape pauses; the pause's Quit, once confirmed, leads back to the home tab.
+xdotool key Escape
+sleep 2
+click 376 593 2  # Quit
+click 270 552 6  # and yes
+memory "back on the home tab"

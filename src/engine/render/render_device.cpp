@@ -12,6 +12,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/time.h"
+#include "engine/engine.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -29,6 +30,9 @@ constexpr int kMapApartFrom = 1 << 20;
 // What the sheets that the workers make side by side may take, about one large sheet: a scene's first second,
 // when its sheets come while the driver still holds the last scene's, is the peak of the window's memory.
 constexpr std::size_t kBytesInMaking = 12 << 20;
+
+// A scene's first second: what it asks for then, it is likely to ask for again when it comes back.
+constexpr std::uint64_t kFirstFrames = Time::kFramesPerSecond;
 
 // Workers beside the main thread, which makes what it has to wait for itself. The graphics driver draws on
 // threads of its own too.
@@ -113,7 +117,15 @@ void RenderDevice::Render(const DrawList& list) {
     const std::vector<std::shared_ptr<const Texture>> preloads = TakePreloads();
     if (Scenes::ActiveName() != scene) {
         scene = Scenes::ActiveName();
+        arrival = frame;
+        firstSheets[scene].clear();
         LeaveScene(list, preloads);
+    }
+    if (Scenes::Coming() != coming) {
+        coming = Scenes::Coming();
+        if (!coming.empty()) ReadyFor(coming, list);
+        // A scene loaded again in its own place arrives unseen: what was readied for it is kept as any other.
+        for (auto& [texture, resident] : residents) resident.readied &= !coming.empty();
     }
     // Everything that this frame draws and lacks is asked for before any of it is waited for, and before the
     // preloads, which may come later.
@@ -151,12 +163,25 @@ void RenderDevice::LeaveScene(const DrawList& list,
     for (const auto& texture : preloads) kept.insert(texture.get());
     std::size_t dropped = 0;
     std::erase_if(residents, [&](const auto& entry) {
-        const bool drop = !kept.contains(entry.first);
+        const bool drop = !kept.contains(entry.first) && !entry.second.readied;
         if (drop) dropped += entry.second.bytes;
         return drop;
     });
-    for (auto& [texture, resident] : residents) resident.preloaded = false;
+    for (auto& [texture, resident] : residents) {
+        // Without a window, what was readied is there when the scene arrives, so that runs repeat.
+        if (resident.readied && resident.pending && Engine::IsHeadless()) Make(resident);
+        resident.preloaded = resident.readied = false;
+    }
     if (dropped >= kTrimAfter) malloc_trim(0);
+}
+
+// The scene that is shown is hidden behind the loading screen: all of it that this frame does not draw goes,
+// to make room for what the coming scene drew first the last time.
+void RenderDevice::ReadyFor(const std::string& coming, const DrawList& list) {
+    LeaveScene(list, {});
+    for (const std::weak_ptr<const Texture>& sheet : firstSheets[coming]) {
+        if (const std::shared_ptr<const Texture> source = sheet.lock()) Request(source).readied = true;
+    }
 }
 
 RenderDevice::Resident& RenderDevice::Request(const std::shared_ptr<const Texture>& source) {
@@ -167,6 +192,8 @@ RenderDevice::Resident& RenderDevice::Request(const std::shared_ptr<const Textur
         resident.source = source;
         if (source->RasterizesAnywhere()) resident.pixels = workers.Request(source);
     }
+    if (frame < arrival + kFirstFrames && resident.lastUsed < arrival && source->RasterizesAnywhere())
+        firstSheets[scene].push_back(source);
     resident.lastUsed = frame;
     return resident;
 }
@@ -210,7 +237,7 @@ void RenderDevice::Trim() {
     std::erase_if(residents, [&](const auto& entry) {
         const Resident& resident = entry.second;
         const bool unused = resident.lastUsed + kIdleFrames < frame;
-        const bool drop = resident.source.expired() || (unused && !resident.preloaded);
+        const bool drop = resident.source.expired() || (unused && !resident.preloaded && !resident.readied);
         if (drop) dropped += resident.bytes;
         return drop;
     });

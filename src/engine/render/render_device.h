@@ -25,7 +25,9 @@ class Texture;
 //
 // The pixels of sheets are made by workers: a preload is asked for at once, and so is everything that a frame
 // draws and does not have yet, so that they decode side by side. A frame waits only for the textures that it
-// draws itself, and makes textures of the others as their pixels come.
+// draws itself, and makes textures of the others as their pixels come. While a scene waits behind a loading
+// screen, the sheets that it asked for in its first second the last time it came are made ready, in place of
+// the textures of the scene that is going.
 class RenderDevice {
 public:
     // Opens a window of its own. Raises, in one line, if the machine cannot.
@@ -69,6 +71,7 @@ private:
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
         bool preloaded = false;  // by the scene that is shown
+        bool readied = false;    // for the scene that waits to be shown
     };
 
     // The entry of a texture, with its pixels asked for if it has none.
@@ -78,6 +81,7 @@ private:
     void MakeFinished();
     void Trim();
     void LeaveScene(const DrawList& list, const std::vector<std::shared_ptr<const Texture>>& preloads);
+    void ReadyFor(const std::string& coming, const DrawList& list);
 
     Handle<SDL_Window> sdlWindow;
     Handle<SDL_Renderer> renderer;
@@ -85,7 +89,9 @@ private:
     PixelWorkers workers;
     std::unordered_map<const Texture*, Resident> residents;
     std::uint64_t frame = 0;
-    std::string scene;
+    std::string scene, coming;
+    std::uint64_t arrival = 0;  // the frame in which the scene that is shown arrived
+    std::unordered_map<std::string, std::vector<std::weak_ptr<const Texture>>> firstSheets;  // by scene
     Making making;
 };
 

@@ -72,6 +72,14 @@ void SceneChanger::Activate(Node& scene, Kind kind) {
     if (kind != Kind::Remove) onLoaded.EmitGuarded("a scene's arrival", scene.name);
 }
 
+const std::string& SceneChanger::Coming() const {
+    static const std::string kNone;
+    for (const auto& change : changes) {
+        if (change->kind == Kind::Replace && change->built) return change->name;
+    }
+    return kNone;
+}
+
 Ref<Node> SceneChanger::FindLoaded(std::string_view name) const {
     for (Node* scene : World::Get().top().Children()) {
         if (scene->IsActive() && !name.empty() && scene->name == name) return scene;

@@ -21,6 +21,7 @@ public:
 
     Ref<Node> FindLoaded(std::string_view name) const;
     bool IsBusy() const { return !changes.empty(); }
+    const std::string& Coming() const;
 
     Signal<const std::string&> onLoaded;
 

@@ -61,6 +61,10 @@ bool Scenes::IsLoading() {
     return SceneChanger::Get().IsBusy();
 }
 
+const std::string& Scenes::Coming() {
+    return SceneChanger::Get().Coming();
+}
+
 const std::string& Scenes::NameAt(int index) {
     return RunState<SceneList>().names.at(index);
 }

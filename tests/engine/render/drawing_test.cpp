@@ -37,6 +37,19 @@ protected:
     Ref<Camera> camera;
 };
 
+// A scene of a camera and one picture.
+std::string HeldScene(std::string_view picture) {
+    return fmt::format(R"({{"children": {{"Camera": {{"Camera": {{}}}}, "Shown": {{"Sprite": {{"picture": "{}",
+        "size": 3}}}}}}}})", picture);
+}
+
+std::vector<std::string> HeldLabels() {
+    std::vector<std::string> labels;
+    for (const RenderDevice::Held& texture : OffscreenTextures()) labels.push_back(texture.label);
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
 // Stands in for a canvas: draws the nodes below it in screen space, within a clip.
 struct Host : Renderer {
     bool DrawsDescendants() const override { return true; }
@@ -197,30 +210,42 @@ TEST_F(DrawingTest, AReusedTrailDoesNotReachBackToItsLastPlace) {
 }
 
 // A plane's evolutions are pages apart, a small window draws from the halves alone, and a scene's textures go
-// with it, but for what the scene that follows draws.
+// with it, but for what the scene that follows draws, or drew first when it came before.
 TEST_F(DrawingTest, OnlyTheTexturesOfWhatTheSceneDrawsAreHeld) {
-    const auto held = [] {
-        std::vector<std::string> labels;
-        for (const RenderDevice::Held& texture : OffscreenTextures()) labels.push_back(texture.label);
-        std::sort(labels.begin(), labels.end());
-        return labels;
-    };
-    const auto scene = [](std::string_view picture) {
-        return fmt::format(R"({{"children": {{"Camera": {{"Camera": {{}}}}, "Shown": {{"Sprite": {{"picture": "{}",
-            "size": 3}}}}}}}})", picture);
-    };
-    Resources::Define("scenes/Hangar", scene("planes/kestrel/LV1"));
-    Resources::Define("scenes/Battle", scene("engine/fx/dot"));
+    Resources::Define("scenes/Hangar", HeldScene("planes/kestrel/LV1"));
+    Resources::Define("scenes/Battle", HeldScene("engine/fx/dot"));
     Scenes::LoadNow("Hangar");
     CaptureScreen();
-    EXPECT_THAT(held(), testing::ElementsAre("planes/kestrel (smaller)"));
+    EXPECT_THAT(HeldLabels(), testing::ElementsAre("planes/kestrel (smaller)"));
     Screen::SetOutputSize({1080, 1920});
     CaptureScreen();
-    EXPECT_THAT(held(), testing::ElementsAre("planes/kestrel", "planes/kestrel (smaller)"));
+    EXPECT_THAT(HeldLabels(), testing::ElementsAre("planes/kestrel", "planes/kestrel (smaller)"));
 
     Scenes::LoadNow("Battle");
     CaptureScreen();
-    EXPECT_THAT(held(), testing::ElementsAre("engine/fx"));
+    EXPECT_THAT(HeldLabels(), testing::ElementsAre("engine/fx"));
+}
+
+// Held back behind a loading screen, a scene that has come before finds what it drew first then made ready.
+TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
+    Resources::Define("scenes/Hangar", HeldScene("planes/kestrel/LV1"));
+    Resources::Define("scenes/Battle", HeldScene("engine/fx/dot"));
+    Scenes::LoadNow("Hangar");
+    CaptureScreen();
+    Scenes::LoadNow("Battle");
+    CaptureScreen();
+    EXPECT_THAT(HeldLabels(), testing::ElementsAre("engine/fx (smaller)"));
+
+    const Ref<SceneLoad> load = Scenes::Load("Hangar");
+    load->allowActivation = false;
+    EXPECT_TRUE(RunUntil([&] {
+        CaptureScreen();
+        return HeldLabels() == std::vector<std::string>{"engine/fx (smaller)", "planes/kestrel (smaller)"};
+    }));
+    load->allowActivation = true;
+    RunFrames();
+    CaptureScreen();
+    EXPECT_THAT(HeldLabels(), testing::ElementsAre("planes/kestrel (smaller)"));
 }
 
 }  // namespace
