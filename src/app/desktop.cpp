@@ -64,9 +64,9 @@ FrameLog::Turn RunTurn(Engine& engine, Window& window, int due) {
     return turn;
 }
 
-void RunFrames(Engine& engine, Window& window) {
+void RunFrames(Engine& engine, Window& window, SteadyClock::time_point launched) {
     FramePacer pacer;
-    std::optional<FrameLog> log = FrameLog::FromEnvironment();
+    std::optional<FrameLog> log = FrameLog::FromEnvironment(launched);
     while (!Engine::IsQuitRequested() && !Errors::BrokenContent()) {
         const int due = pacer.WaitForFrames();
         const bool windowChanged = window.PollEvents(engine);
@@ -84,8 +84,10 @@ void RunFrames(Engine& engine, Window& window) {
         }
         const FrameLog::Turn turn = RunTurn(engine, window, due);
         if (!log) continue;
-        if (const std::optional<std::string> line = log->Add(turn, SteadyClock::now(), Scenes::ActiveName())) {
-            fmt::print(stderr, "{}\n", *line);
+        const SteadyClock::time_point now = SteadyClock::now();
+        for (const std::optional<std::string>& line : {log->Arrival(turn, now, Scenes::ActiveName()),
+                                                       log->Add(turn, now, Scenes::ActiveName())}) {
+            if (line) fmt::print(stderr, "{}\n", *line);
         }
     }
 }
@@ -93,6 +95,7 @@ void RunFrames(Engine& engine, Window& window) {
 }  // namespace
 
 int RunOnDesktop(Program program) {
+    const SteadyClock::time_point launched = SteadyClock::now();
     try {
         ApplicationOptions options{.program = program, .seed = std::random_device()(), .headless = false};
         options.platform = PlatformOptions::ForPlayer();
@@ -100,7 +103,7 @@ int RunOnDesktop(Program program) {
         Application application(options);
         Window window(program == Program::Editor ? "Quillmere editor" : "Quillmere");
         application.Start();
-        RunFrames(application.engine, window);
+        RunFrames(application.engine, window, launched);
         if (Errors::BrokenContent()) throw ContentError(*Errors::BrokenContent());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

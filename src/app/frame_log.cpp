@@ -6,10 +6,10 @@
 
 namespace qm {
 
-std::optional<FrameLog> FrameLog::FromEnvironment() {
+std::optional<FrameLog> FrameLog::FromEnvironment(Clock::time_point launched) {
     const char* wanted = std::getenv("QUILLMERE_FRAME_LOG");
     if (wanted == nullptr || *wanted == '\0') return std::nullopt;
-    return FrameLog(Clock::now());
+    return FrameLog(launched, Clock::now());
 }
 
 std::optional<std::string> FrameLog::Add(const Turn& turn, Clock::time_point now, const std::string& scene) {
@@ -36,7 +36,19 @@ std::optional<std::string> FrameLog::Add(const Turn& turn, Clock::time_point now
 }
 
 void FrameLog::Restart(Clock::time_point now) {
-    *this = FrameLog(now);
+    FrameLog fresh(launched, now);
+    fresh.shown = std::move(shown);
+    *this = std::move(fresh);
+}
+
+std::optional<std::string> FrameLog::Arrival(const Turn& turn, Clock::time_point now, const std::string& scene) {
+    if (scene == shown) return std::nullopt;
+    shown = scene;
+    return fmt::format("scene: {} drawn {:.2f} s after the start, in {:.1f} ms (simulation {:.1f}, drawing {:.1f} "
+                       "with {:.1f} on textures)",
+                       scene.empty() ? "no scene" : scene, std::chrono::duration<double>(now - launched).count(),
+                       (turn.simulation + turn.drawing + turn.presenting) * 1e3, turn.simulation * 1e3,
+                       turn.drawing * 1e3, turn.textures * 1e3);
 }
 
 }  // namespace qm

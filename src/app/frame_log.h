@@ -27,18 +27,23 @@ public:
         double presenting = 0;  // Waiting for the driver to put it on the screen.
     };
 
-    // Empty unless QUILLMERE_FRAME_LOG is set.
-    static std::optional<FrameLog> FromEnvironment();
+    // Empty unless QUILLMERE_FRAME_LOG is set. Times of arrival count from `launched`.
+    static std::optional<FrameLog> FromEnvironment(Clock::time_point launched);
 
-    explicit FrameLog(Clock::time_point start) : since(start) {}
+    FrameLog(Clock::time_point launched, Clock::time_point start) : launched(launched), since(start) {}
 
     // Counts a turn that ended at `now`. Once a second has passed since the last line, returns the next one,
     // which names the scene that is showing.
     std::optional<std::string> Add(const Turn& turn, Clock::time_point now, const std::string& scene);
     // Time stood still, for a pause: the next line counts from here.
     void Restart(Clock::time_point now);
+    // A line when a turn has drawn a scene for the first time: when it did, and what the drawing took, which
+    // is where a scene change costs more than its own waits.
+    std::optional<std::string> Arrival(const Turn& turn, Clock::time_point now, const std::string& scene);
 
 private:
+    Clock::time_point launched;
+    std::string shown;
     Clock::time_point since;
     int drawn = 0;
     int late = 0;

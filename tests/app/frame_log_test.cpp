@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 
 TEST(FrameLog, SaysOnceASecondHowManyDrawingsWereMadeAndHowManyFramesCameLate) {
     const FrameLog::Clock::time_point start{};
-    FrameLog log(start);
+    FrameLog log(start, start);
     // 58 drawings on time, then one that had three frames due, and the slowest one.
     for (int i = 1; i <= 58; ++i) {
         EXPECT_EQ(log.Add({.simulation = 0.001}, start + i * 16ms, "Menu"), std::nullopt);
@@ -29,6 +29,20 @@ TEST(FrameLog, SaysOnceASecondHowManyDrawingsWereMadeAndHowManyFramesCameLate) {
     EXPECT_EQ(log.Add({.drawing = 0.001}, start + 6000ms, ""),
               "frames: 2 drawn in 1.00 s, 0 late, in no scene; 0.5 ms a drawing, 0 textures made, slowest 1.0 ms "
               "(simulation 0.0, drawing 1.0 with 0.0 on textures, presenting 0.0)");
+}
+
+TEST(FrameLog, SaysWhenEachSceneWasFirstDrawnAndWhatThatDrawingTook) {
+    const FrameLog::Clock::time_point launched{};
+    FrameLog log(launched, launched + 500ms);
+    const FrameLog::Turn first{.simulation = 0.010, .drawing = 0.080, .textures = 0.075, .presenting = 0.005};
+    EXPECT_EQ(log.Arrival(first, launched + 1250ms, "Splash"),
+              "scene: Splash drawn 1.25 s after the start, in 95.0 ms (simulation 10.0, drawing 80.0 with 75.0 on "
+              "textures)");
+    EXPECT_EQ(log.Arrival({}, launched + 1300ms, "Splash"), std::nullopt);
+    // A pause between two scenes forgets neither the start nor the scene shown.
+    log.Restart(launched + 2s);
+    EXPECT_EQ(log.Arrival({}, launched + 2100ms, "Splash"), std::nullopt);
+    EXPECT_NE(log.Arrival({}, launched + 3s, "Menu"), std::nullopt);
 }
 
 }  // namespace
