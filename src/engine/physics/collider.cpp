@@ -18,6 +18,11 @@ void Collider::OnDisable() {
     if (slot != kNoSlot) RunState<ContactWorld>().Remove(*this);
 }
 
+void Collider::Refit() {
+    Reshape();
+    if (slot != kNoSlot) RunState<ContactWorld>().Reshaped(*this);
+}
+
 Vec2 Collider::velocity() const {
     return slot == kNoSlot ? Vec2(0) : RunState<ContactWorld>().LastMoveOf(*this) / Time::kFixedStep;
 }
@@ -29,7 +34,7 @@ void CircleCollider::Describe(Fields& fields) {
 
 void CircleCollider::SetRadius(float radius) {
     circleRadius = radius;
-    Reshape();
+    Refit();
 }
 
 void BoxCollider::Describe(Fields& fields) {
@@ -39,7 +44,7 @@ void BoxCollider::Describe(Fields& fields) {
 
 void BoxCollider::SetSize(Vec2 size) {
     boxSize = size;
-    Reshape();
+    Refit();
 }
 
 void PolygonCollider::Outline::Read(const Source& source) {
@@ -55,12 +60,12 @@ void EdgeCollider::Describe(Fields& fields) {
 
 void EdgeCollider::SetPoints(std::span<const Vec2> newPoints) {
     points.assign(newPoints.begin(), newPoints.end());
-    Reshape();
+    Refit();
 }
 
 void EdgeCollider::SetEdgeRadius(float radius) {
     edgeRadius = radius;
-    Reshape();
+    Refit();
 }
 
 }  // namespace qm

@@ -24,6 +24,8 @@ public:
 protected:
     // Builds `shape`, in the node's space, from the kind's fields.
     virtual void Reshape() = 0;
+    // The same, after a field has changed: a collider in play tells the contact world too.
+    void Refit();
 
     Shape shape;
 

@@ -56,7 +56,11 @@ ContactWorld::ContactWorld() : matrix(Resources::Require<LayerMatrix>("LayerMatr
 
 void ContactWorld::Add(Collider& collider) {
     collider.slot = Count(bodies);
-    bodies.push_back({&collider, nextSerial++, collider.node->layer & (kLayerCount - 1)});
+    bodies.push_back({.collider = &collider,
+                      .node = collider.node,
+                      .extent = collider.shape.extent(),
+                      .serial = nextSerial++,
+                      .layer = collider.node->layer & (kLayerCount - 1)});
 }
 
 void ContactWorld::Remove(Collider& collider) {
@@ -82,7 +86,8 @@ void ContactWorld::Remove(Collider& collider) {
 void ContactWorld::ForEachIn(const Rect& area, LayerMask mask,
                              FunctionRef<void(Collider&, const Shape&)> visit) const {
     for (const Body& body : bodies) {
-        if ((mask & LayerBit(body.collider->node->layer)) && body.collider->bounds().Overlaps(area)) {
+        if ((mask & LayerBit(body.node->layer)) &&
+            body.extent.BoundsAt(body.node->WorldMatrix()).Overlaps(area)) {
             visit(*body.collider, body.collider->shape);
         }
     }
@@ -92,16 +97,17 @@ void ContactWorld::ForEachIn(const Rect& area, LayerMask mask,
 // leaves it.
 void ContactWorld::PlaceNewcomers() {
     for (Body& body : bodies) {
-        if (!std::exchange(body.placed, true)) body.position = body.collider->node->Position();
+        if (!std::exchange(body.placed, true)) body.position = body.node->Position();
     }
 }
 
 void ContactWorld::Step() {
     occupied = 0;
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (i + 2 * kPrefetchDistance < bodies.size()) {
-            Prefetch(bodies[i + 2 * kPrefetchDistance].collider);
-            Prefetch(bodies[i + kPrefetchDistance].collider->node);
+        if (i + kPrefetchDistance < bodies.size()) {
+            const Body& ahead = bodies[i + kPrefetchDistance];
+            ahead.node->PrefetchTransform();
+            if (ahead.proxy != b2_nullNode) Prefetch(&trees[ahead.layer].GetFatAABB(ahead.proxy));
         }
         Refresh(bodies[i]);
     }
@@ -113,19 +119,19 @@ void ContactWorld::Step() {
 }
 
 void ContactWorld::Refresh(Body& body) {
-    const Node& node = *body.collider->node;
+    const Node& node = *body.node;
     const Affine& place = node.WorldMatrix();
     body.moved = body.placed ? place.origin - body.position : Vec2(0);
     if (SquaredLength(body.moved) > kLongestFlight * kLongestFlight) body.moved = Vec2(0);
     body.position = place.origin;
     body.placed = true;
-    body.bounds = body.collider->shape.BoundsAt(place);
+    body.bounds = body.extent.BoundsAt(place);
 
     const int layer = node.layer & (kLayerCount - 1);
     if (layer != body.layer) Unindex(body);
     body.layer = layer;
     // A beam is carried by its gun; it does not fly.
-    body.flies = matrix->IsFast(layer) && !body.collider->shape.isLine();
+    body.flies = matrix->IsFast(layer) && !body.extent.isLine;
     // The tree cannot take a box that is not made of numbers, and such a box overlaps nothing anyway.
     if (!matrix->IsSought(layer) || !ToAabb(body.bounds).IsValid()) return;
 
@@ -155,15 +161,15 @@ void ContactWorld::Seek(const Body& seeker) {
             const Body& other = bodies[collider.slot];
             // Within one layer each pair is met twice.
             if (layer == seeker.layer && other.serial <= seeker.serial) return;
-            if (area.Overlaps(other.bounds) && collider.node != seeker.collider->node)
-                Test(seeker, other, wayBack);
+            if (area.Overlaps(other.bounds) && other.node != seeker.node) Test(seeker, other, wayBack);
         });
     }
 }
 
 void ContactWorld::Test(const Body& seeker, const Body& other, Vec2 wayBack) {
-    const auto overlaps = [&a = *seeker.collider, &b = *other.collider](Vec2 sweep) {
-        return a.shape.Overlaps(a.node->WorldMatrix(), b.shape, b.node->WorldMatrix(), sweep);
+    const auto overlaps = [&](Vec2 sweep) {
+        return seeker.collider->shape.Overlaps(seeker.node->WorldMatrix(), other.collider->shape,
+                                               other.node->WorldMatrix(), sweep);
     };
     if (!overlaps(wayBack)) return;
     touching.push_back({.seeker = {seeker.collider, seeker.serial},

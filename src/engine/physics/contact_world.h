@@ -19,15 +19,21 @@ public:
     void Add(Collider& collider);
     // Ends the collider's contacts at once.
     void Remove(Collider& collider);
+    // Takes in a collider's new shape.
+    void Reshaped(const Collider& collider) { bodies[collider.slot].extent = collider.shape.extent(); }
 
     Vec2 LastMoveOf(const Collider& collider) const { return bodies[collider.slot].moved; }
     // Visits the colliders on the masked layers that now reach into a box.
     void ForEachIn(const Rect& area, LayerMask mask, FunctionRef<void(Collider&, const Shape&)> visit) const;
 
 private:
-    // One stay of a collider in the world. Enabling it again makes another, with a later serial.
+    // One stay of a collider in the world. Enabling it again makes another, with a later serial. A step finds
+    // here, side by side for all bodies, what it needs of the shapes and nodes, and goes to a collider only
+    // for the few pairs whose boxes meet.
     struct Body {
         Collider* collider;
+        Node* node;
+        Shape::Extent extent;
         uint64_t serial;
         int layer;
         int proxy = b2_nullNode;

@@ -107,55 +107,69 @@ struct Shape::Piece {
 };
 
 void Shape::SetCircle(Vec2 middle, float radius) {
-    corners = {middle};
-    Finish(1, radius);
+    const Vec2 corner[] = {middle};
+    Finish(corner, 1, radius);
 }
 
 void Shape::SetBox(Vec2 middle, Vec2 size) {
     const Vec2 half = size * 0.5f;
-    corners = {middle - half, middle + Vec2(half.x, -half.y), middle + half, middle + Vec2(-half.x, half.y)};
-    Finish(4, 0);
+    const Vec2 box[] = {middle - half, middle + Vec2(half.x, -half.y), middle + half,
+                        middle + Vec2(-half.x, half.y)};
+    Finish(box, 4, 0);
 }
 
 bool Shape::SetPolygon(std::span<const Vec2> outline) {
-    corners = Triangulate({outline.begin(), outline.end()});
-    Finish(3, 0);
-    return !corners.empty();
+    const std::vector<Vec2> triangles = Triangulate({outline.begin(), outline.end()});
+    Finish(triangles, 3, 0);
+    return !triangles.empty();
 }
 
 void Shape::SetLine(std::span<const Vec2> points, float radius) {
-    corners.clear();
-    for (size_t i = 1; i < points.size(); ++i) corners.insert(corners.end(), {points[i - 1], points[i]});
-    Finish(2, radius);
+    std::vector<Vec2> segments;
+    for (size_t i = 1; i < points.size(); ++i) segments.insert(segments.end(), {points[i - 1], points[i]});
+    Finish(segments, 2, radius);
 }
 
-void Shape::Finish(size_t perPiece, float radius) {
+void Shape::Finish(std::span<const Vec2> corners, size_t perPiece, float radius) {
+    cornerCount = corners.size();
+    if (cornerCount <= kInlineCorners) {
+        std::copy(corners.begin(), corners.end(), fewCorners.begin());
+        manyCorners.clear();
+    } else {
+        manyCorners.assign(corners.begin(), corners.end());
+    }
     cornersPerPiece = perPiece;
-    rounding = radius;
+    reach.rounding = radius;
+    reach.isLine = perPiece == 2;
     Vec2 low = corners.empty() ? Vec2(0) : corners.front();
     Vec2 high = low;
     for (const Vec2& corner : corners) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }
-    centre = (low + high) * 0.5f;
-    extent = (high - low) * 0.5f;
+    reach.centre = (low + high) * 0.5f;
+    reach.halfSize = (high - low) * 0.5f;
 }
 
-// Round things stay round under an uneven scale: they take the larger one.
-float Shape::RoundingAt(const Affine& place) const {
+std::span<const Vec2> Shape::Corners() const {
+    if (cornerCount <= kInlineCorners) return {fewCorners.data(), cornerCount};
+    return manyCorners;
+}
+
+float Shape::Extent::RoundingAt(const Affine& place) const {
     return rounding * std::sqrt(std::max(glm::dot(place.x, place.x), glm::dot(place.y, place.y)));
 }
 
-Rect Shape::BoundsAt(const Affine& place) const {
+Rect Shape::Extent::BoundsAt(const Affine& place) const {
     const Vec2 middle = place.Point(centre);
-    const Vec2 reach = glm::abs(place.x) * extent.x + glm::abs(place.y) * extent.y + RoundingAt(place);
+    const Vec2 reach = glm::abs(place.x) * halfSize.x + glm::abs(place.y) * halfSize.y + RoundingAt(place);
     return {middle - reach, middle + reach};
 }
 
 Shape::Piece Shape::PieceAt(size_t firstCorner, const Affine& place, Vec2 sweep) const {
     Piece piece;
-    piece.radius = RoundingAt(place);
+    piece.radius = reach.RoundingAt(place);
+    const std::span<const Vec2> corners = Corners();
     for (size_t i = 0; i < cornersPerPiece; ++i) {
         const Vec2 corner = place.Point(corners[firstCorner + i]);
         piece.Add(corner);
@@ -165,9 +179,9 @@ Shape::Piece Shape::PieceAt(size_t firstCorner, const Affine& place, Vec2 sweep)
 }
 
 bool Shape::Overlaps(const Affine& place, const Shape& other, const Affine& otherPlace, Vec2 sweep) const {
-    for (size_t i = 0; i < corners.size(); i += cornersPerPiece) {
+    for (size_t i = 0; i < cornerCount; i += cornersPerPiece) {
         const Piece piece = PieceAt(i, place, sweep);
-        for (size_t k = 0; k < other.corners.size(); k += other.cornersPerPiece) {
+        for (size_t k = 0; k < other.cornerCount; k += other.cornersPerPiece) {
             if (piece.Touches(other.PieceAt(k, otherPlace))) return true;
         }
     }
@@ -179,7 +193,7 @@ std::optional<Crossing> Shape::Cast(const Affine& place, Vec2 from, Vec2 to) con
     start.Add(from);
     const b2RayCastInput ray{{from.x, from.y}, {to.x, to.y}, 1};
     std::optional<Crossing> nearest;
-    for (size_t i = 0; i < corners.size(); i += cornersPerPiece) {
+    for (size_t i = 0; i < cornerCount; i += cornersPerPiece) {
         const Piece piece = PieceAt(i, place);
         if (piece.Touches(start)) return std::nullopt;
         piece.Cast(ray, nearest);

@@ -10,6 +10,7 @@
 #include "engine/base/function_ref.h"
 #include "engine/base/math.h"
 #include "engine/base/object.h"
+#include "engine/base/prefetch.h"
 
 namespace qm {
 
@@ -144,6 +145,11 @@ public:
     }
     // Where to draw: what moves in fixed steps is shown between its last two poses.
     Affine DrawMatrix() const;
+    // Starts bringing in what moving and placing the node reads, ahead of a pass over many nodes.
+    void PrefetchTransform() const {
+        PrefetchBytes(&layer, static_cast<size_t>(reinterpret_cast<const char*>(&rotationBefore) -
+                                                  reinterpret_cast<const char*>(&layer)));
+    }
 
 private:
     friend class World;
@@ -178,12 +184,10 @@ private:
     template <class T>
     void Remember(BeforeStep<T>& before, T current);
 
+    // What a moving node needs in each step and frame lies together, from `layer` to `rotationBefore`, so
+    // that thousands of bullets take two or three lines of the cache each rather than the whole node.
     Node* parent = nullptr;
-    std::vector<Node*> children;         // Owned.
-    std::vector<Component*> components;  // Owned.
-    TagGroup* tagGroup = nullptr;
-    uint32_t tagSlot = 0;
-    uint32_t treeRevision = 0;
+    std::vector<Node*> children;  // Owned.
 
     bool activeSelf = true;
     bool activeInTree = false;
@@ -198,8 +202,13 @@ private:
     float rotation = 0;
     mutable Affine world;
     BeforeStep<Vec2> positionBefore;
-    BeforeStep<float> rotationBefore;
     int64_t placedInStep = -1;  // A node that appears during a step has no earlier pose to come from.
+    BeforeStep<float> rotationBefore;
+
+    std::vector<Component*> components;  // Owned.
+    TagGroup* tagGroup = nullptr;
+    uint32_t tagSlot = 0;
+    uint32_t treeRevision = 0;
 };
 
 // Where in the world a copy starts. Without a rotation it keeps the original's.

@@ -9,6 +9,10 @@
 namespace qm {
 namespace {
 
+// A ticking hook reads the fields that follow its component's own, so a pass brings in this much of each; the
+// types that tick by the thousand put what their hooks read first.
+constexpr size_t kTickedBytes = 128;
+
 void Call(Component& component, const char* hookName, auto call) {
     try {
         std::invoke(call, component);
@@ -135,6 +139,9 @@ void World::Mark(Node& node, bool active) {
     } else {
         LeaveGroup(node);
     }
+    // A node that comes and goes, such as a bullet, has not been seen for a while: its components are asked
+    // for together rather than waited for one by one.
+    for (const Component* component : node.components) Prefetch(component);
     for (Component* component : node.components) {
         if (!active) component->StopAllRoutines();
         batch.push_back(component);
@@ -165,7 +172,7 @@ void World::Sync(Component& component) {
             list.components.push_back(&component);
         } else {
             list.components[component.tickSlots[hook]] = nullptr;
-            list.hasHoles = true;
+            ++list.holes;
         }
     }
     if (live) {
@@ -231,16 +238,20 @@ void World::Tick(Hook hook) {
     const std::vector<Component*>& components = ticks[static_cast<int>(hook)].components;
     for (size_t i = 0, count = components.size(); i < count; ++i) {
         if (i + 2 * kPrefetchDistance < count) {
-            if (const Component* later = components[i + 2 * kPrefetchDistance]) Prefetch(later);
-            if (const Component* soon = components[i + kPrefetchDistance]) Prefetch(soon->node);
+            if (const Component* later = components[i + 2 * kPrefetchDistance])
+                PrefetchBytes(later, kTickedBytes);
+            if (const Component* soon = components[i + kPrefetchDistance]) soon->node->PrefetchTransform();
         }
         if (components[i]) Call(*components[i], ticker.name, ticker.call);
     }
 }
 
 void World::CloseHoles(int hook) {
+    // A pass steps over a hole for the price of reading a pointer, and a closing touches every component.
+    constexpr size_t kHoleShare = 8;
     TickList& list = ticks[hook];
-    if (!std::exchange(list.hasHoles, false)) return;
+    if (list.holes == 0 || list.holes * kHoleShare < list.components.size()) return;
+    list.holes = 0;
     uint32_t kept = 0;
     for (Component* component : list.components) {
         if (component == nullptr) continue;

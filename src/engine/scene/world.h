@@ -54,10 +54,13 @@ public:
     void DestroyEverything();
 
 private:
-    // Holes are left where components drop out, so that a pass can go on while hooks change the list.
+    // Holes are left where components drop out, so that a pass can go on while hooks change the list. They
+    // are closed once they are a good share of it: closing them writes the new place into every component
+    // behind the first, and a crowded battle would otherwise go over thousands of them at the end of each
+    // frame.
     struct TickList {
         std::vector<Component*> components;
-        bool hasHoles = false;
+        size_t holes = 0;
     };
     struct TimedDoom {
         Ref<Node> node;

@@ -142,6 +142,17 @@ TEST_F(PhysicsTest, ShapesFollowTheirOutlinesAndTheirNodes) {
     EXPECT_THROW(Spawn(R"({"PolygonCollider": {"points": [[0, 0], [3, 3], [3, 0], [0, 1]]}})"), ContentError);
 }
 
+TEST_F(PhysicsTest, AColliderReshapedInPlayReachesWhatItsNewShapeDoes) {
+    Put("far", kTarget, {2, 0});
+    const Ref<CircleCollider> circle = Put("grower", kTarget, {0, 0})->Get<CircleCollider>();
+    HeardIn(1);
+    circle->SetRadius(2);
+    EXPECT_THAT(HeardIn(1), ElementsAre("far enter grower", "grower enter far"));
+    EXPECT_EQ(Physics::OverlapCircle({1.5f, 0}, 0.01f, LayerBit(kTarget)).size(), 1u);
+    circle->SetRadius(0.5f);
+    EXPECT_THAT(HeardIn(1), ElementsAre("far exit grower", "grower exit far"));
+}
+
 TEST_F(PhysicsTest, ARayStopsAtTheNearestMaskedColliderThatItEnters) {
     Put("cup", kTarget, {0, 0}, kCup);
     Put("ghost", kGhost, {0, 3});

@@ -36,6 +36,13 @@ public:
     // none.
     Ref<BaseMove> SelectMover(BulletMoveType type, float speed);
 
+private:
+    // Where the bullet leaves play. Each frame reads it for every bullet, so it comes first, in the lines
+    // that the frame's pass over the components brings in.
+    Vec2 fieldMin{0, 0};
+    Vec2 fieldMax{0, 0};
+
+public:
     int hp = 5;  // Back to the template's whenever the bullet comes into play.
     int bulletDamage = 2;
     int waveIndex = -1;
@@ -68,8 +75,6 @@ private:
     SoundClip attackSound;
     Ref<PooledObject> diedEffect;
 
-    Vec2 fieldMin{0, 0};
-    Vec2 fieldMax{0, 0};
     Ref<BaseMove> shotMover;
     Ref<TrailRenderer> trail;
     int cachedHP = 0;
