@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/base/prefetch.h"
+
 namespace qm {
 namespace {
 
@@ -49,8 +51,22 @@ void ObjectHeap::Free(void* memory, size_t size) {
 
 namespace {
 
+size_t RoundUp(size_t size, size_t step) {
+    return (size + step - 1) / step * step;
+}
+
+// An object of a cache line or more starts on one, so that the fields that its type puts first for the passes
+// over thousands of its kind take as few lines as they can.
+size_t Rounded(size_t size) {
+    return size < kCacheLine ? RoundUp(size, kGrain) : RoundUp(size, kCacheLine);
+}
+
+char* AlignUp(char* at, size_t step) {
+    return reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(at), step));
+}
+
 size_t ClassOf(size_t size) {
-    return (size + kGrain - 1) / kGrain - 1;
+    return Rounded(size) / kGrain - 1;
 }
 
 char* NewBlock() {
@@ -70,13 +86,15 @@ void* ObjectHeap::Allocate(size_t size) {
     FreeCell*& freed = heap.freeCells[ClassOf(size)];
     if (freed != nullptr) return std::exchange(freed, freed->next);
 
-    const size_t rounded = (ClassOf(size) + 1) * kGrain;
-    if (heap.end - heap.cursor < static_cast<ptrdiff_t>(rounded)) {
+    const size_t rounded = Rounded(size);
+    char* start = rounded < kCacheLine ? heap.cursor : AlignUp(heap.cursor, kCacheLine);
+    if (heap.end - start < static_cast<ptrdiff_t>(rounded)) {
         // What is left of the old block is too little for this object; it serves none.
-        heap.cursor = NewBlock();
-        heap.end = heap.cursor + kBlockSize;
+        start = NewBlock();
+        heap.end = start + kBlockSize;
     }
-    return std::exchange(heap.cursor, heap.cursor + rounded);
+    heap.cursor = start + rounded;
+    return start;
 }
 
 void ObjectHeap::Free(void* memory, size_t size) {

@@ -106,7 +106,7 @@ void ContactWorld::Step() {
     for (size_t i = 0; i < bodies.size(); ++i) {
         if (i + kPrefetchDistance < bodies.size()) {
             const Body& ahead = bodies[i + kPrefetchDistance];
-            ahead.node->PrefetchTransform();
+            ahead.node->PrefetchPlace();
             if (ahead.proxy != b2_nullNode) Prefetch(&trees[ahead.layer].GetFatAABB(ahead.proxy));
         }
         Refresh(bodies[i]);

@@ -25,6 +25,37 @@ enum class Keep { World, Local };
 // A thing in a scene or a template: a name, a 2D transform, ordered children and components.
 // y points up, and angles are degrees, anticlockwise from +x.
 class Node final : public Object {
+    // What thousands of bullets read in every step and frame comes first, in the node's first two lines of
+    // the cache, where the object heap lines it up: its layer and its place in the world in the first, for
+    // the passes that only look, and what moving it takes in the second. The rest follows.
+public:
+    int layer = 0;
+
+private:
+    // The value that a fixed step started from.
+    template <class T>
+    struct BeforeStep {
+        T value{};
+        int64_t step = -1;
+    };
+
+    bool activeSelf = true;
+    bool activeInTree = false;
+    bool doomed = false;
+    bool dying = false;        // Being torn down now; nothing can activate it again.
+    bool isContainer = false;  // The hidden top of a scene.
+    mutable bool worldIsStale = true;
+    mutable Affine world;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+
+    Node* parent = nullptr;
+    Vec2 position{0, 0};
+    Vec2 heading{1, 0};
+    BeforeStep<Vec2> positionBefore;
+    int64_t placedInStep = -1;    // A node that appears during a step has no earlier pose to come from.
+    std::vector<Node*> children;  // Owned.
+
 public:
     // A new, active node; without a parent it goes into the active scene.
     static Ref<Node> Create(std::string name, Ref<Node> parent = nullptr);
@@ -33,7 +64,6 @@ public:
     void Describe(Fields& fields) override;
 
     std::string name;
-    int layer = 0;
 
     std::string_view Tag() const;
     bool HasTag(std::string_view tag) const { return Tag() == tag; }
@@ -145,21 +175,14 @@ public:
     }
     // Where to draw: what moves in fixed steps is shown between its last two poses.
     Affine DrawMatrix() const;
-    // Starts bringing in what moving and placing the node reads, ahead of a pass over many nodes.
-    void PrefetchTransform() const {
-        PrefetchBytes(&layer, static_cast<size_t>(reinterpret_cast<const char*>(&rotationBefore) -
-                                                  reinterpret_cast<const char*>(&layer)));
-    }
+
+    // Start bringing in, ahead of a pass over many nodes, what reading the node's place takes, or moving it.
+    void PrefetchPlace() const { PrefetchBytes(this, kCacheLine); }
+    void PrefetchMotion() const { PrefetchBytes(this, 2 * kCacheLine); }
 
 private:
     friend class World;
 
-    // The value that a fixed step started from.
-    template <class T>
-    struct BeforeStep {
-        T value{};
-        int64_t step = -1;
-    };
     using Match = FunctionRef<bool(Component*)>;
 
     explicit Node(std::string name);
@@ -184,25 +207,6 @@ private:
     template <class T>
     void Remember(BeforeStep<T>& before, T current);
 
-    // What a moving node needs in each step and frame lies together, from `layer` to `rotationBefore`, so
-    // that thousands of bullets take two or three lines of the cache each rather than the whole node.
-    Node* parent = nullptr;
-    std::vector<Node*> children;  // Owned.
-
-    bool activeSelf = true;
-    bool activeInTree = false;
-    bool doomed = false;
-    bool dying = false;        // Being torn down now; nothing can activate it again.
-    bool isContainer = false;  // The hidden top of a scene.
-    mutable bool worldIsStale = true;
-
-    Vec2 position{0, 0};
-    Vec2 heading{1, 0};
-    Vec2 scale{1, 1};
-    float rotation = 0;
-    mutable Affine world;
-    BeforeStep<Vec2> positionBefore;
-    int64_t placedInStep = -1;  // A node that appears during a step has no earlier pose to come from.
     BeforeStep<float> rotationBefore;
 
     std::vector<Component*> components;  // Owned.

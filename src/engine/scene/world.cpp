@@ -11,7 +11,7 @@ namespace {
 
 // A ticking hook reads the fields that follow its component's own, so a pass brings in this much of each; the
 // types that tick by the thousand put what their hooks read first.
-constexpr size_t kTickedBytes = 128;
+constexpr size_t kTickedBytes = 2 * kCacheLine;
 
 void Call(Component& component, const char* hookName, auto call) {
     try {
@@ -235,12 +235,16 @@ void World::Tick(Hook hook) {
     RunStartHooks();
 
     const Ticker ticker = kTickers[static_cast<int>(hook)];
+    // Steps move things; the hooks of a frame mostly look at where they are.
+    const bool moves = hook == Hook::FixedStep;
     const std::vector<Component*>& components = ticks[static_cast<int>(hook)].components;
     for (size_t i = 0, count = components.size(); i < count; ++i) {
         if (i + 2 * kPrefetchDistance < count) {
             if (const Component* later = components[i + 2 * kPrefetchDistance])
                 PrefetchBytes(later, kTickedBytes);
-            if (const Component* soon = components[i + kPrefetchDistance]) soon->node->PrefetchTransform();
+            if (const Component* soon = components[i + kPrefetchDistance]) {
+                moves ? soon->node->PrefetchMotion() : soon->node->PrefetchPlace();
+            }
         }
         if (components[i]) Call(*components[i], ticker.name, ticker.call);
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -19,26 +20,37 @@ constexpr uintptr_t kBlockSize = 2 << 20;
 #define SKIP_UNDER_SANITIZER()
 #endif
 
-TEST(ObjectHeap, PutsObjectsMadeTogetherSideBySideAndGivesFreedRoomToTheSameSize) {
+TEST(ObjectHeap, PutsObjectsMadeTogetherSideBySideOnCacheLinesAndGivesFreedRoomToTheSameSize) {
     SKIP_UNDER_SANITIZER();
+    const auto startsBlock = [](const char* memory) {
+        return reinterpret_cast<uintptr_t>(memory) % kBlockSize == 0;
+    };
     char* node = static_cast<char*>(ObjectHeap::Allocate(232));
     char* component = static_cast<char*>(ObjectHeap::Allocate(100));
     // Unless the first filled its block.
-    EXPECT_TRUE(component == node + 240 || reinterpret_cast<uintptr_t>(component) % kBlockSize == 0);
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(node) % 16, 0u);
+    EXPECT_TRUE(component == node + 256 || startsBlock(component));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(node) % 64, 0u);
+    // What is smaller than a line keeps to a grain of 16, and the next large object moves on to a line.
+    char* small = static_cast<char*>(ObjectHeap::Allocate(24));
+    char* line = static_cast<char*>(ObjectHeap::Allocate(64));
+    EXPECT_TRUE(small == component + 128 || startsBlock(small));
+    EXPECT_TRUE(line == small + 64 || startsBlock(line));
 
     ObjectHeap::Free(component, 100);
     char* larger = static_cast<char*>(ObjectHeap::Allocate(200));
     EXPECT_NE(larger, component);
-    // 100 bytes took 112.
-    EXPECT_EQ(ObjectHeap::Allocate(112), component);
+    // 100 bytes took 128.
+    EXPECT_EQ(ObjectHeap::Allocate(128), component);
 
-    for (void* memory : {static_cast<void*>(node), static_cast<void*>(larger), static_cast<void*>(component)}) {
-        ObjectHeap::Free(memory, memory == larger ? 200 : memory == node ? 232 : 112);
+    for (const auto& [memory, size] :
+         {std::pair(node, 232), std::pair(larger, 200), std::pair(component, 128), std::pair(small, 24),
+          std::pair(line, 64)}) {
+        ObjectHeap::Free(memory, static_cast<size_t>(size));
     }
 }
 
-// Objects of every size, the large ones among them, made and freed in a random order: none overwrites another.
+// Objects of every size, the large ones among them, made and freed in a random order: none overwrites
+// another.
 TEST(ObjectHeap, KeepsLiveObjectsApart) {
     struct Live {
         unsigned char* memory;
