@@ -7,7 +7,8 @@ The game draws with Mesa's software GL (LIBGL_ALWAYS_SOFTWARE=1) and logs each s
 (QUILLMERE_FRAME_LOG=1). The driver makes a save with the strongest plane and a ticket for the world boss; on a
 copy of it, it finds out how many greetings the next start shows and where the buttons on the way to the fight
 are. The real game then goes there by the back key and clicks, and the mouse steers the plane to and fro for the
-given seconds (the fight lasts about 80 with the autopilot). The seconds of the fight are summed up, then listed.
+given seconds (the fight lasts about 80 with the autopilot). The seconds of the fight are summed up but for the
+first, in which the scene arrived and which is given apart, then listed.
 """
 
 import argparse
@@ -133,9 +134,14 @@ def main():
           f"{sum(int(entry[2]) for entry in fight)} frames late; "
           f"{statistics.median(float(entry[4]) for entry in fight):.1f} ms a drawing at the median")
     with open(log_path) as log:
-        for line in log:
-            if " in WorldBoss;" in line:
-                print(line, end="")
+        lines = log.readlines()
+    arrival = next((line for line in lines if line.startswith("scene: WorldBoss ")), None)
+    first = next(line for line in lines if " in WorldBoss;" in line)
+    print(f"the fight's arrival, left out above: {arrival or 'not logged'}".rstrip())
+    print(f"its first second: {first}".rstrip())
+    for line in lines:
+        if " in WorldBoss;" in line:
+            print(line, end="")
     shutil.rmtree(home)
 
 

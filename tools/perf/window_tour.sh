@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # window_tour.sh BUILD: plays the real game in its 540 x 960 window on the current display (software GL will do)
-# as a returning player who goes to the hangar, the plane shop and a battle, and back to the home tab, and
+# as a returning player who goes to the hangar, the plane shop and a battle, and back to the map, and
 # reports the game's memory after each. Run it as:
 #     xvfb-run --auto-servernum --server-args="-screen 0 800x1067x24" tools/perf/window_tour.sh build
 # The clicks go to where the driver finds the buttons on a screen of that size.
@@ -44,9 +44,9 @@ click 270 807 3  # Play: the map
 click 105 715 3  # the first level
 click 270 776 40 # into the battle, which the plane waits out where it starts
 memory "battle"
-# Escape pauses; the pause's Quit, once confirmed, leads back to the home tab.
+# Escape pauses; the pause's Quit, once confirmed, leads back to the map of levels.
 xdotool key Escape
 sleep 2
 click 376 593 2  # Quit
 click 270 552 6  # and yes
-memory "back on the home tab"
+memory "back on the map"
