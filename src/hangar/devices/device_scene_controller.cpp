@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events/event_dispatcher.h"
 #include "core/popups/info_popup.h"
 #include "core/sound/play_default.h"
 #include "core/widgets/game_item.h"
@@ -51,6 +52,12 @@ void DeviceSceneController::Describe(Fields& fields) {
     fields.Operation("Sell", &DeviceSceneController::Sell);
 }
 
+// The inventory also changes while this screen is open, and not only by its own buttons: a combine that the
+// player put away during its flash ends after the closing of its screen has listed the devices here again.
+void DeviceSceneController::OnCreate() {
+    RegisterListener(DeviceInventory::Of(slot.type).changed, this, &DeviceSceneController::OnInventoryChange);
+}
+
 void DeviceSceneController::Open(int selectedSlot) {
     slot.index = selectedSlot;
     panel->Show();
@@ -82,6 +89,16 @@ void DeviceSceneController::OnDeviceChange(int keyToView) {
 
     const bool isListed = std::ranges::count(deviceSpecList, keyToView, &OwnedDevice::key) > 0;
     ViewItem(isListed ? keyToView : deviceSpecList.front().key);
+}
+
+// Fitting a device changes the inventory too, and leaves the list as it was.
+void DeviceSceneController::OnInventoryChange() {
+    const DeviceDictionary& devices = DeviceInventory::Of(slot.type).devices();
+    const auto isCurrent = [&](const OwnedDevice& device) {
+        const std::shared_ptr<PlaneDeviceSpec>* held = devices.Find(device.key);
+        return held && *held == device.spec;
+    };
+    if (!std::ranges::all_of(deviceSpecList, isCurrent)) OnDeviceChange(currentKey);
 }
 
 void DeviceSceneController::DecorateCell(GameItemHasStar& cell, const OwnedDevice& device) const {

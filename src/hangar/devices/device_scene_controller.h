@@ -23,6 +23,7 @@ class UIController;
 class DeviceSceneController : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnEnable() override { OnView(); }
 
     void Open(int selectedSlot);
@@ -41,6 +42,8 @@ protected:
 
 private:
     void OnDeviceChange(int keyToView);
+    // Lists the devices afresh when one on the list has gone or changed.
+    void OnInventoryChange();
     // Refreshes the screen and answers false when the device on view is no longer in the inventory.
     bool IsViewedDeviceOwned();
     void DecorateCell(GameItemHasStar& cell, const OwnedDevice& device) const;
