@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "app/frame_log.h"
 #include "engine/base/time.h"
@@ -54,9 +55,10 @@ FrameLog::Turn RunTurn(Engine& engine, Window& window, int due) {
         window.Draw();
         turn.drawing = SecondsSince(drawStart);
     });
-    const RenderDevice::Making making = window.TakeMaking();
+    RenderDevice::Making making = window.TakeMaking();
     turn.textures = making.seconds;
     turn.texturesMade = making.textures;
+    turn.waitedFor = std::move(making.waitedFor);
     turn.simulation = SecondsSince(start) - turn.drawing;
     const SteadyClock::time_point presentStart = SteadyClock::now();
     window.Present();

@@ -3,8 +3,26 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <map>
 
 namespace qm {
+namespace {
+
+// "; waited for a, b x2", or nothing if it waited for none. A text is a texture of its own, so a drawing that
+// shows a few new ones names "text" once, with their count.
+std::string WaitedFor(const std::vector<std::string>& sheets) {
+    if (sheets.empty()) return "";
+    std::map<std::string, int> counts;
+    for (const std::string& sheet : sheets) ++counts[sheet];
+    std::string named;
+    for (const auto& [sheet, count] : counts) {
+        named += fmt::format("{}{}", named.empty() ? "; waited for " : ", ", sheet);
+        if (count > 1) named += fmt::format(" x{}", count);
+    }
+    return named;
+}
+
+}  // namespace
 
 std::optional<FrameLog> FrameLog::FromEnvironment(Clock::time_point launched) {
     const char* wanted = std::getenv("QUILLMERE_FRAME_LOG");
@@ -27,10 +45,10 @@ std::optional<std::string> FrameLog::Add(const Turn& turn, Clock::time_point now
 
     std::string line = fmt::format(
         "frames: {} drawn in {:.2f} s, {} late, in {}; {:.1f} ms a drawing, {} textures made, slowest {:.1f} ms "
-        "(simulation {:.1f}, drawing {:.1f} with {:.1f} on textures, presenting {:.1f})",
+        "(simulation {:.1f}, drawing {:.1f} with {:.1f} on textures, presenting {:.1f}){}",
         drawn, elapsed, late, scene.empty() ? "no scene" : scene, busy / drawn * 1e3, texturesMade,
         slowestSeconds * 1e3, slowest.simulation * 1e3, slowest.drawing * 1e3, slowest.textures * 1e3,
-        slowest.presenting * 1e3);
+        slowest.presenting * 1e3, WaitedFor(slowest.waitedFor));
     Restart(now);
     return line;
 }
@@ -45,10 +63,10 @@ std::optional<std::string> FrameLog::Arrival(const Turn& turn, Clock::time_point
     if (scene == shown) return std::nullopt;
     shown = scene;
     return fmt::format("scene: {} drawn {:.2f} s after the start, in {:.1f} ms (simulation {:.1f}, drawing {:.1f} "
-                       "with {:.1f} on textures)",
+                       "with {:.1f} on textures){}",
                        scene.empty() ? "no scene" : scene, std::chrono::duration<double>(now - launched).count(),
                        (turn.simulation + turn.drawing + turn.presenting) * 1e3, turn.simulation * 1e3,
-                       turn.drawing * 1e3, turn.textures * 1e3);
+                       turn.drawing * 1e3, turn.textures * 1e3, WaitedFor(turn.waitedFor));
 }
 
 }  // namespace qm

@@ -3,12 +3,14 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qm {
 
 // What the window's loop did in each second: how many drawings it made, how many frames came late, how long a
-// drawing took on average, how many textures it made, and where the slowest one's time went. Set QUILLMERE_FRAME_LOG=1 to have a line of it on standard error every
-// second; tools/perf/frames.py reads them.
+// drawing took on average, how many textures it made, and where the slowest one's time went, with the sheets
+// that it had to wait for, which are what a late frame in the middle of a fight comes from. Set
+// QUILLMERE_FRAME_LOG=1 to have a line of it on standard error every second; tools/perf/frames.py reads them.
 //
 // A frame is late when the loop found it due together with another and drew only the later of the two, or had
 // to drop it because too many were due at once. A window that holds 60 frames a second makes 60 drawings a
@@ -25,6 +27,7 @@ public:
         double textures = 0;    // of which making the textures that it lacked.
         int texturesMade = 0;
         double presenting = 0;  // Waiting for the driver to put it on the screen.
+        std::vector<std::string> waitedFor;  // The sheets that it drew before they were made.
     };
 
     // Empty unless QUILLMERE_FRAME_LOG is set. Times of arrival count from `launched`.

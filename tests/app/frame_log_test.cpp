@@ -14,13 +14,16 @@ TEST(FrameLog, SaysOnceASecondHowManyDrawingsWereMadeAndHowManyFramesCameLate) {
     for (int i = 1; i <= 58; ++i) {
         EXPECT_EQ(log.Add({.simulation = 0.001}, start + i * 16ms, "Menu"), std::nullopt);
     }
+    // The slowest names the sheets that it waited for, which a faster one does not displace.
     EXPECT_EQ(log.Add({.due = 3, .simulation = 0.002, .drawing = 0.003, .textures = 0.0025, .texturesMade = 2,
-                       .presenting = 0.030},
+                       .presenting = 0.030, .waitedFor = {"text", "enemies/drake", "text"}},
                       start + 990ms, "WorldBoss"),
               std::nullopt);
-    EXPECT_EQ(log.Add({.texturesMade = 1, .presenting = 0.004}, start + 1010ms, "WorldBoss"),
+    EXPECT_EQ(log.Add({.texturesMade = 1, .presenting = 0.004, .waitedFor = {"engine/fx"}}, start + 1010ms,
+                      "WorldBoss"),
               "frames: 60 drawn in 1.01 s, 2 late, in WorldBoss; 1.6 ms a drawing, 3 textures made, slowest 35.0 ms "
-              "(simulation 2.0, drawing 3.0 with 2.5 on textures, presenting 30.0)");
+              "(simulation 2.0, drawing 3.0 with 2.5 on textures, presenting 30.0); waited for enemies/drake, "
+              "text x2");
 
     // Each line counts from the one before, and a pause starts the count again.
     EXPECT_EQ(log.Add({}, start + 1500ms, "WorldBoss"), std::nullopt);
@@ -34,10 +37,11 @@ TEST(FrameLog, SaysOnceASecondHowManyDrawingsWereMadeAndHowManyFramesCameLate) {
 TEST(FrameLog, SaysWhenEachSceneWasFirstDrawnAndWhatThatDrawingTook) {
     const FrameLog::Clock::time_point launched{};
     FrameLog log(launched, launched + 500ms);
-    const FrameLog::Turn first{.simulation = 0.010, .drawing = 0.080, .textures = 0.075, .presenting = 0.005};
+    const FrameLog::Turn first{.simulation = 0.010, .drawing = 0.080, .textures = 0.075, .presenting = 0.005,
+                               .waitedFor = {"ui/splash"}};
     EXPECT_EQ(log.Arrival(first, launched + 1250ms, "Splash"),
               "scene: Splash drawn 1.25 s after the start, in 95.0 ms (simulation 10.0, drawing 80.0 with 75.0 on "
-              "textures)");
+              "textures); waited for ui/splash");
     EXPECT_EQ(log.Arrival({}, launched + 1300ms, "Splash"), std::nullopt);
     // A pause between two scenes forgets neither the start nor the scene shown.
     log.Restart(launched + 2s);

@@ -200,7 +200,10 @@ RenderDevice::Resident& RenderDevice::Request(const std::shared_ptr<const Textur
 
 SDL_Texture* RenderDevice::Fetch(const std::shared_ptr<const Texture>& source) {
     Resident& resident = Request(source);
-    if (resident.pending) Make(resident);
+    if (resident.pending) {
+        making.waitedFor.push_back(source->Label());
+        Make(resident);
+    }
     return resident.texture.get();
 }
 

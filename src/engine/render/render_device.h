@@ -56,6 +56,7 @@ public:
     struct Making {
         int textures = 0;
         double seconds = 0;  // waiting for pixels, rasterizing, and handing them to the driver
+        std::vector<std::string> waitedFor;  // the sheets that a drawing lacked when it drew them
     };
     Making TakeMaking() { return std::exchange(making, {}); }
 
