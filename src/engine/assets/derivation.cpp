@@ -13,12 +13,26 @@ namespace {
 constexpr std::string_view kPlainKeys[] = {"name",     "tag",      "layer", "active",
                                            "position", "rotation", "scale", "abstract"};
 
+// An object keeps its members in order, in a vector whose keys are const: growing it would copy each member,
+// its whole subtree with it, rather than move it. So room is made ahead, moving the members.
+void MakeRoom(Json& object, size_t more) {
+    if (object.is_null()) object = Json::object();
+    if (!object.is_object()) return;
+    Json::object_t& members = object.get_ref<Json::object_t&>();
+    if (members.size() + more <= members.capacity()) return;
+    Json::object_t roomy;
+    roomy.reserve(std::max(members.size() + more, 2 * members.size()));
+    for (auto& [key, value] : members) roomy.emplace_back(key, std::move(value));
+    members = std::move(roomy);
+}
+
 // Objects merge member by member; everything else is replaced, and null takes an inherited member away.
 void Merge(Json& target, const Json& patch) {
     if (!target.is_object() || !patch.is_object() || patch.contains("base") || patch.contains("asset")) {
         target = patch;
         return;
     }
+    MakeRoom(target, patch.size());
     for (const auto& [key, value] : patch.items()) {
         if (value.is_null() && target.contains(key)) {
             target.erase(key);
@@ -31,6 +45,7 @@ void Merge(Json& target, const Json& patch) {
 // Puts a member ahead of the one named `before`, or last.
 void Insert(Json& object, const std::string& key, Json value, const std::string& before) {
     Json rebuilt = Json::object();
+    MakeRoom(rebuilt, object.size() + 1);
     for (auto& [name, member] : object.items()) {
         if (name == before) rebuilt[key] = nullptr;
         if (name != key) rebuilt[name] = std::move(member);
@@ -90,7 +105,7 @@ void SetExposed(Json& node, const std::string& key, const Source& value) {
 }
 
 void OverlayChildren(Json& children, const Source& patch) {
-    if (children.is_null()) children = Json::object();
+    MakeRoom(children, patch.json().size());
     patch.ForEachMember([&](const std::string& name, const Source& child) {
         if (child.IsNull()) {
             if (children.erase(name) == 0) child.Reject("there is no such child to take away");
@@ -128,6 +143,7 @@ void OverlayComponent(Json& node, const std::string& type, const Source& patch) 
 void OverlayNode(Json& node, const Source& patch) {
     // Shorthands go last, as they may reach into children that this very patch adds.
     std::vector<std::string> shorthands;
+    MakeRoom(node, patch.json().size());
     patch.ForEachMember([&](const std::string& key, const Source& value) {
         if (key == "base" || key == "before") return;
         if (key == "children") {
@@ -175,6 +191,7 @@ Json Expand(const Source& written) {
 
 void Overlay(Json& document, const Source& patch) {
     if (!IsAssetDocument(document) && !patch.Has("asset")) return OverlayNode(document, patch);
+    MakeRoom(document, patch.json().size());
     patch.ForEachMember([&](const std::string& key, const Source& value) {
         if (key != "base") Merge(document[key], value.json());
     });
