@@ -2,6 +2,9 @@
 #include "data/offers/condition_data.h"
 #include "data/player_prefs_manager.h"
 #include "data/stage/stage_data.h"
+#include "engine/render/atlas.h"
+#include "engine/render/first_pictures.h"
+#include "engine/render/screenshot.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/settings.h"
@@ -37,6 +40,23 @@ std::string Level1(int starRequired) {
 
 std::string BundleOf(const std::string& assets) {
     return R"({"assets": [)" + assets + "]}";
+}
+
+// The sheets of what a scene names as shown first, labelled as the textures that drawing holds.
+std::multiset<std::string> NamedFirst(std::string_view scene) {
+    std::multiset<std::string> sheets;
+    for (const Picture& picture : FirstPictures::Of(scene)) {
+        for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) sheets.insert(texture->Label());
+    }
+    return sheets;
+}
+
+std::multiset<std::string> SheetsHeld() {
+    std::multiset<std::string> sheets;
+    for (const RenderDevice::Held& held : OffscreenTextures()) {
+        if (held.label != "text") sheets.insert(held.label);
+    }
+    return sheets;
 }
 
 class StartupTest : public GameTest {
@@ -166,6 +186,20 @@ TEST_F(StartupTest, OfferConditionsAndTheirHashAreKeptOnlyFromAGoodAnswer) {
     EXPECT_EQ(startWith({200, rules}), 77);
     startWith({500});
     EXPECT_EQ(server->requests["rules"], 3);
+}
+
+// The start-up screen and the home tab, which follows it without a loading screen, name what they show first,
+// so that its sheets are made before they are drawn: all of what their first drawings draw, and nothing else.
+// The first start goes to the menu here, as the first flight is switched off.
+TEST_F(StartupTest, TheStartUpScreenAndTheHomeTabNameWhatTheyDrawFirst) {
+    for (const char* start : {"first", "returning"}) {
+        SCOPED_TRACE(start);
+        Start(R"("enable_login": false)");
+        Play("draw 1\nwait 0.02");
+        EXPECT_EQ(SheetsHeld(), NamedFirst("Splash"));
+        Play("until scene Menu 5");
+        EXPECT_EQ(SheetsHeld(), NamedFirst("Menu"));
+    }
 }
 
 }  // namespace

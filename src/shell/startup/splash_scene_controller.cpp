@@ -2,6 +2,7 @@
 
 #include "data/constants.h"
 #include "data/player_prefs_manager.h"
+#include "engine/render/first_pictures.h"
 #include "engine/text/localization.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -35,6 +36,11 @@ constexpr size_t kBytesPerKilobyte = 1024;
 
 bool IsFirstRun() {
     return Saved::firstRun() == TimeKey::kNever;
+}
+
+// A new player flies first, while the remote switch allows it; everyone else goes to the menu.
+bool GoesToFirstFlight(bool firstRun) {
+    return firstRun && RemoteConfigManagerI::tutorialEnable();
 }
 
 void SetUpFirstRun() {
@@ -164,6 +170,9 @@ Routine SplashSceneController::LoadingDataUpdate() {
     co_await RealSeconds(kBeat);
     slider->SetValue(0.4f);
     OverlayOfferContents();
+    // The next scene follows without a loading screen: what it shows first is made during the waits that are
+    // left, and its document expanded, which its building would otherwise spend its first frame on.
+    FirstPictures::Preload(GoesToFirstFlight(firstRun) ? Constants::SCENE_MAIN_PLAY : Constants::SCENE_MENU);
     co_await RealSeconds(kBeat);
     slider->SetValue(0.6f);
     co_await RealSeconds(kBeat);
@@ -180,7 +189,7 @@ Routine SplashSceneController::LoadingDataUpdate() {
         Saved::viewedLevel.Set(0);
         Saved::selectedLevelDifficulty.Set(0);
         // The tutorial marks the first run as done, once the first flight is won.
-        if (RemoteConfigManagerI::tutorialEnable()) co_return StartFirstFlight();
+        if (GoesToFirstFlight(firstRun)) co_return StartFirstFlight();
         Saved::firstRun.SetToNow();
     }
     UpdateContent();
