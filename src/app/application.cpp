@@ -29,9 +29,13 @@ Application::~Application() {
     engine.Shutdown();
 }
 
+std::string Application::FirstScene() const {
+    return program == Program::Editor ? kEditorScene : Scenes::NameAt(0);
+}
+
 void Application::Start() {
     ConnectLayers();
-    Scenes::LoadNow(program == Program::Editor ? kEditorScene : Scenes::NameAt(0));
+    Scenes::LoadNow(FirstScene());
 }
 
 EngineOptions LocateContent() {

@@ -22,6 +22,8 @@ public:
     explicit Application(const ApplicationOptions& options);
     ~Application();
 
+    // The scene that Start loads.
+    std::string FirstScene() const;
     // Loads the first scene.
     void Start();
 

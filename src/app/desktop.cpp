@@ -10,6 +10,7 @@
 
 #include "app/frame_log.h"
 #include "engine/base/time.h"
+#include "engine/render/first_pictures.h"
 #include "engine/scene/scenes.h"
 #include "platform/http_client.h"
 #include "platform/window/window.h"
@@ -103,7 +104,8 @@ int RunOnDesktop(Program program) {
         options.platform = PlatformOptions::ForPlayer();
         if (program == Program::Editor) options.platform.dataDir /= "editor";
         Application application(options);
-        Window window(program == Program::Editor ? "Quillmere editor" : "Quillmere");
+        Window window(program == Program::Editor ? "Quillmere editor" : "Quillmere",
+                      FirstPictures::Of(application.FirstScene()));
         application.Start();
         RunFrames(application.engine, window, launched);
         if (Errors::BrokenContent()) throw ContentError(*Errors::BrokenContent());

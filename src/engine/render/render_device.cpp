@@ -55,10 +55,9 @@ SDL_Rect ToPixels(Rect clip) {
 
 }  // namespace
 
-RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync)
-    : sdlWindow(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                 windowFlags | SDL_WINDOW_OPENGL),
-                SDL_DestroyWindow),
+RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync,
+                           const std::vector<Picture>& ahead)
+    : sdlWindow(nullptr, SDL_DestroyWindow),
       renderer(nullptr, SDL_DestroyRenderer),
       workers(PixelThreads(), kBytesInMaking) {
     // Sheets, their copies and their textures come and go in blocks of a megabyte and more. The allocator
@@ -68,6 +67,11 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
     // The image library sets its decoders up at their first use, which two workers must not race to; after
     // that, each image decodes with state of its own.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    for (const Picture& picture : ahead) {
+        for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) Request(texture);
+    }
+    sdlWindow.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     windowFlags | SDL_WINDOW_OPENGL));
     if (!sdlWindow) Fail("Cannot open a window: {}", SDL_GetError());
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer.reset(SDL_CreateRenderer(window(), -1, flags));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/picture.h"
 #include "engine/render/pixel_workers.h"
 
 struct SDL_Renderer;
@@ -30,8 +31,11 @@ class Texture;
 // the textures of the scene that is going.
 class RenderDevice {
 public:
-    // Opens a window of its own. Raises, in one line, if the machine cannot.
-    RenderDevice(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync);
+    // Opens a window of its own. The sheets of `ahead`, which the first scene draws at once, are begun first,
+    // since the window takes a while to open; what that scene does not draw goes when it arrives. Raises, in
+    // one line, if the machine cannot open the window.
+    RenderDevice(const char* title, int width, int height, std::uint32_t windowFlags, bool vsync,
+                 const std::vector<Picture>& ahead = {});
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;

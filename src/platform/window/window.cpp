@@ -61,10 +61,13 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const char* title) {
+Window::Window(const char* title, const std::vector<Picture>& ahead) {
     const SDL_Point size = FirstSize();
+    // Which of a sheet's textures the sheets begun ahead need depends on the size; a screen of high density
+    // has more pixels than points, which are measured once the window is open.
+    Screen::SetOutputSize(Vec2(size.x, size.y));
     device = std::make_unique<RenderDevice>(title, size.x, size.y,
-                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true);
+                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true, ahead);
     SDL_SetWindowMinimumSize(device->window(), kMinWidth, kMinHeight);
     MeasureOutput();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/render_device.h"
@@ -15,8 +16,9 @@ class Engine;
 // Screen::shape(). It must end before the engine does.
 class Window {
 public:
-    // Raises an Error with a one-line explanation when there is no display or nothing to draw with.
-    explicit Window(const char* title);
+    // Raises an Error with a one-line explanation when there is no display or nothing to draw with. The sheets
+    // of `ahead`, which the first scene shows, are begun while the window opens.
+    explicit Window(const char* title, const std::vector<Picture>& ahead = {});
     ~Window();
 
     // Hands the player's input to the next frame. Losing focus pauses the engine; closing asks it to quit.

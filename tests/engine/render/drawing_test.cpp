@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
+#include "engine/render/first_pictures.h"
 #include "engine/render/lines.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_queue.h"
@@ -246,6 +247,29 @@ TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
     RunFrames();
     CaptureScreen();
     EXPECT_THAT(HeldLabels(), testing::ElementsAre("planes/kestrel (smaller)"));
+}
+
+// A scene names what it shows first on its root, read without building it; a device begins those sheets as
+// it opens, and keeps those that the first scene draws.
+TEST_F(DrawingTest, TheSheetsThatAFirstSceneNamesAreBegunAsTheDeviceOpens) {
+    Resources::Define("scenes/Hangar", R"({"FirstPictures": {"pictures": ["planes/kestrel/LV1", "engine/fx/dot"]},
+        "children": {"Camera": {"Camera": {}}, "Shown": {"Sprite": {"picture": "planes/kestrel/LV1"}}}})");
+    Resources::Define("scenes/Bare", "{}");
+    Resources::Define("scenes/Misnamed", R"({"FirstPictures": {"pictures": ["planes/kestrel/LV9"]}})");
+    EXPECT_THAT(FirstPictures::Of("Bare"), testing::IsEmpty());
+    EXPECT_THROW(FirstPictures::Of("Misnamed"), ContentError);
+
+    CaptureScreen();  // so that the video is up
+    constexpr std::uint32_t kHidden = 0x8;  // as SDL has it
+    RenderDevice device{"", 1, 1, kHidden, false, FirstPictures::Of("Hangar")};
+    Scenes::LoadNow("Hangar");
+    DrawList list;
+    DrawFrame(list);
+    device.Render(list);
+    std::vector<std::string> labels;
+    for (const RenderDevice::Held& held : device.HeldTextures()) labels.push_back(held.label);
+    EXPECT_THAT(labels, testing::ElementsAre("planes/kestrel (smaller)"));
+    EXPECT_EQ(device.TakeMaking().textures, 1);
 }
 
 }  // namespace
