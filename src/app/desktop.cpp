@@ -67,9 +67,15 @@ FrameLog::Turn RunTurn(Engine& engine, Window& window, int due) {
     return turn;
 }
 
-void RunFrames(Engine& engine, Window& window, SteadyClock::time_point launched) {
+// When the game was launched, and when its engine, window and first scene were ready.
+struct StartMarks {
+    SteadyClock::time_point launched, engine, window, scene;
+};
+
+void RunFrames(Engine& engine, Window& window, const StartMarks& start) {
     FramePacer pacer;
-    std::optional<FrameLog> log = FrameLog::FromEnvironment(launched);
+    std::optional<FrameLog> log = FrameLog::FromEnvironment(start.launched);
+    if (log) fmt::print(stderr, "{}\n", log->StartLine(start.engine, start.window, start.scene));
     while (!Engine::IsQuitRequested() && !Errors::BrokenContent()) {
         const int due = pacer.WaitForFrames();
         const bool windowChanged = window.PollEvents(engine);
@@ -104,10 +110,12 @@ int RunOnDesktop(Program program) {
         options.platform = PlatformOptions::ForPlayer();
         if (program == Program::Editor) options.platform.dataDir /= "editor";
         Application application(options);
+        const SteadyClock::time_point engineReady = SteadyClock::now();
         Window window(program == Program::Editor ? "Quillmere editor" : "Quillmere",
                       FirstPictures::Of(application.FirstScene()));
+        const SteadyClock::time_point windowReady = SteadyClock::now();
         application.Start();
-        RunFrames(application.engine, window, launched);
+        RunFrames(application.engine, window, {launched, engineReady, windowReady, SteadyClock::now()});
         if (Errors::BrokenContent()) throw ContentError(*Errors::BrokenContent());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -53,6 +53,14 @@ std::optional<std::string> FrameLog::Add(const Turn& turn, Clock::time_point now
     return line;
 }
 
+std::string FrameLog::StartLine(Clock::time_point engine, Clock::time_point window, Clock::time_point scene) const {
+    const auto seconds = [](Clock::duration span) { return std::chrono::duration<double>(span).count(); };
+    return fmt::format("start: launched at {:.3f} s on the monotonic clock; engine {:.3f} s, window {:.3f} s, first "
+                       "scene {:.3f} s",
+                       seconds(launched.time_since_epoch()), seconds(engine - launched), seconds(window - engine),
+                       seconds(scene - window));
+}
+
 void FrameLog::Restart(Clock::time_point now) {
     FrameLog fresh(launched, now);
     fresh.shown = std::move(shown);

@@ -38,6 +38,9 @@ public:
     // Counts a turn that ended at `now`. Once a second has passed since the last line, returns the next one,
     // which names the scene that is showing.
     std::optional<std::string> Add(const Turn& turn, Clock::time_point now, const std::string& scene);
+    // The line that opens the log: when the game was launched, on the monotonic clock that other programs read
+    // too, and when the engine, the window and the first scene were ready.
+    std::string StartLine(Clock::time_point engine, Clock::time_point window, Clock::time_point scene) const;
     // Time stood still, for a pause: the next line counts from here.
     void Restart(Clock::time_point now);
     // A line when a turn has drawn a scene for the first time: when it did, and what the drawing took, which

@@ -49,5 +49,13 @@ TEST(FrameLog, SaysWhenEachSceneWasFirstDrawnAndWhatThatDrawingTook) {
     EXPECT_NE(log.Arrival({}, launched + 3s, "Menu"), std::nullopt);
 }
 
+TEST(FrameLog, OpensWithWhenTheGameWasLaunchedAndWhatItsStartTook) {
+    const FrameLog::Clock::time_point launched{12345ms};
+    const FrameLog log(launched, launched);
+    EXPECT_EQ(log.StartLine(launched + 6ms, launched + 156ms, launched + 190ms),
+              "start: launched at 12.345 s on the monotonic clock; engine 0.006 s, window 0.150 s, first scene "
+              "0.034 s");
+}
+
 }  // namespace
 }  // namespace qm

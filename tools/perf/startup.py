@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Starts the real game a few times in its 540 x 960 window and says where each start's time went.
+
+    xvfb-run --auto-servernum --server-args="-screen 0 800x1067x24" tools/perf/startup.py build [--runs 5]
+
+Each start is a returning player's, on a fresh copy of one save that the driver makes, drawn by Mesa's software GL
+(LIBGL_ALWAYS_SOFTWARE=1), with the game's frame log on (QUILLMERE_FRAME_LOG=1). The log's first line says when
+the game was launched, on the monotonic clock that this script reads too, and when its engine, window and first
+scene were ready; then it says when each scene was first drawn and what that drawing took. The start ends at the
+home tab's first drawing. What the start-up screen must wait is three beats of its bar, 0.2 s each, and the
+remote configuration, which without a server is the shipped one: it comes the frame after it is asked for, so
+the screen polls for it once, 0.1 s.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+WAITS = 3 * 0.2 + 0.1
+START = re.compile(r"start: launched at ([\d.]+) s on the monotonic clock; engine ([\d.]+) s, window ([\d.]+) s, "
+                   r"first scene ([\d.]+) s")
+SCENE = re.compile(r"scene: (\w+) drawn ([\d.]+) s after the start, in ([\d.]+) ms \(simulation ([\d.]+), "
+                   r"drawing ([\d.]+) with ([\d.]+) on textures\)")
+
+
+def make_save(build, data):
+    journeys = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/journeys")
+    script = "set player_gold int 100000\ninclude steps/to_menu.play\n"
+    done = subprocess.run([os.path.abspath(f"{build}/playtest"), "--data-dir", f"{data}/quillmere", "--now",
+                           time.strftime("%Y-%m-%d %H:%M:%S")], input=script, capture_output=True, text=True,
+                          cwd=journeys)
+    if done.returncode != 0:
+        sys.exit(f"the driver failed: {done.stderr[-500:]}")
+
+
+def start_once(build, save):
+    """Starts the game on a copy of the save, and reads its log up to the home tab's first drawing."""
+    data = tempfile.mkdtemp()
+    shutil.copytree(save, data, dirs_exist_ok=True)
+    env = dict(os.environ, XDG_DATA_HOME=data, SDL_AUDIODRIVER="dummy", LANG="C.UTF-8", LIBGL_ALWAYS_SOFTWARE="1",
+               QUILLMERE_FRAME_LOG="1")
+    asked = time.monotonic()
+    game = subprocess.Popen([f"{build}/quillmere"], stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True,
+                            env=env)
+    run = {"scenes": {}}
+    deadline = time.monotonic() + 60
+    try:
+        for line in game.stderr:
+            if match := START.match(line):
+                launched, *phases = map(float, match.groups())
+                run["before main"] = launched - asked
+                run["engine"], run["window"], run["first scene"] = phases
+            elif match := SCENE.match(line):
+                run["scenes"][match.group(1)] = tuple(map(float, match.groups()[1:]))
+                if match.group(1) == "Menu":
+                    break
+            if time.monotonic() > deadline:
+                break
+    finally:
+        game.kill()
+        game.wait()
+        shutil.rmtree(data)
+    if "Menu" not in run["scenes"]:
+        sys.exit("the home tab was not drawn within a minute")
+    return run
+
+
+def ms(seconds):
+    return f"{seconds * 1e3:.0f}"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=5)
+    arguments = parser.parse_args()
+
+    save = tempfile.mkdtemp()
+    try:
+        make_save(arguments.build, save)
+        print("in ms: 'drawn' counts from the launch, and 'beyond' is the home tab's 'drawn' less the "
+              f"{WAITS:.1f} s of the start-up screen's waits")
+        print("load  before-main engine window first-scene | splash: drawn drawing textures | "
+              "home tab: drawn drawing simulation textures | beyond")
+        for _ in range(arguments.runs):
+            load = os.getloadavg()[0]
+            run = start_once(arguments.build, save)
+            before = run.get("before main", 0)
+            splash, menu = run["scenes"].get("Splash"), run["scenes"]["Menu"]
+            phases = " ".join(ms(run[key]) if key in run else "-"
+                              for key in ("before main", "engine", "window", "first scene"))
+            shown = f"{ms(before + splash[0])} {splash[1]:.0f} {splash[4]:.0f}" if splash else "- - -"
+            print(f"{load:4.1f}  {phases} | {shown} | {ms(before + menu[0])} {menu[1]:.0f} {menu[2]:.0f} "
+                  f"{menu[4]:.0f} | {ms(before + menu[0] - WAITS)}")
+    finally:
+        shutil.rmtree(save)
+
+
+if __name__ == "__main__":
+    main()
