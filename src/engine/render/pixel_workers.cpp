@@ -13,8 +13,8 @@ namespace qm {
 struct PixelWorkers::Job {
     enum class State { Queued, Making, Made };
 
-    explicit Job(std::shared_ptr<const Texture> source)
-        : source(std::move(source)), bytes(this->source->RasterizingBytes()) {}
+    Job(std::shared_ptr<const Texture> source, bool withinBudget)
+        : source(std::move(source)), bytes(withinBudget ? this->source->RasterizingBytes() : 0) {}
 
     // Neither changes once the job is made.
     const std::shared_ptr<const Texture> source;
@@ -43,8 +43,8 @@ PixelWorkers::~PixelWorkers() {
     for (std::thread& thread : threads) thread.join();
 }
 
-PixelWorkers::Ticket PixelWorkers::Request(std::shared_ptr<const Texture> source) {
-    auto job = std::make_shared<Job>(std::move(source));
+PixelWorkers::Ticket PixelWorkers::Request(std::shared_ptr<const Texture> source, bool withinBudget) {
+    auto job = std::make_shared<Job>(std::move(source), withinBudget);
     {
         const std::lock_guard lock(mutex);
         queue.push_back(job);

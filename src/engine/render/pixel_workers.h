@@ -32,7 +32,8 @@ public:
     PixelWorkers(const PixelWorkers&) = delete;
     PixelWorkers& operator=(const PixelWorkers&) = delete;
 
-    Ticket Request(std::shared_ptr<const Texture> source);
+    // A job outside the budget takes no room in it, for when nothing else is held.
+    Ticket Request(std::shared_ptr<const Texture> source, bool withinBudget = true);
 
 private:
     struct Job;

@@ -67,8 +67,9 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
     // The image library sets its decoders up at their first use, which two workers must not race to; after
     // that, each image decodes with state of its own.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // Nothing is held yet, so that these are made side by side, outside the budget.
     for (const Picture& picture : ahead) {
-        for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) Request(texture);
+        for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) Request(texture, false);
     }
     sdlWindow.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      windowFlags | SDL_WINDOW_OPENGL));
@@ -188,13 +189,13 @@ void RenderDevice::ReadyFor(const std::string& coming, const DrawList& list) {
     }
 }
 
-RenderDevice::Resident& RenderDevice::Request(const std::shared_ptr<const Texture>& source) {
+RenderDevice::Resident& RenderDevice::Request(const std::shared_ptr<const Texture>& source, bool withinBudget) {
     Resident& resident = residents[source.get()];
     // An expired entry belongs to an earlier texture at the same address.
     if (resident.source.expired()) {
         resident = {};
         resident.source = source;
-        if (source->RasterizesAnywhere()) resident.pixels = workers.Request(source);
+        if (source->RasterizesAnywhere()) resident.pixels = workers.Request(source, withinBudget);
     }
     if (frame < arrival + kFirstFrames && resident.lastUsed < arrival && source->RasterizesAnywhere())
         firstSheets[scene].push_back(source);

@@ -80,7 +80,7 @@ private:
     };
 
     // The entry of a texture, with its pixels asked for if it has none.
-    Resident& Request(const std::shared_ptr<const Texture>& source);
+    Resident& Request(const std::shared_ptr<const Texture>& source, bool withinBudget = true);
     SDL_Texture* Fetch(const std::shared_ptr<const Texture>& source);
     void Make(Resident& resident);
     void MakeFinished();

@@ -110,5 +110,25 @@ TEST(PixelWorkersTest, LargeSheetsAreMadeOneAtATimeWithinTheBudgetButAreAllMade)
     EXPECT_EQ(overlap.most, 1);
 }
 
+// Before anything is held, as the window opens, sheets are made side by side, whatever their size.
+TEST(PixelWorkersTest, SheetsOutsideTheBudgetAreMadeSideBySide) {
+    Overlap overlap;
+    std::promise<void> go;
+    const std::shared_future<void> released = go.get_future().share();
+    constexpr int kSide = 64;
+    PixelWorkers workers(3, kSide * kSide * 4 / 2);
+    std::vector<PixelWorkers::Ticket> tickets;
+    for (int i = 0; i < 3; ++i) {
+        tickets.push_back(workers.Request(std::make_shared<Solid>(kSide, ~0u, &overlap, released), false));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (overlap.now < 3 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(overlap.now, 3);
+    go.set_value();
+    for (PixelWorkers::Ticket& ticket : tickets) EXPECT_EQ(ticket.Take().width, kSide);
+}
+
 }  // namespace
 }  // namespace qm
