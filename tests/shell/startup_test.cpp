@@ -1,7 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "data/data_manager.h"
 #include "data/offers/condition_data.h"
 #include "data/player_prefs_manager.h"
 #include "data/stage/stage_data.h"
+#include "engine/base/json.h"
 #include "engine/render/atlas.h"
 #include "engine/render/first_pictures.h"
 #include "engine/render/screenshot.h"
@@ -71,7 +74,9 @@ protected:
         PlatformTest::Restart();
         ConnectLayers();
         Http::Route(kHost, server);
-        server->pages["config"] = {200, R"({"tutorial_enabled": false, )" + members + "}"};
+        Json config = Json::parse("{" + members + "}");
+        if (!config.contains("tutorial_enabled")) config["tutorial_enabled"] = false;
+        server->pages["config"] = {200, DumpJson(config)};
         Settings::Override(R"({"remoteConfigUrl": "https://files.test/config"})");
         Scenes::LoadNow("Splash");
     }
@@ -188,17 +193,26 @@ TEST_F(StartupTest, OfferConditionsAndTheirHashAreKeptOnlyFromAGoodAnswer) {
     EXPECT_EQ(server->requests["rules"], 3);
 }
 
-// The start-up screen and the home tab, which follows it without a loading screen, name what they show first,
-// so that its sheets are made before they are drawn: all of what their first drawings draw, and nothing else.
-// The first start goes to the menu here, as the first flight is switched off.
-TEST_F(StartupTest, TheStartUpScreenAndTheHomeTabNameWhatTheyDrawFirst) {
-    for (const char* start : {"first", "returning"}) {
+// The start-up screen and what follows it without a loading screen, the first flight or the home tab, name what
+// they show first, so that its sheets are made before they are drawn: all of what their first drawings draw,
+// and nothing else.
+TEST_F(StartupTest, TheStartUpScreenAndTheSceneAfterItNameWhatTheyDrawFirst) {
+    const struct {
+        const char* start;
+        const char* config;
+        const char* next;
+    } starts[] = {
+        {"first, flying", R"("enable_login": false, "tutorial_enabled": true)", "MainPlay"},
+        {"first, to the menu", R"("enable_login": false)", "Menu"},
+        {"returning", R"("enable_login": false)", "Menu"},
+    };
+    for (const auto& [start, config, next] : starts) {
         SCOPED_TRACE(start);
-        Start(R"("enable_login": false)");
+        Start(config);
         Play("draw 1\nwait 0.02");
         EXPECT_EQ(SheetsHeld(), NamedFirst("Splash"));
-        Play("until scene Menu 5");
-        EXPECT_EQ(SheetsHeld(), NamedFirst("Menu"));
+        Play(fmt::format("until scene {} 5", next));
+        EXPECT_EQ(SheetsHeld(), NamedFirst(next));
     }
 }
 

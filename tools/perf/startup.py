@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Starts the real game a few times in its 540 x 960 window and says where each start's time went.
 
-    xvfb-run --auto-servernum --server-args="-screen 0 800x1067x24" tools/perf/startup.py build [--runs 5]
+    xvfb-run --auto-servernum --server-args="-screen 0 800x1067x24" tools/perf/startup.py build [--runs 5] [--new]
 
-Each start is a returning player's, on a fresh copy of one save that the driver makes, drawn by Mesa's software GL
-(LIBGL_ALWAYS_SOFTWARE=1), with the game's frame log on (QUILLMERE_FRAME_LOG=1). The log's first line says when
-the game was launched, on the monotonic clock that this script reads too, and when its engine, window and first
-scene were ready; then it says when each scene was first drawn and what that drawing took. The start ends at the
-home tab's first drawing. What the start-up screen must wait is three beats of its bar, 0.2 s each, and the
-remote configuration, which without a server is the shipped one: it comes the frame after it is asked for, so
-the screen polls for it once, 0.1 s.
+Each start is a returning player's, on a fresh copy of one save that the driver makes, or with --new a new
+player's, whose first flight follows the start-up screen; drawn by Mesa's software GL (LIBGL_ALWAYS_SOFTWARE=1),
+with the game's frame log on (QUILLMERE_FRAME_LOG=1). The log's first line says when the game was launched, on
+the monotonic clock that this script reads too, and when its engine, window and first scene were ready; then it
+says when each scene was first drawn and what that drawing took. The start ends at the first drawing of the
+scene after the start-up screen. What the start-up screen must wait is three beats of its bar, 0.2 s each, and
+the remote configuration, which without a server is the shipped one: it comes the frame after it is asked for,
+so the screen polls for it once, 0.1 s.
 """
 
 import argparse
@@ -57,7 +58,8 @@ def start_once(build, save):
                 run["engine"], run["window"], run["first scene"] = phases
             elif match := SCENE.match(line):
                 run["scenes"][match.group(1)] = tuple(map(float, match.groups()[1:]))
-                if match.group(1) == "Menu":
+                if match.group(1) != "Splash":
+                    run["next"] = match.group(1)
                     break
             if time.monotonic() > deadline:
                 break
@@ -65,8 +67,8 @@ def start_once(build, save):
         game.kill()
         game.wait()
         shutil.rmtree(data)
-    if "Menu" not in run["scenes"]:
-        sys.exit("the home tab was not drawn within a minute")
+    if "next" not in run:
+        sys.exit("nothing followed the start-up screen within a minute")
     return run
 
 
@@ -78,25 +80,27 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--new", action="store_true", help="a new player's first start")
     arguments = parser.parse_args()
 
     save = tempfile.mkdtemp()
     try:
-        make_save(arguments.build, save)
-        print("in ms: 'drawn' counts from the launch, and 'beyond' is the home tab's 'drawn' less the "
+        if not arguments.new:
+            make_save(arguments.build, save)
+        print("in ms: 'drawn' counts from the launch, and 'beyond' is the next scene's 'drawn' less the "
               f"{WAITS:.1f} s of the start-up screen's waits")
         print("load  before-main engine window first-scene | splash: drawn drawing textures | "
-              "home tab: drawn drawing simulation textures | beyond")
+              "next: drawn drawing simulation textures | beyond")
         for _ in range(arguments.runs):
             load = os.getloadavg()[0]
             run = start_once(arguments.build, save)
             before = run.get("before main", 0)
-            splash, menu = run["scenes"].get("Splash"), run["scenes"]["Menu"]
+            splash, menu = run["scenes"].get("Splash"), run["scenes"][run["next"]]
             phases = " ".join(ms(run[key]) if key in run else "-"
                               for key in ("before main", "engine", "window", "first scene"))
             shown = f"{ms(before + splash[0])} {splash[1]:.0f} {splash[4]:.0f}" if splash else "- - -"
-            print(f"{load:4.1f}  {phases} | {shown} | {ms(before + menu[0])} {menu[1]:.0f} {menu[2]:.0f} "
-                  f"{menu[4]:.0f} | {ms(before + menu[0] - WAITS)}")
+            print(f"{load:4.1f}  {phases} | {shown} | {run['next']} {ms(before + menu[0])} {menu[1]:.0f} "
+                  f"{menu[2]:.0f} {menu[4]:.0f} | {ms(before + menu[0] - WAITS)}")
     finally:
         shutil.rmtree(save)
 
