@@ -38,6 +38,12 @@ void ChallengeSceneController::PauseGame() {
     pausePanel->PauseBattle(*gameController);
 }
 
+std::vector<Ref<Node>> ChallengeSceneController::LaterSights() const {
+    std::vector<Ref<Node>> sights = MainPlaySceneController::LaterSights();
+    if (endPanel) sights.push_back(endPanel->node);
+    return sights;
+}
+
 Routine ChallengeSceneController::WindDown(float seconds) {
     // The fight is decided: what is still in the air no longer counts.
     if (const Ref<Player> plane = gameController->playerController->player) plane->isActiveAirplane = false;

@@ -6,6 +6,7 @@
 #include "battle/flow/background/back_ground_controler.h"
 #include "battle/flow/background/full_width_scroller.h"
 #include "battle/flow/event_wave.h"
+#include "battle/flow/fight_art.h"
 #include "battle/flow/hud/update_name_boss.h"
 #include "battle/player/pickups/currency_controller.h"
 #include "battle/player/player.h"
@@ -136,6 +137,9 @@ void GameController::StartGame(const StageDiff& diff, const LevelEnviroment& env
     if (cloudEff) cloudEff->SetActive(false);
     SettleDifficultyClass();
     CreateGroundHolders();
+    const Ref<Player> plane = playerController ? playerController->player : nullptr;
+    PreloadFight(stageDiff, {node, currencyController ? currencyController->node : nullptr, plane ? plane->node : nullptr},
+                 sceneController ? sceneController->LaterSights() : std::vector<Ref<Node>>{});
     Run(RunWaves());
     if (PlayerPrefsManager::isTutorial() && playerController && playerController->skillPanel &&
         playerController->skillPanel->ChildCount() > 0) {

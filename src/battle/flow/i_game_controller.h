@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/object.h"
 
 namespace qm {
 
+class Node;
 class Player;
 
 // A game mode, as the battle controller and the player's side see it.
@@ -26,6 +29,9 @@ public:
     virtual void BeginUseSkill() {}
     // Whether the stage's scripted drops stand in for the enemies' own power-ups.
     virtual bool UsesDropRules() const { return false; }
+    // The pieces of the scene that the battle brings out by itself later on, such as its banners and results,
+    // whose pictures are made ready as it starts.
+    virtual std::vector<Ref<Node>> LaterSights() const { return {}; }
 
 protected:
     ~IGameController() = default;

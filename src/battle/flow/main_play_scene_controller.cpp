@@ -115,6 +115,10 @@ void MainPlaySceneController::UpdateCombo() {
     }
 }
 
+std::vector<Ref<Node>> MainPlaySceneController::LaterSights() const {
+    return {node->Find("Hud")};
+}
+
 void MainPlaySceneController::PrepareStage(const StageDiff& diff) {
     gameController->ShowEnvironment(*DataManager::Instance().GetLevelEnvironment(diff.background));
 }

@@ -36,6 +36,8 @@ public:
     void FinishGame(bool /*canRevive*/) override {}
     void PauseGame() override {}
     void UpdateCombo() override;
+    // The HUD, with its banners, warnings and praise.
+    std::vector<Ref<Node>> LaterSights() const override;
 
     // A popup or a shop is open, or the scene is being left.
     bool IsCovered() const;

@@ -32,8 +32,14 @@ Color ReadColor(const Source& source) {
 }  // namespace
 
 Object* Relinker::CopyOf(Object* original) const {
+    if (seen && original != nullptr) (*seen)(original);
     const auto found = copies.find(original);
     return found == copies.end() ? original : found->second;
+}
+
+// Relinking with no copies points every reference at what it points at already.
+void Relinker::ForEachReference(FunctionRef<void(Fields&)> describe, FunctionRef<void(Object*)> seen) {
+    Relinker(seen).ApplyToFields(describe);
 }
 
 void Relinker::ApplyToFields(FunctionRef<void(Fields&)> describe) const {

@@ -24,6 +24,10 @@ class Routine;
 // Points the references inside a fresh copy of a node tree at the copies of their targets.
 class Relinker {
 public:
+    Relinker() = default;
+    // Shows `seen` every object that the fields refer to, and changes none of them.
+    static void ForEachReference(FunctionRef<void(Fields&)> describe, FunctionRef<void(Object*)> seen);
+
     void Add(const Object* original, Object* copy) { copies[original] = copy; }
     // An object from outside the copied tree stays itself.
     Object* CopyOf(Object* original) const;
@@ -33,7 +37,10 @@ public:
     void ApplyToFields(FunctionRef<void(Fields&)> describe) const;
 
 private:
+    explicit Relinker(FunctionRef<void(Object*)> seen) : seen(seen) {}
+
     std::unordered_map<const Object*, Object*> copies;
+    std::optional<FunctionRef<void(Object*)>> seen;
 };
 
 // How a type is read, written and relinked. Flags, numbers, texts, enumerations, Vec2, Color, Ref and the

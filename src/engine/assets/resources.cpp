@@ -1,11 +1,13 @@
 #include "engine/assets/resources.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/assets/content_library.h"
 #include "engine/assets/derivation.h"
 #include "engine/assets/node_builder.h"
 #include "engine/base/run_state.h"
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
 namespace qm {
@@ -37,6 +39,15 @@ Ref<Object> BuildExpanded(const Source& document, std::string_view name, Functio
                                            {"asset", "abstract"});
     asset->OnEnable();
     return asset;
+}
+
+// The whole template that a node or component belongs to, or null if it belongs to none.
+Node* TemplateOf(Object* object) {
+    auto* node = dynamic_cast<Node*>(object);
+    if (const auto* component = dynamic_cast<Component*>(object)) node = component->node;
+    if (node == nullptr || !node->IsUnder(&World::Get().templates())) return nullptr;
+    while (const Ref<Node> parent = node->Parent()) node = parent.get();
+    return node;
 }
 
 }  // namespace
@@ -83,6 +94,23 @@ void Resources::Define(std::string_view path, std::string_view jsonText) {
 
 const Json& Resources::Document(std::string_view path) {
     return *ContentLibrary::Get().Require(path).json;
+}
+
+std::vector<Ref<Node>> TemplatesReachedFrom(const std::vector<Ref<Node>>& roots) {
+    std::vector<Ref<Node>> reached;
+    std::unordered_set<const Node*> seen;
+    const auto reach = [&](Node* root) {
+        if (root != nullptr && seen.insert(root).second) reached.push_back(root);
+    };
+    for (const Ref<Node>& root : roots) reach(root.get());
+    // The list grows while it is walked.
+    for (size_t i = 0; i < reached.size(); ++i) {
+        for (const Ref<Component>& component : reached[i]->GetAllInChildren<Component>(Search::IncludeInactive)) {
+            Relinker::ForEachReference([&](Fields& fields) { component->Describe(fields); },
+                                       [&](Object* target) { reach(TemplateOf(target)); });
+        }
+    }
+    return reached;
 }
 
 void Resources::FailMissing(std::string_view path, const std::type_info& type) {

@@ -2,6 +2,7 @@
 
 #include "../battlefield_test.h"
 #include "battle/flow/event_wave.h"
+#include "battle/flow/fight_art.h"
 #include "battle/flow/init_pool.h"
 #include "data/game_data.h"
 #include "data/stage/boss_event_data.h"
@@ -106,6 +107,22 @@ TEST_F(BattleRules, APoolHoldsWhatTheLargestWaveNeeds) {
         {"time": 2, "enemy": 0, "path": "Down", "count": 2, "gun": "needles"}]})"));
     EXPECT_EQ(stock.enemiesInDiff.at(0), 3);
     EXPECT_EQ(stock.bulletInDiff.size(), 1u);
+}
+
+// What the world boss's fight can show is found from its stage: its planes and the boss, the pickups they
+// carry, and what those templates bring along, down to the shots and blasts of the boss's last form.
+TEST_F(BattleRules, AFightFindsFromItsStageWhatItCanShow) {
+    const StageDiff& stage = DataManager::Instance().worldBossStage.at(0)->diffs.at(0);
+    const auto names = [](const std::vector<Ref<Node>>& templates) {
+        std::vector<std::string> found;
+        for (const Ref<Node>& reached : templates) found.push_back(reached->name);
+        return found;
+    };
+    const std::vector<std::string> named = names(StageTemplates(stage));
+    EXPECT_THAT(named, testing::IsSupersetOf({"GnatRed", "MothRed", "Worldeater", "Upgrade", "Shield"}));
+    EXPECT_THAT(named, testing::Not(testing::Contains("Health")));
+    const std::vector<std::string> reached = names(TemplatesReachedFrom(StageTemplates(stage)));
+    EXPECT_THAT(reached, testing::IsSupersetOf({"Worldeater", "OrbEmber", "ExplosionBoss", "ExplosionSmall"}));
 }
 
 TEST_F(BattleRules, TheEventWaveComesOnlyToTheCampaignAndWithinItsLimits) {

@@ -87,6 +87,28 @@ TEST_F(ContentTest, CopiesPointAtTheirOwnPartsAndShareWhatIsOutside) {
     EXPECT_EQ(original->core->power, 0);
 }
 
+// What making a template can bring along: the templates that any field below it names, and theirs, each once
+// however often or circularly it is named. A scene's own nodes are walked from, never to.
+TEST_F(ContentTest, TheTemplatesThatATreeNamesAreFoundOnceAndInTurn) {
+    Resources::Define("parts/Bolt", "{}");
+    Resources::Define("parts/Nut", R"({"Gadget": {"sockets": [{"node": "@parts/Washer"}]}})");
+    Resources::Define("parts/Washer", R"({"Gadget": {"sockets": [{"node": "@parts/Nut"}, {"node": "@parts/Bolt"}]}})");
+    Resources::Define("Machine", R"({"Gizmo": {"sockets": [{"node": "Core"}, {"node": "@parts/Bolt"}]},
+        "children": {"Core": {"active": false, "Gadget": {"sockets": [{"node": "@parts/Nut"}]}}}})");
+    const auto names = [](const std::vector<Ref<Node>>& nodes) {
+        std::vector<std::string> found;
+        for (const Ref<Node>& node : nodes) found.push_back(node->name);
+        return found;
+    };
+    EXPECT_THAT(names(TemplatesReachedFrom({Resources::Require("Machine")})),
+                ElementsAre("Machine", "Bolt", "Nut", "Washer"));
+
+    const Ref<Node> shown = Spawn(R"({"Gadget": {"sockets": [{"node": "Lamp"}, {"node": "@parts/Washer"}]},
+        "children": {"Lamp": {}}})");
+    EXPECT_THAT(names(TemplatesReachedFrom({shown, Resources::Require("parts/Washer")})),
+                ElementsAre(shown->name, "Washer", "Nut", "Bolt"));
+}
+
 TEST_F(ContentTest, DerivedTemplatesOverrideAddAndRemove) {
     Resources::Define("kit/Plain", R"({"abstract": true, "expose": {"power": "Core.Gadget.power"},
         "Gadget": {"power": 1, "mood": "Sour"},

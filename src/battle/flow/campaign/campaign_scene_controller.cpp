@@ -128,6 +128,15 @@ void CampaignSceneController::OnUpdate() {
     pausePanel->panel->isShow() ? pausePanel->panel->Hide() : PauseGame();
 }
 
+std::vector<Ref<Node>> CampaignSceneController::LaterSights() const {
+    std::vector<Ref<Node>> sights = MainPlaySceneController::LaterSights();
+    for (const Ref<UIController>& panel : {winPanel, losePanel}) {
+        if (panel) sights.push_back(panel->node);
+    }
+    if (rescuePanel) sights.push_back(rescuePanel->node);
+    return sights;
+}
+
 void CampaignSceneController::PauseGame() {
     pausePanel->PauseBattle(*gameController);
 }
