@@ -8,7 +8,8 @@ The game draws with Mesa's software GL (LIBGL_ALWAYS_SOFTWARE=1) and logs each s
 copy of it, it finds out how many greetings the next start shows and where the buttons on the way to the fight
 are. The real game then goes there by the back key and clicks, and the mouse steers the plane to and fro for the
 given seconds (the fight lasts about 80 with the autopilot). The seconds of the fight are summed up but for the
-first, in which the scene arrived and which is given apart, then listed.
+first, in which the scene arrived and which is given apart, with the game's memory at the end and at its peak,
+then listed: each line names the sheets that its slowest drawing had to wait for.
 """
 
 import argparse
@@ -83,6 +84,13 @@ def wait_for_scene(log_path, scene, limit=60):
     sys.exit(f"the game did not reach {scene}")
 
 
+def resident(pid):
+    """The game's resident memory now and at its peak, in MB."""
+    with open(f"/proc/{pid}/status") as status:
+        fields = dict(line.split(":", 1) for line in status)
+    return tuple(int(fields[name].split()[0]) / 1024 for name in ("VmRSS", "VmHWM"))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -121,6 +129,7 @@ def main():
             xdotool("mousemove", "--window", window, 270 + (120 if step % 8 < 4 else -120), 800)
             time.sleep(0.5)
         xdotool("mouseup", "1")
+        memory = resident(game.pid)
     finally:
         game.kill()
         game.wait()
@@ -132,7 +141,8 @@ def main():
     print(f"{len(fight)} seconds of the fight: {statistics.median(rates):.1f} drawings a second at the median, "
           f"{rates[0]:.1f} at the lowest; {sum(rate >= 59.5 for rate in rates)} seconds at 60; "
           f"{sum(int(entry[2]) for entry in fight)} frames late; "
-          f"{statistics.median(float(entry[4]) for entry in fight):.1f} ms a drawing at the median")
+          f"{statistics.median(float(entry[4]) for entry in fight):.1f} ms a drawing at the median; "
+          f"{memory[0]:.1f} MB resident at the end, {memory[1]:.1f} MB at the peak")
     with open(log_path) as log:
         lines = log.readlines()
     arrival = next((line for line in lines if line.startswith("scene: WorldBoss ")), None)
