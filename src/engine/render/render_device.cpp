@@ -69,6 +69,7 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // Nothing is held yet, so that these are made side by side, outside the budget.
     for (const Picture& picture : ahead) {
+        if (!picture) continue;
         for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) Request(texture, false);
     }
     sdlWindow.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

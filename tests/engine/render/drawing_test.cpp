@@ -250,9 +250,9 @@ TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
 }
 
 // A scene names what it shows first on its root, read without building it; a device begins those sheets as
-// it opens, and keeps those that the first scene draws.
+// it opens, passing over an empty name, and keeps those that the first scene draws.
 TEST_F(DrawingTest, TheSheetsThatAFirstSceneNamesAreBegunAsTheDeviceOpens) {
-    Resources::Define("scenes/Hangar", R"({"FirstPictures": {"pictures": ["planes/kestrel/LV1", "engine/fx/dot"]},
+    Resources::Define("scenes/Hangar", R"({"FirstPictures": {"pictures": ["planes/kestrel/LV1", "engine/fx/dot", ""]},
         "children": {"Camera": {"Camera": {}}, "Shown": {"Sprite": {"picture": "planes/kestrel/LV1"}}}})");
     Resources::Define("scenes/Bare", "{}");
     Resources::Define("scenes/Misnamed", R"({"FirstPictures": {"pictures": ["planes/kestrel/LV9"]}})");
