@@ -67,7 +67,7 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
     // The image library sets its decoders up at their first use, which two workers must not race to; after
     // that, each image decodes with state of its own.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // Nothing is held yet, so that these are made side by side, outside the budget.
+    // Nothing is held yet, so these are made side by side, outside the budget.
     for (const Picture& picture : ahead) {
         if (!picture) continue;
         for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) Request(texture, false);
