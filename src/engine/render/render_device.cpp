@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/first_pictures.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
@@ -182,11 +183,18 @@ void RenderDevice::LeaveScene(const DrawList& list,
 }
 
 // The scene that is shown is hidden behind the loading screen: all of it that this frame does not draw goes,
-// to make room for what the coming scene drew first the last time.
+// to make room for what the coming scene drew first the last time, or, the first time that it comes, for what
+// its document names as shown first.
 void RenderDevice::ReadyFor(const std::string& coming, const DrawList& list) {
     LeaveScene(list, {});
-    for (const std::weak_ptr<const Texture>& sheet : firstSheets[coming]) {
-        if (const std::shared_ptr<const Texture> source = sheet.lock()) Request(source).readied = true;
+    if (const auto learned = firstSheets.find(coming); learned != firstSheets.end()) {
+        for (const std::weak_ptr<const Texture>& sheet : learned->second) {
+            if (const std::shared_ptr<const Texture> source = sheet.lock()) Request(source).readied = true;
+        }
+        return;
+    }
+    for (const Picture& picture : FirstPictures::Of(coming)) {
+        for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) Request(texture).readied = true;
     }
 }
 

@@ -27,8 +27,9 @@ class Texture;
 // The pixels of sheets are made by workers: a preload is asked for at once, and so is everything that a frame
 // draws and does not have yet, so that they decode side by side. A frame waits only for the textures that it
 // draws itself, and makes textures of the others as their pixels come. While a scene waits behind a loading
-// screen, the sheets that it asked for in its first second the last time it came are made ready, in place of
-// the textures of the scene that is going.
+// screen, the sheets that it asked for in its first second the last time it came, or on its first visit those
+// of the pictures that it names as shown first, are made ready, in place of the textures of the scene that is
+// going.
 class RenderDevice {
 public:
     // Opens a window of its own. The sheets of `ahead`, which the first scene draws at once, are begun first,

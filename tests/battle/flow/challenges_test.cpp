@@ -6,6 +6,9 @@
 #include "battle/player/player_controller.h"
 #include "data/player_prefs_manager.h"
 #include "engine/prelude.h"
+#include "engine/render/atlas.h"
+#include "engine/render/first_pictures.h"
+#include "engine/render/screenshot.h"
 #include "platform/clock.h"
 #include "services/ads_analytics/ads/ads_controller.h"
 #include "support/game_test.h"
@@ -110,6 +113,26 @@ TEST_F(WorldBossFight, IsBookedAsTheScoreStoodAtTheFall) {
     EXPECT_EQ(worldBossScore(), scored);
     EXPECT_EQ(WorldBossWinCount(), 1);
     EXPECT_EQ(stoneWorldBoss(), 2);
+}
+
+// The fight names what it draws as it comes, so that the loading screen before its first visit has those sheets
+// made: all of them, and no other.
+TEST_F(WorldBossFight, NamesWhatItDrawsAsItComes) {
+    const auto sheets = [](const std::vector<std::string>& labels) {
+        return std::multiset<std::string>(labels.begin(), labels.end());
+    };
+    std::vector<std::string> named;
+    for (const Picture& picture : FirstPictures::Of("WorldBoss")) {
+        for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) named.push_back(texture->Label());
+    }
+    Play("draw 1");
+    Scenes::LoadNow("WorldBoss");
+    Play("wait 0.02");
+    std::vector<std::string> drawn;
+    for (const RenderDevice::Held& held : OffscreenTextures()) {
+        if (held.label != "text") drawn.push_back(held.label);
+    }
+    EXPECT_EQ(sheets(drawn), sheets(named));
 }
 
 }  // namespace

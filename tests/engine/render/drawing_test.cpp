@@ -227,7 +227,8 @@ TEST_F(DrawingTest, OnlyTheTexturesOfWhatTheSceneDrawsAreHeld) {
     EXPECT_THAT(HeldLabels(), testing::ElementsAre("engine/fx"));
 }
 
-// Held back behind a loading screen, a scene that has come before finds what it drew first then made ready.
+// Held back behind a loading screen, a scene that has come before finds what it drew first then made ready, and
+// one that comes for the first time what it names.
 TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
     Resources::Define("scenes/Hangar", HeldScene("planes/kestrel/LV1"));
     Resources::Define("scenes/Battle", HeldScene("engine/fx/dot"));
@@ -247,6 +248,14 @@ TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
     RunFrames();
     CaptureScreen();
     EXPECT_THAT(HeldLabels(), testing::ElementsAre("planes/kestrel (smaller)"));
+
+    // One that has not come before has made what it names as shown first.
+    Resources::Define("scenes/Shop", R"({"FirstPictures": {"pictures": ["icons/currency/gold"]}})");
+    Scenes::Load("Shop")->allowActivation = false;
+    EXPECT_TRUE(RunUntil([&] {
+        CaptureScreen();
+        return HeldLabels() == std::vector<std::string>{"icons/currency (smaller)", "planes/kestrel (smaller)"};
+    }));
 }
 
 // A scene names what it shows first on its root, read without building it; a device begins those sheets as
