@@ -131,12 +131,17 @@ Borders Picture::slice() const {
 }
 
 void Picture::Preload() const {
-    if (!atlasRegion || Engine::IsHeadless()) return;
+    if (Engine::IsHeadless()) return;
     auto& preloads = RunState<Library>().preloads;
-    for (std::shared_ptr<const Texture>& texture : atlasRegion->atlas->TexturesAtOwnSize()) {
+    for (std::shared_ptr<const Texture>& texture : Textures()) {
         if (std::find(preloads.begin(), preloads.end(), texture) == preloads.end())
             preloads.push_back(std::move(texture));
     }
+}
+
+std::vector<std::shared_ptr<const Texture>> Picture::Textures() const {
+    if (!atlasRegion) return {};
+    return atlasRegion->atlas->TexturesAtOwnSize();
 }
 
 std::vector<std::shared_ptr<const Texture>> TakePreloads() {

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/rect.h"
 
 namespace qm {
 
 class Source;
+class Texture;
 struct AtlasRegion;
 
 // Art is measured in UI units; this many of them make one unit of the battle's world.
@@ -46,6 +48,8 @@ public:
 
     // Has the atlas loaded with the next frame drawn, so that its first use in battle does not stall.
     void Preload() const;
+    // The textures of its atlas that a screen of this size draws it from; none for the empty picture.
+    std::vector<std::shared_ptr<const Texture>> Textures() const;
 
     void Read(const Source& source);
     const AtlasRegion& region() const;

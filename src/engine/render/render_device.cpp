@@ -70,8 +70,7 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // Nothing is held yet, so these are made side by side, outside the budget.
     for (const Picture& picture : ahead) {
-        if (!picture) continue;
-        for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) Request(texture, false);
+        for (const auto& texture : picture.Textures()) Request(texture, false);
     }
     sdlWindow.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      windowFlags | SDL_WINDOW_OPENGL));
@@ -194,7 +193,7 @@ void RenderDevice::ReadyFor(const std::string& coming, const DrawList& list) {
         return;
     }
     for (const Picture& picture : FirstPictures::Of(coming)) {
-        for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) Request(texture).readied = true;
+        for (const auto& texture : picture.Textures()) Request(texture).readied = true;
     }
 }
 

@@ -6,7 +6,7 @@
 #include "battle/player/player_controller.h"
 #include "data/player_prefs_manager.h"
 #include "engine/prelude.h"
-#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
 #include "engine/render/first_pictures.h"
 #include "engine/render/screenshot.h"
 #include "platform/clock.h"
@@ -123,7 +123,7 @@ TEST_F(WorldBossFight, NamesWhatItDrawsAsItComes) {
     };
     std::vector<std::string> named;
     for (const Picture& picture : FirstPictures::Of("WorldBoss")) {
-        for (const auto& texture : picture.region().atlas->TexturesAtOwnSize()) named.push_back(texture->Label());
+        for (const auto& texture : picture.Textures()) named.push_back(texture->Label());
     }
     Play("draw 1");
     Scenes::LoadNow("WorldBoss");

@@ -249,8 +249,8 @@ TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
     CaptureScreen();
     EXPECT_THAT(HeldLabels(), testing::ElementsAre("planes/kestrel (smaller)"));
 
-    // One that has not come before has made what it names as shown first.
-    Resources::Define("scenes/Shop", R"({"FirstPictures": {"pictures": ["icons/currency/gold"]}})");
+    // One that has not come before has made what it names as shown first, passing over an empty name.
+    Resources::Define("scenes/Shop", R"({"FirstPictures": {"pictures": ["icons/currency/gold", ""]}})");
     Scenes::Load("Shop")->allowActivation = false;
     EXPECT_TRUE(RunUntil([&] {
         CaptureScreen();
