@@ -24,14 +24,16 @@ std::vector<PowerUpType> Drops(const StageDiff& diff) {
     for (int k = 0; k < std::min(Count(diff.itemRate), PowerUpRate::kCount); ++k) {
         if (diff.itemRate[k].rate > 0) drops.push_back(static_cast<PowerUpType>(k + 1));
     }
-    for (const DropItems& rule : diff.dropItems) drops.insert(drops.end(), rule.powerUp.begin(), rule.powerUp.end());
+    for (const DropItems& rule : diff.dropItems)
+        drops.insert(drops.end(), rule.powerUp.begin(), rule.powerUp.end());
     return drops;
 }
 
 // The sprites' sheets, and those of the screen's own pictures, which are no sprites.
 void PreloadPictures(const Node& root) {
     PreloadArt(root);
-    for (const Ref<Image>& image : root.GetAllInChildren<Image>(Search::IncludeInactive)) image->picture().Preload();
+    for (const Ref<Image>& image : root.GetAllInChildren<Image>(Search::IncludeInactive))
+        image->picture().Preload();
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ std::vector<Ref<Node>> StageTemplates(const StageDiff& diff) {
     return templates;
 }
 
-void PreloadFight(const StageDiff& diff, std::vector<Ref<Node>> more, const std::vector<Ref<Node>>& shown) {
+void PreloadFight(const StageDiff& diff, const std::vector<Ref<Node>>& more,
+                  const std::vector<Ref<Node>>& shown) {
     if (Engine::IsHeadless()) return;
     std::vector<Ref<Node>> roots = StageTemplates(diff);
     roots.insert(roots.end(), more.begin(), more.end());

@@ -137,9 +137,11 @@ void GameController::StartGame(const StageDiff& diff, const LevelEnviroment& env
     if (cloudEff) cloudEff->SetActive(false);
     SettleDifficultyClass();
     CreateGroundHolders();
+    // Beside the stage's own: what this controller, the plane and the currencies make as the battle goes on.
     const Ref<Player> plane = playerController ? playerController->player : nullptr;
-    PreloadFight(stageDiff, {node, currencyController ? currencyController->node : nullptr, plane ? plane->node : nullptr},
-                 sceneController ? sceneController->LaterSights() : std::vector<Ref<Node>>{});
+    const std::vector<Ref<Node>> makers{node, currencyController ? currencyController->node : nullptr,
+                                        plane ? plane->node : nullptr};
+    PreloadFight(stageDiff, makers, sceneController ? sceneController->LaterSights() : std::vector<Ref<Node>>{});
     Run(RunWaves());
     if (PlayerPrefsManager::isTutorial() && playerController && playerController->skillPanel &&
         playerController->skillPanel->ChildCount() > 0) {

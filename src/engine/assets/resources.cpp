@@ -105,7 +105,8 @@ std::vector<Ref<Node>> TemplatesReachedFrom(const std::vector<Ref<Node>>& roots)
     for (const Ref<Node>& root : roots) reach(root.get());
     // The list grows while it is walked.
     for (size_t i = 0; i < reached.size(); ++i) {
-        for (const Ref<Component>& component : reached[i]->GetAllInChildren<Component>(Search::IncludeInactive)) {
+        for (const Ref<Component>& component :
+             reached[i]->GetAllInChildren<Component>(Search::IncludeInactive)) {
             Relinker::ForEachReference([&](Fields& fields) { component->Describe(fields); },
                                        [&](Object* target) { reach(TemplateOf(target)); });
         }

@@ -60,8 +60,8 @@ private:
 };
 
 // Templates, and every template that a field anywhere in their trees points at, and every one that those
-// point at in turn: all that making one of them can bring along, such as an enemy's shots and the blast of its
-// end. Each comes once, the given ones first; nodes of scenes and data assets are not followed.
+// point at in turn: all that making one of them can bring along, such as an enemy's shots and the blast of
+// its end. Each comes once, the given ones first; nodes of scenes and data assets are not followed.
 std::vector<Ref<Node>> TemplatesReachedFrom(const std::vector<Ref<Node>>& roots);
 
 }  // namespace qm
