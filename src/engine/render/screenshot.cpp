@@ -26,6 +26,11 @@ struct OffscreenVideo {
 struct Offscreen {
     OffscreenVideo video;
     RenderDevice device{"", 1, 1, SDL_WINDOW_HIDDEN, false};
+    // A window's present waits for the driver to finish the frame, to show it. With nowhere to show it the
+    // present returns at once, and the driver goes on holding what it was handed for the frames that it has
+    // not finished, some 50 MB more over a battle than the window's drawing; so each frame is waited for
+    // here.
+    void (*finish)() = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 };
 
 }  // namespace
@@ -39,9 +44,10 @@ Bitmap CaptureScreen() {
 void DrawOffscreen() {
     DrawList& list = RunState<DrawList>();
     DrawFrame(list);
-    RenderDevice& device = RunState<Offscreen>().device;
-    device.Render(list);
-    device.Present();
+    Offscreen& offscreen = RunState<Offscreen>();
+    offscreen.device.Render(list);
+    offscreen.device.Present();
+    if (offscreen.finish) offscreen.finish();
 }
 
 std::vector<RenderDevice::Held> OffscreenTextures() {
