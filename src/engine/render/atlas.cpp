@@ -67,7 +67,7 @@ std::vector<std::shared_ptr<const Texture>> Atlas::TexturesAtOwnSize() const {
     return textures;
 }
 
-Bitmap Atlas::Rasterize(Level level) const {
+Bitmap Atlas::Rasterize(Level level, Bitmap* full) const {
     Bitmap sheet = loadSheet();
     if (sheet.width != sheetWidth || sheet.height != sheetHeight) {
         Fail("The atlas of '{}' does not match its index", regionList.at(0).name);
@@ -78,8 +78,9 @@ Bitmap Atlas::Rasterize(Level level) const {
     for (const AtlasRegion& region : regionList) sheet.Extrude(region.pixels, kGutter, region.tile);
     if (level == kFull) return sheet;
     Bitmap half = sheet.Halved();
-    if (plain()) return half;
+    if (full) *full = std::move(sheet);
     sheet = {};
+    if (plain()) return half;
 
     const LevelTexture& smaller = levels[kSmaller];
     Bitmap texture(smaller.width(), smaller.height());

@@ -64,13 +64,16 @@ private:
     public:
         LevelTexture(const Atlas& atlas, Level level, int width, int height)
             : Texture(width, height), atlas(atlas), level(level) {}
-        Bitmap Rasterize() const override { return atlas.Rasterize(level); }
+        Bitmap Rasterize() const override { return atlas.Rasterize(level, nullptr); }
         // It reads the file of the sheet, or pixels of its own, and the atlas's measures, which never change.
         bool RasterizesAnywhere() const override { return true; }
         // The sheet as decoded, and this texture beside it.
         std::size_t RasterizingBytes() const override {
             return static_cast<std::size_t>(atlas.sheetWidth) * atlas.sheetHeight * 4 + Texture::RasterizingBytes();
         }
+        // The smaller copies are made from the full sheet, so that a screen that draws from both decodes it once.
+        const Texture* OnTheWay() const override { return level == kFull ? nullptr : &atlas.levels[kFull]; }
+        Bitmap RasterizeWith(Bitmap& onTheWay) const override { return atlas.Rasterize(level, &onTheWay); }
         std::string Label() const override;
         std::shared_ptr<const Texture> Share() const override { return {atlas.shared_from_this(), this}; }
 
@@ -82,7 +85,8 @@ private:
     static Level LevelOf(Plane plane) { return plane == Plane::Full ? kFull : kSmaller; }
     PixelRect Area(Plane plane) const;
     bool plain() const { return plainSheet; }
-    Bitmap Rasterize(Level level) const;
+    // The pixels of a level. Making the smaller one passes through the full one, which go to `full` if given.
+    Bitmap Rasterize(Level level, Bitmap* full) const;
 
     int sheetWidth, sheetHeight;
     bool plainSheet;

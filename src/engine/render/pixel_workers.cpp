@@ -14,14 +14,23 @@ struct PixelWorkers::Job {
     enum class State { Queued, Making, Made };
 
     Job(std::shared_ptr<const Texture> source, bool withinBudget)
-        : source(std::move(source)), bytes(withinBudget ? this->source->RasterizingBytes() : 0) {}
+        : source(std::move(source)), withinBudget(withinBudget) {}
 
-    // Neither changes once the job is made.
-    const std::shared_ptr<const Texture> source;
-    const std::size_t bytes;
+    // What the budget counts of the job: what its source's making holds, and the pixels on the way, which it
+    // keeps.
+    std::size_t Bytes() const {
+        if (!withinBudget) return 0;
+        const std::size_t kept = onTheWay ? static_cast<std::size_t>(onTheWay->width()) * onTheWay->height() * 4 : 0;
+        return source->RasterizingBytes() + kept;
+    }
+
+    // The texture whose pixels the job makes, and the one on their way if that was asked for too; guarded by
+    // the workers' mutex until the job begins, and unchanged after.
+    std::shared_ptr<const Texture> source, onTheWay;
+    const bool withinBudget;
     // Guarded by the workers' mutex.
     State state = State::Queued;
-    Bitmap pixels;
+    Bitmap pixels, onTheWayPixels;
     std::exception_ptr error;
 };
 
@@ -44,17 +53,35 @@ PixelWorkers::~PixelWorkers() {
 }
 
 PixelWorkers::Ticket PixelWorkers::Request(std::shared_ptr<const Texture> source, bool withinBudget) {
-    auto job = std::make_shared<Job>(std::move(source), withinBudget);
+    const Texture* texture = source.get();
+    std::shared_ptr<Job> job;
     {
         const std::lock_guard lock(mutex);
-        queue.push_back(job);
+        job = Joinable(*texture, withinBudget);
+        if (!job) {
+            job = std::make_shared<Job>(std::move(source), withinBudget);
+            queue.push_back(job);
+        } else if (job->source->OnTheWay() == texture) {
+            job->onTheWay = std::move(source);
+        } else {
+            job->onTheWay = std::exchange(job->source, std::move(source));
+        }
     }
     changed.notify_one();
-    return Ticket(*this, std::move(job));
+    return Ticket(*this, std::move(job), texture);
+}
+
+std::shared_ptr<PixelWorkers::Job> PixelWorkers::Joinable(const Texture& texture, bool withinBudget) const {
+    for (const std::shared_ptr<Job>& job : queue) {
+        if (job->onTheWay || job->withinBudget != withinBudget) continue;
+        if (job->source->OnTheWay() == &texture || texture.OnTheWay() == job->source.get()) return job;
+    }
+    return nullptr;
 }
 
 bool PixelWorkers::CanBegin() const {
-    return !queue.empty() && (bytesInMaking == 0 || bytesInMaking + queue.front()->bytes <= budget);
+    return gatherings == 0 && !queue.empty() &&
+           (bytesInMaking == 0 || bytesInMaking + queue.front()->Bytes() <= budget);
 }
 
 void PixelWorkers::Work() {
@@ -71,32 +98,37 @@ void PixelWorkers::Work() {
 
 void PixelWorkers::Make(Job& job, std::unique_lock<std::mutex>& lock) {
     job.state = Job::State::Making;
-    bytesInMaking += job.bytes;
+    const std::size_t bytes = job.Bytes();
+    bytesInMaking += bytes;
     lock.unlock();
-    Bitmap pixels;
+    Bitmap pixels, onTheWayPixels;
     std::exception_ptr error;
     try {
-        pixels = job.source->Rasterize();
+        pixels = job.onTheWay ? job.source->RasterizeWith(onTheWayPixels) : job.source->Rasterize();
     } catch (...) {
         error = std::current_exception();
     }
     lock.lock();
     job.pixels = std::move(pixels);
+    job.onTheWayPixels = std::move(onTheWayPixels);
     job.error = error;
     job.state = Job::State::Made;
-    bytesInMaking -= job.bytes;
+    bytesInMaking -= bytes;
     // Both a waiting ticket and a worker that the budget held back may go on.
     changed.notify_all();
 }
 
 PixelWorkers::Ticket::Ticket(Ticket&& other) noexcept
-    : workers(std::exchange(other.workers, nullptr)), job(std::exchange(other.job, nullptr)) {}
+    : workers(std::exchange(other.workers, nullptr)),
+      job(std::exchange(other.job, nullptr)),
+      texture(std::exchange(other.texture, nullptr)) {}
 
 PixelWorkers::Ticket& PixelWorkers::Ticket::operator=(Ticket&& other) noexcept {
     if (this != &other) {
         Cancel();
         workers = std::exchange(other.workers, nullptr);
         job = std::exchange(other.job, nullptr);
+        texture = std::exchange(other.texture, nullptr);
     }
     return *this;
 }
@@ -117,14 +149,37 @@ Bitmap PixelWorkers::Ticket::Take() {
     const std::shared_ptr<Job> made = std::exchange(job, nullptr);
     lock.unlock();
     if (made->error) std::rethrow_exception(made->error);
-    return std::move(made->pixels);
+    // The job's other ticket, if it has one, takes the other pixels.
+    return std::move(made->source.get() == texture ? made->pixels : made->onTheWayPixels);
 }
 
 void PixelWorkers::Ticket::Cancel() {
     if (!job) return;
     const std::lock_guard lock(workers->mutex);
-    if (job->state == Job::State::Queued) std::erase(workers->queue, job);
+    if (job->state == Job::State::Queued) {
+        // The other texture of a joint job is still wanted: it is made alone.
+        if (job->onTheWay.get() == texture) {
+            job->onTheWay = nullptr;
+        } else if (job->onTheWay) {
+            job->source = std::move(job->onTheWay);
+        } else {
+            std::erase(workers->queue, job);
+        }
+    }
     job = nullptr;
+}
+
+PixelWorkers::Gathering::Gathering(PixelWorkers& workers) : workers(workers) {
+    const std::lock_guard lock(workers.mutex);
+    ++workers.gatherings;
+}
+
+PixelWorkers::Gathering::~Gathering() {
+    {
+        const std::lock_guard lock(workers.mutex);
+        --workers.gatherings;
+    }
+    workers.changed.notify_all();
 }
 
 }  // namespace qm

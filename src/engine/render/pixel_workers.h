@@ -22,9 +22,14 @@ class Texture;
 // takes the job out of the queue; one let go while a worker is on it leaves the pixels to be thrown away.
 // Jobs begin in the order asked, and while some are being made, the next waits until the memory that all of
 // them take fits in the budget, so that a few large sheets decoding side by side do not raise the peak.
+//
+// A texture asked for while the job of one whose making passes through it waits (Texture::OnTheWay), or the
+// other way round, joins that job, so that the two are made in one go. While a Gathering lasts no job begins,
+// so that the textures asked for meanwhile find each other.
 class PixelWorkers {
 public:
     class Ticket;
+    class Gathering;
 
     PixelWorkers(int threads, std::size_t budget);
     // Drops what has not begun and waits for what has. Every ticket must have gone before.
@@ -38,6 +43,9 @@ public:
 private:
     struct Job;
 
+    // A waiting job that makes the pixels on the way to this texture's, or the other way round, and has no
+    // other texture joined yet.
+    std::shared_ptr<Job> Joinable(const Texture& texture, bool withinBudget) const;
     bool CanBegin() const;
     void Work();
     // Makes a job's pixels with the lock let go meanwhile.
@@ -48,6 +56,7 @@ private:
     // Guarded by the mutex, as are the jobs' states and results.
     std::deque<std::shared_ptr<Job>> queue;
     std::size_t budget, bytesInMaking = 0;
+    int gatherings = 0;
     bool stopping = false;
     std::vector<std::thread> threads;
 };
@@ -68,11 +77,24 @@ public:
 
 private:
     friend class PixelWorkers;
-    Ticket(PixelWorkers& workers, std::shared_ptr<Job> job) : workers(&workers), job(std::move(job)) {}
+    Ticket(PixelWorkers& workers, std::shared_ptr<Job> job, const Texture* texture)
+        : workers(&workers), job(std::move(job)), texture(texture) {}
     void Cancel();
 
     PixelWorkers* workers = nullptr;
     std::shared_ptr<Job> job;
+    const Texture* texture = nullptr;  // which of the job's textures is this ticket's
+};
+
+class PixelWorkers::Gathering {
+public:
+    explicit Gathering(PixelWorkers& workers);
+    ~Gathering();
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+
+private:
+    PixelWorkers& workers;
 };
 
 }  // namespace qm

@@ -69,8 +69,11 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
     // that, each image decodes with state of its own.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // Nothing is held yet, so these are made side by side, outside the budget.
-    for (const Picture& picture : ahead) {
-        for (const auto& texture : picture.Textures()) Request(texture, false);
+    {
+        const PixelWorkers::Gathering gathering(workers);
+        for (const Picture& picture : ahead) {
+            for (const auto& texture : picture.Textures()) Request(texture, false);
+        }
     }
     sdlWindow.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      windowFlags | SDL_WINDOW_OPENGL));
@@ -136,11 +139,14 @@ void RenderDevice::Render(const DrawList& list) {
     // Everything that this frame draws and lacks is asked for before any of it is waited for, and before the
     // preloads, which may come later.
     const auto clipOf = [](const DrawList::Batch& batch) { return ToPixels(batch.clip); };
-    for (const DrawList::Batch& batch : list.batches()) {
-        const SDL_Rect clip = clipOf(batch);
-        if (batch.texture && !SDL_RectEmpty(&clip)) Request(batch.texture);
+    {
+        const PixelWorkers::Gathering gathering(workers);
+        for (const DrawList::Batch& batch : list.batches()) {
+            const SDL_Rect clip = clipOf(batch);
+            if (batch.texture && !SDL_RectEmpty(&clip)) Request(batch.texture);
+        }
+        for (const auto& texture : preloads) Request(texture).preloaded = true;
     }
-    for (const auto& texture : preloads) Request(texture).preloaded = true;
     MakeFinished();
 
     SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -187,12 +193,15 @@ void RenderDevice::LeaveScene(const DrawList& list,
 void RenderDevice::ReadyFor(const std::string& coming, const DrawList& list) {
     LeaveScene(list, {});
     if (const auto learned = firstSheets.find(coming); learned != firstSheets.end()) {
+        const PixelWorkers::Gathering gathering(workers);
         for (const std::weak_ptr<const Texture>& sheet : learned->second) {
             if (const std::shared_ptr<const Texture> source = sheet.lock()) Request(source).readied = true;
         }
         return;
     }
-    for (const Picture& picture : FirstPictures::Of(coming)) {
+    const std::vector<Picture> pictures = FirstPictures::Of(coming);
+    const PixelWorkers::Gathering gathering(workers);
+    for (const Picture& picture : pictures) {
         for (const auto& texture : picture.Textures()) Request(texture).readied = true;
     }
 }

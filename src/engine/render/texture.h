@@ -22,6 +22,11 @@ public:
     virtual bool RasterizesAnywhere() const { return false; }
     // About the most memory that Rasterize holds at once.
     virtual std::size_t RasterizingBytes() const { return static_cast<std::size_t>(pixelWidth) * pixelHeight * 4; }
+    // A texture whose pixels this one's making passes through, such as an atlas's sheet on the way to its
+    // smaller copies: asked for together, the two are made in one go, which then keeps those pixels too.
+    virtual const Texture* OnTheWay() const { return nullptr; }
+    // This texture's pixels, and those of OnTheWay() in `onTheWay`; a texture that names one makes both.
+    virtual Bitmap RasterizeWith([[maybe_unused]] Bitmap& onTheWay) const { return Rasterize(); }
     // What it shows, for measurements.
     virtual std::string Label() const { return "text"; }
     // Shares the ownership of whatever owns the pixels' source.

@@ -47,6 +47,39 @@ private:
     std::shared_future<void> go;
 };
 
+// A sheet and a copy of it at half its size, made from it, as an atlas's smaller copies are: the copy's
+// making passes through the sheet's pixels. Counts the sheet's makings.
+class Sheet final : public Texture {
+public:
+    explicit Sheet(std::atomic<int>& makings) : Texture(4, 4), makings(makings) {}
+    Bitmap Rasterize() const override {
+        ++makings;
+        return Solid(width(), 0xffff0000).Rasterize();
+    }
+    bool RasterizesAnywhere() const override { return true; }
+
+private:
+    std::atomic<int>& makings;
+};
+
+class HalfOf final : public Texture {
+public:
+    explicit HalfOf(std::shared_ptr<const Sheet> sheet) : Texture(2, 2), sheet(std::move(sheet)) {}
+    Bitmap Rasterize() const override {
+        Bitmap ignored;
+        return RasterizeWith(ignored);
+    }
+    bool RasterizesAnywhere() const override { return true; }
+    const Texture* OnTheWay() const override { return sheet.get(); }
+    Bitmap RasterizeWith(Bitmap& onTheWay) const override {
+        onTheWay = sheet->Rasterize();
+        return onTheWay.Halved();
+    }
+
+private:
+    std::shared_ptr<const Sheet> sheet;
+};
+
 TEST(PixelWorkersTest, PixelsAndErrorsComeBackToTheTicketThatAskedForThem) {
     PixelWorkers workers(2, 1 << 20);
     std::vector<PixelWorkers::Ticket> tickets;
@@ -128,6 +161,53 @@ TEST(PixelWorkersTest, SheetsOutsideTheBudgetAreMadeSideBySide) {
     EXPECT_EQ(overlap.now, 3);
     go.set_value();
     for (PixelWorkers::Ticket& ticket : tickets) EXPECT_EQ(ticket.Take().width, kSide);
+}
+
+// Asked for together, in either order, a sheet and the copy made from it come of one making, each to its own
+// ticket; the workers begin nothing while the asking goes on, so that the two find each other.
+TEST(PixelWorkersTest, ASheetAndTheCopyMadeFromItAskedForTogetherAreMadeInOneGo) {
+    for (const bool sheetFirst : {true, false}) {
+        SCOPED_TRACE(sheetFirst ? "the sheet asked for first" : "the copy asked for first");
+        std::atomic<int> makings = 0;
+        const auto sheet = std::make_shared<Sheet>(makings);
+        const auto half = std::make_shared<HalfOf>(sheet);
+        PixelWorkers workers(2, 1 << 20);
+        PixelWorkers::Ticket sheetTicket, halfTicket;
+        {
+            const PixelWorkers::Gathering gathering(workers);
+            if (sheetFirst) sheetTicket = workers.Request(sheet);
+            halfTicket = workers.Request(half);
+            if (!sheetFirst) sheetTicket = workers.Request(sheet);
+        }
+        const Bitmap halfPixels = halfTicket.Take(), sheetPixels = sheetTicket.Take();
+        EXPECT_EQ(makings, 1);
+        EXPECT_EQ(sheetPixels.width, 4);
+        EXPECT_THAT(sheetPixels.pixels, testing::Each(0xffff0000));
+        EXPECT_EQ(halfPixels.width, 2);
+        EXPECT_THAT(halfPixels.pixels, testing::Each(0xffff0000));
+    }
+}
+
+// One of the two let go before their job begins frees its source, and the other is made alone.
+TEST(PixelWorkersTest, TheTextureLeftOfAJointJobIsMadeAlone) {
+    for (const bool keepSheet : {true, false}) {
+        SCOPED_TRACE(keepSheet ? "the copy let go" : "the sheet let go");
+        std::atomic<int> makings = 0;
+        auto sheet = std::make_shared<Sheet>(makings);
+        auto half = std::make_shared<HalfOf>(sheet);
+        const std::weak_ptr<const Texture> halfLeft = half;
+        PixelWorkers workers(0, 1 << 20);
+        PixelWorkers::Ticket sheetTicket = workers.Request(sheet), halfTicket = workers.Request(std::move(half));
+        if (keepSheet) {
+            halfTicket = {};
+            EXPECT_TRUE(halfLeft.expired());
+            EXPECT_EQ(sheetTicket.Take().width, 4);
+        } else {
+            sheetTicket = {};
+            EXPECT_EQ(halfTicket.Take().width, 2);
+        }
+        EXPECT_EQ(makings, 1);
+    }
 }
 
 }  // namespace
