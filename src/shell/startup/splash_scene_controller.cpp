@@ -166,13 +166,14 @@ Routine SplashSceneController::LoadingDataUpdate() {
     NetworkSync::Instance();
     slider->SetValue(0.2f);
     CheckForAppUpdate();
+    // The next scene follows without a loading screen: what it shows first is made during the three beats,
+    // as soon as it is known which scene that is, and its document expanded, which its building would
+    // otherwise spend its first frame on.
+    FirstPictures::Preload(GoesToFirstFlight(firstRun) ? Constants::SCENE_MAIN_PLAY : Constants::SCENE_MENU);
 
     co_await RealSeconds(kBeat);
     slider->SetValue(0.4f);
     OverlayOfferContents();
-    // The next scene follows without a loading screen: what it shows first is made during the waits that are
-    // left, and its document expanded, which its building would otherwise spend its first frame on.
-    FirstPictures::Preload(GoesToFirstFlight(firstRun) ? Constants::SCENE_MAIN_PLAY : Constants::SCENE_MENU);
     co_await RealSeconds(kBeat);
     slider->SetValue(0.6f);
     co_await RealSeconds(kBeat);
