@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Starts the real game a few times in its 540 x 960 window and says where each start's time went.
+"""Starts the real game a few times in its window and says where each start's time went.
 
     xvfb-run --auto-servernum --server-args="-screen 0 800x1067x24" tools/perf/startup.py build [--runs 5] [--new]
 
+The window takes nine tenths of the screen's height: 540 x 960 on that screen, 1314 x 2336 on one of 1400 x 2600,
+where each sheet's full texture is drawn from too.
 Each start is a returning player's, on a fresh copy of one save that the driver makes, or with --new a new
 player's, whose first flight follows the start-up screen; drawn by Mesa's software GL (LIBGL_ALWAYS_SOFTWARE=1),
 with the game's frame log on (QUILLMERE_FRAME_LOG=1). The log's first line says when the game was launched, on

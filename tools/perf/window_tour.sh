@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# window_tour.sh BUILD: plays the real game in its 540 x 960 window on the current display (software GL will do)
-# as a returning player who goes to the hangar, the plane shop and a battle, and back to the map, and
-# reports the game's memory after each. Run it as:
+# window_tour.sh BUILD: plays the real game in its window on the current display (software GL will do) as a
+# returning player who goes to the hangar, the plane shop and a battle, and back to the map, and reports the
+# game's memory after each. Run it as:
 #     xvfb-run --auto-servernum --server-args="-screen 0 800x1067x24" tools/perf/window_tour.sh build
-# The clicks go to where the driver finds the buttons on a screen of that size.
+# which gives a window of 540 x 960; a screen of 1400 x 2600 gives one of 1314 x 2336. The clicks go to where
+# the driver finds the buttons on a screen 540 wide, scaled to the window's width.
 set -euo pipefail
 build=$1
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LANG=C.UTF-8
@@ -19,12 +20,13 @@ journeys=$(dirname "$0")/../../tests/journeys
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillmere$')
 xdotool windowfocus "$window"
+width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
 
 memory() {
     echo "$1: $(awk '/VmRSS/ {rss = $2} /VmHWM/ {hwm = $2} END {printf "%.1f MB resident, peak %.1f MB", rss / 1024, hwm / 1024}' "/proc/$game/status")"
 }
 click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+    xdotool mousemove --window "$window" $(($1 * width / 540)) $(($2 * width / 540)) click 1
     sleep "$3"
     if [[ -n ${SHOTS:-} ]]; then xwd -root -silent >"$SHOTS/$1-$2.xwd"; fi
 }
