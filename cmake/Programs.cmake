@@ -67,9 +67,11 @@ foreach(journey IN LISTS journeys)
     add_test(NAME journey.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/run $<TARGET_FILE:playtest> ${journey})
 endforeach()
 
-add_test(NAME real_window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x1067x24"
-         ${CMAKE_SOURCE_DIR}/tests/window/real_window ${CMAKE_BINARY_DIR})
-set_tests_properties(real_window PROPERTIES RUN_SERIAL ON)
+foreach(name IN ITEMS real_window opened_behind)
+    add_test(NAME ${name} COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x1067x24"
+             ${CMAKE_SOURCE_DIR}/tests/window/${name} ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+endforeach()
 
 # Short forms of the robustness runs in tools/robustness, which docs/testing.md describes.
 set(robustness ${CMAKE_SOURCE_DIR}/tools/robustness)

@@ -17,6 +17,8 @@ namespace {
 constexpr float kShareOfDisplayHeight = 0.9f;
 constexpr int kFallbackHeight = 960;
 constexpr int kMinWidth = 180, kMinHeight = 320;
+// How long the desktop has, once the window is open, to give it the focus.
+constexpr Uint64 kFocusGraceMs = 1000;
 
 struct KeyBinding {
     SDL_Keycode code;
@@ -70,6 +72,7 @@ Window::Window(const char* title, const std::vector<Picture>& ahead) {
                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true, ahead);
     SDL_SetWindowMinimumSize(device->window(), kMinWidth, kMinHeight);
     MeasureOutput();
+    openedAt = SDL_GetTicks64();
 }
 
 Window::~Window() = default;
@@ -86,6 +89,12 @@ bool Window::PollEvents(Engine& engine) {
             case SDL_RENDER_DEVICE_RESET: device->ForgetTextures(); break;
             default: HandlePointer(event); break;
         }
+    }
+    // A desktop that opens the window behind another one never says that it lacks the focus, so a window
+    // still without it once the desktop has had time to give it pauses as though it had lost it.
+    if (!focusSettled && SDL_GetTicks64() - openedAt >= kFocusGraceMs) {
+        focusSettled = true;
+        if ((SDL_GetWindowFlags(device->window()) & SDL_WINDOW_INPUT_FOCUS) == 0) LoseFocus(engine);
     }
     return changed;
 }
@@ -148,13 +157,21 @@ void Window::HandleKey(const SDL_Event& event) {
 void Window::HandleWindow(const SDL_Event& event, Engine& engine) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureOutput(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focusSettled = true;
+            engine.SetPaused(false);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            Input::QueueCancelTouches();
-            engine.SetPaused(true);
+            focusSettled = true;
+            LoseFocus(engine);
             break;
         default: break;
     }
+}
+
+void Window::LoseFocus(Engine& engine) {
+    Input::QueueCancelTouches();
+    engine.SetPaused(true);
 }
 
 void Window::MeasureOutput() {

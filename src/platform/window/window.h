@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
     explicit Window(const char* title, const std::vector<Picture>& ahead = {});
     ~Window();
 
-    // Hands the player's input to the next frame. Losing focus pauses the engine; closing asks it to quit.
+    // Hands the player's input to the next frame. Losing focus, or never being given it, pauses the engine;
+    // closing asks it to quit.
     // True when the window has changed and needs drawing even if the game has not.
     bool PollEvents(Engine& engine);
     // Draws the game as it stands.
@@ -44,12 +46,15 @@ private:
     void HandlePointer(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event, Engine& engine);
+    void LoseFocus(Engine& engine);
     void MeasureOutput();
 
     Video video;
     std::unique_ptr<RenderDevice> device;
     DrawList list;
     Vec2 pixelsPerPoint{1, 1};  // above 1 on a high-density display
+    uint64_t openedAt = 0;      // in SDL's milliseconds
+    bool focusSettled = false;  // whether the desktop has given the focus, or taken it, or had time to
 };
 
 }  // namespace qm
