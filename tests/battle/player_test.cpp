@@ -12,6 +12,7 @@
 #include "data/game_data.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "platform/device.h"
 
 namespace qm {
@@ -63,6 +64,17 @@ TEST_F(Sortie, ThePlaneFollowsADragAndStopsAtTheEdges) {
     EXPECT_LT(Distance(plane->node->Position(), {1, -1}), 0.01f);
     driver.Drag({10, 10}, {1070, 1900}, 0.2);
     EXPECT_LT(Distance(plane->node->Position(), {2.8125f - 0.2f, 4.5f}), 0.01f);
+}
+
+TEST_F(Sortie, AWindowThatNarrowsMidFlightLeavesThePlaneInViewAndInHand) {
+    TakeOff();
+    driver.Drag({540, 960}, {1075, 960}, 0.2);
+    Screen::SetOutputSize({380, 1000});
+    RunFrames();
+    EXPECT_TRUE(plane->isVisible());
+    const float x = plane->node->Position().x;
+    driver.Drag({800, 1000}, {300, 1000}, 0.2);
+    EXPECT_LT(plane->node->Position().x, x - 1.5f);
 }
 
 TEST_F(Sortie, AHeldFingerNeverMakesThePlaneJump) {

@@ -118,7 +118,6 @@ void PlayerController::Describe(Fields& fields) {
 void PlayerController::OnCreate() {
     if (Instance) return Destroy(node);
     Instance = this;
-    dragArea = FlightArea().Grown({kSideOverhang, 0});
     ResetBattlePace();
 }
 
@@ -319,7 +318,9 @@ void PlayerController::OnUpdate() {
     if (!player || gameEnded || flyIn.IsAlive()) return;
     const bool follows = player->isVisible() && Time::Scale() > 0;
     const Vec2 wanted = player->node->Position() + (follows ? drag : Vec2(0, 0));
-    player->node->SetPosition(glm::clamp(wanted, dragArea.min, dragArea.max));
+    // The view narrows with the window, and a plane left beyond it could no longer be dragged back.
+    const Rect area = FlightArea().Grown({kSideOverhang, 0});
+    player->node->SetPosition(glm::clamp(wanted, area.min, area.max));
 }
 
 // How far the middle of all fingers has moved, in the world. Adding or lifting one is no movement.

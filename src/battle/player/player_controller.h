@@ -110,7 +110,6 @@ private:
     Vec2 startPositionWithAI{1.4f, -3};
     float AIOutDelay = 0;
 
-    Rect dragArea;
     Vec2 currentMousePos{0, 0};
     int touchCache = 0;
     bool gameEnded = false;
