@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/base/prefetch.h"
 #include "engine/render/render_queue.h"
 
 namespace qm {
@@ -39,6 +40,21 @@ void ObjectPool::AddObject(PooledObject& instance) {
     if (!std::exchange(instance.isQueued, true)) availableObjects.push_back(&instance);
 }
 
+// Guns take many instances in a row, and each was last touched when it came back, long enough ago for the
+// cache to have let go of it. Switching one on reads four lines, each found in the one before: the Ref's entry,
+// the instance, its node and the node's list of components. So the next ones are asked for in stages, the
+// fourth for the first of them, the next for the last. The compiler drops a call that does nothing but
+// prefetch, so this is inlined.
+[[gnu::always_inline]] inline void ObjectPool::ForeseeNext() const {
+    const auto at = [&](size_t ahead) {
+        return head + ahead < availableObjects.size() ? availableObjects[head + ahead] : nullptr;
+    };
+    at(3).Prefetch();
+    if (const PooledObject* instance = at(2).get()) Prefetch(instance);
+    if (const PooledObject* instance = at(1).get()) instance->node->PrefetchComponents();
+    if (const PooledObject* instance = at(0).get()) Prefetch(instance->node->Components().data());
+}
+
 PooledObject* ObjectPool::TakeFree() {
     if (head > availableObjects.size() / 2) {
         availableObjects.erase(availableObjects.begin(), availableObjects.begin() + std::exchange(head, 0));
@@ -48,7 +64,10 @@ PooledObject* ObjectPool::TakeFree() {
         if (instance == nullptr) continue;
         instance->isQueued = false;
         // Whoever switched a free instance back on has taken it.
-        if (!instance->node->IsActiveSelf() && !instance->node->IsDoomed()) return instance;
+        if (!instance->node->IsActiveSelf() && !instance->node->IsDoomed()) {
+            ForeseeNext();
+            return instance;
+        }
     }
     return nullptr;
 }

@@ -20,6 +20,7 @@ public:
 
 private:
     PooledObject* TakeFree();
+    void ForeseeNext() const;
     PooledObject& MakeInstance(const Placement* placement);
 
     Ref<PooledObject> prefab;

@@ -105,6 +105,9 @@ public:
         return dynamic_cast<U*>(object());
     }
 
+    // Starts bringing in what following the Ref reads, ahead of a use that would otherwise wait for it.
+    [[gnu::always_inline]] void Prefetch() const { __builtin_prefetch(&detail::objectSlots[id.slot]); }
+
     Object* object() const {
         const detail::ObjectSlot& slot = detail::objectSlots[id.slot];
         return slot.generation == id.generation ? slot.object : nullptr;

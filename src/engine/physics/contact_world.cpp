@@ -101,6 +101,38 @@ void ContactWorld::PlaceNewcomers() {
     }
 }
 
+// A contact's hooks are reached through four lines, each found in the one before: the collider, its node, the
+// node's list of components and the components. A crowded step has long let go of them, so the contacts ahead
+// are asked for in stages, the further ones for the first line of the chain, the nearer for the next, each read
+// from a line that was asked for a stage earlier. A contact that is over may name colliders that are gone.
+// The compiler drops a call that does nothing but prefetch, so all of this is inlined.
+[[gnu::always_inline]] inline void ContactWorld::Foresee(size_t next) const {
+    constexpr size_t kStage = 3;
+    const auto due = [&](size_t stage) {
+        const size_t at = next + stage * kStage;
+        return at < contacts.size() && contacts[at].state != State::Over
+                   ? std::array{contacts[at].seeker.collider, contacts[at].found.collider}
+                   : std::array<Collider*, 2>{};
+    };
+    for (const Collider* collider : due(4)) {
+        if (collider == nullptr) break;
+        Prefetch(&collider->node);
+        Prefetch(&collider->slot);
+    }
+    for (const Collider* collider : due(3)) {
+        if (collider == nullptr) break;
+        collider->node->PrefetchComponents();
+    }
+    for (const Collider* collider : due(2)) {
+        if (collider == nullptr) break;
+        Prefetch(collider->node->Components().data());
+    }
+    for (const Collider* collider : due(1)) {
+        if (collider == nullptr) break;
+        for (const Component* component : collider->node->Components()) Prefetch(component);
+    }
+}
+
 void ContactWorld::Step() {
     occupied = 0;
     for (size_t i = 0; i < bodies.size(); ++i) {
@@ -115,7 +147,10 @@ void ContactWorld::Step() {
     for (const Body& body : bodies) Seek(body);
     Reconcile();
     // Hooks may end contacts, but never add or move any.
-    for (dispatching = 0; dispatching < contacts.size(); ++dispatching) Dispatch(contacts[dispatching]);
+    for (dispatching = 0; dispatching < contacts.size(); ++dispatching) {
+        Foresee(dispatching);
+        Dispatch(contacts[dispatching]);
+    }
 }
 
 void ContactWorld::Refresh(Body& body) {

@@ -69,6 +69,7 @@ private:
     void Seek(const Body& seeker);
     void Test(const Body& seeker, const Body& other, Vec2 wayBack);
     void Reconcile();
+    void Foresee(size_t next) const;
     void Dispatch(Contact& contact);
     void Close(Contact& contact);
     bool IsPresent(const Side& side) const;

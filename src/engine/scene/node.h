@@ -177,8 +177,13 @@ public:
     Affine DrawMatrix() const;
 
     // Start bringing in, ahead of a pass over many nodes, what reading the node's place takes, or moving it.
-    void PrefetchPlace() const { PrefetchBytes(this, kCacheLine); }
-    void PrefetchMotion() const { PrefetchBytes(this, 2 * kCacheLine); }
+    [[gnu::always_inline]] void PrefetchPlace() const { PrefetchBytes(this, kCacheLine); }
+    [[gnu::always_inline]] void PrefetchMotion() const { PrefetchBytes(this, 2 * kCacheLine); }
+    // Or what reaching its components takes: whether it is active, and where their list is.
+    [[gnu::always_inline]] void PrefetchComponents() const {
+        PrefetchPlace();
+        Prefetch(&components);
+    }
 
 private:
     friend class World;

@@ -115,6 +115,9 @@ void Bullet::ReturnToPool() {
 
 void Bullet::OnContactEnter(Collider& other) {
     if (IsSensor(other) || other.node->layer == kLayerItemHole) return;
+    // A spent bullet switches its mover off last, and the shot that chose it is long past: the hit gives the
+    // lookup time to arrive.
+    if (destroyOnHit) shotMover.Prefetch();
     HitObject(*other.node);
     if (!destroyOnHit) return;
     DisplayAttackEffect();

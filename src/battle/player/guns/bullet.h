@@ -52,6 +52,12 @@ public:
     BulletMoveType moveType = BulletMoveType::None;
     Ref<Airplane> host;
 
+private:
+    // What leaving play switches off. A hit reads the flags above before it spends the bullet, so this lies in
+    // their line.
+    Ref<BaseMove> shotMover;
+
+public:
     // One mover for each move type from MoveFoward to Ziczac; empty until needed, unless the template lists
     // its own.
     std::vector<Ref<BaseMove>> componentMoveType;
@@ -75,7 +81,6 @@ private:
     SoundClip attackSound;
     Ref<PooledObject> diedEffect;
 
-    Ref<BaseMove> shotMover;
     Ref<TrailRenderer> trail;
     int cachedHP = 0;
     bool soundPlay = false;
