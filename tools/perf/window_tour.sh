@@ -4,7 +4,8 @@
 # game's memory after each. Run it as:
 #     xvfb-run --auto-servernum --server-args="-screen 0 800x1067x24" tools/perf/window_tour.sh build
 # which gives a window of 540 x 960; a screen of 1400 x 2600 gives one of 1314 x 2336. The clicks go to where
-# the driver finds the buttons on a screen 540 wide, scaled to the window's width.
+# the driver finds the buttons on a screen 540 wide, scaled to the window's width. SHOTS=DIR keeps a picture of
+# the screen after each click, SMAPS=DIR the game's map of its memory at each report.
 set -euo pipefail
 build=$1
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LANG=C.UTF-8
@@ -23,6 +24,7 @@ xdotool windowfocus "$window"
 width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
 
 memory() {
+    if [[ -n ${SMAPS:-} ]]; then cp "/proc/$game/smaps" "$SMAPS/${1// /-}.smaps"; fi
     echo "$1: $(awk '/VmRSS/ {rss = $2} /VmHWM/ {hwm = $2} END {printf "%.1f MB resident, peak %.1f MB", rss / 1024, hwm / 1024}' "/proc/$game/status")"
 }
 click() {

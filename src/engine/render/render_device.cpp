@@ -75,6 +75,10 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
             for (const auto& texture : picture.Textures()) Request(texture, false);
         }
     }
+    // The renderer draws in order, with neither depth nor stencil tests, so the window needs no buffer for them:
+    // the driver would keep one the size of the window, some 10 MB in a window of 1314 x 2336.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     sdlWindow.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      windowFlags | SDL_WINDOW_OPENGL));
     if (!sdlWindow) Fail("Cannot open a window: {}", SDL_GetError());
