@@ -7,7 +7,7 @@
 # the driver finds the buttons on a screen 540 wide, scaled to the window's width. SHOTS=DIR keeps a picture of
 # the screen after each click, SMAPS=DIR the game's map of its memory at each report.
 set -euo pipefail
-build=$1
+build=$(realpath "$1")
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LANG=C.UTF-8
 XDG_DATA_HOME=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
@@ -15,7 +15,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 # The driver makes a returning player's save, whose greetings of the day are over.
 journeys=$(dirname "$0")/../../tests/journeys
 (cd "$journeys" && printf 'set player_gold int 100000\ninclude steps/to_menu.play\n' |
-    "$OLDPWD/$build/playtest" --data-dir "$XDG_DATA_HOME/quillmere" --now "$(date '+%F %T')" >/dev/null)
+    "$build/playtest" --data-dir "$XDG_DATA_HOME/quillmere" --now "$(date '+%F %T')" >/dev/null)
 
 "$build/quillmere" &
 game=$!
