@@ -1,10 +1,12 @@
 #include "app/desktop.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -105,14 +107,14 @@ void RunFrames(Engine& engine, Window& window, const StartMarks& start) {
 
 int RunOnDesktop(Program program) {
     const SteadyClock::time_point launched = SteadyClock::now();
+    const char* title = program == Program::Editor ? "Quillmere editor" : "Quillmere";
     try {
         ApplicationOptions options{.program = program, .seed = std::random_device()(), .headless = false};
         options.platform = PlatformOptions::ForPlayer();
         if (program == Program::Editor) options.platform.dataDir /= "editor";
         Application application(options);
         const SteadyClock::time_point engineReady = SteadyClock::now();
-        Window window(program == Program::Editor ? "Quillmere editor" : "Quillmere",
-                      FirstPictures::Of(application.FirstScene()));
+        Window window(title, FirstPictures::Of(application.FirstScene()));
         const SteadyClock::time_point windowReady = SteadyClock::now();
         application.Start();
         RunFrames(application.engine, window, {launched, engineReady, windowReady, SteadyClock::now()});
@@ -120,6 +122,9 @@ int RunOnDesktop(Program program) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quillmere: {}\n", error.what());
+        std::string why = error.what();
+        if (!why.empty()) why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+        Window::TellWhyNot(title, why);
         return EXIT_FAILURE;
     }
 }

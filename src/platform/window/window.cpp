@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <string_view>
 
@@ -167,6 +168,11 @@ void Window::HandleWindow(const SDL_Event& event, Engine& engine) {
             break;
         default: break;
     }
+}
+
+void Window::TellWhyNot(const char* title, const std::string& why) {
+    if (isatty(STDERR_FILENO)) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, why.c_str(), nullptr);
 }
 
 void Window::LoseFocus(Engine& engine) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -35,6 +36,10 @@ public:
     RenderDevice::Making TakeMaking();
     // Nothing of it can be seen, so drawing may be left out.
     bool IsMinimized() const;
+
+    // Tells a player who started the game from the desktop, with no terminal to read, why it cannot go on:
+    // in a box of its own, which waits to be closed. Without a display, or under a terminal, it does nothing.
+    static void TellWhyNot(const char* title, const std::string& why);
 
 private:
     // Keeps SDL's video running for as long as the device needs it.
