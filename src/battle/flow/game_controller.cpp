@@ -85,13 +85,17 @@ void GameController::Describe(Fields& fields) {
 void GameController::OnCreate() {
     if (Instance) return Destroy(node);
     Instance = this;
+    FitToView();
+    SetUpDrops();
+    BattleReports::SetSource({this, [this](BattleFigures& figures) { figures = FiguresOf(*this); }});
+    GameAnalyticsI::LogEventStartScene(Scenes::ActiveName());
+}
+
+void GameController::FitToView() {
     const Rect bounds = PlayerController::FlightArea();
     bottomLeft = bounds.min;
     topRight = bounds.max;
     if (boxColliderCheckEnemy) boxColliderCheckEnemy->SetSize(2.0f * topRight + 1.0f);
-    SetUpDrops();
-    BattleReports::SetSource({this, [this](BattleFigures& figures) { figures = FiguresOf(*this); }});
-    GameAnalyticsI::LogEventStartScene(Scenes::ActiveName());
 }
 
 void GameController::OnDestroyBeforeQuit() {

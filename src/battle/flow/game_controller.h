@@ -98,6 +98,8 @@ public:
     Vec2 topRight{0, 0};
 
 private:
+    // Takes in the view as it is now, which narrows or widens with the window.
+    void FitToView();
     void OnDestroyBeforeQuit() override;
     void SetCombo(int value);
     void SettleDifficultyClass();

@@ -73,6 +73,8 @@ void GameController::SpawnBonusItem(Vec2 position, PowerUpType type) {
     const bool protects = type == PowerUpType::Shield || type == PowerUpType::Health;
     const Ref<PooledObject> praise = popText->GetPooledInstance(position);
     praise->node->GetInChildren<WorldText>()->SetText(Localize(protects ? "good" : "perfect"));
+    // Where the player can still reach it, should the window have narrowed since the battle began.
+    FitToView();
     currentPowerUp = PowerUp::Drop(type, {std::clamp(position.x, bottomLeft.x, topRight.x), position.y});
 }
 

@@ -4,9 +4,11 @@
 #include "battle/flow/event_wave.h"
 #include "battle/flow/fight_art.h"
 #include "battle/flow/init_pool.h"
+#include "battle/player/pickups/power_up.h"
 #include "data/game_data.h"
 #include "data/stage/boss_event_data.h"
 #include "data/stage/level_enviroment.h"
+#include "engine/render/screen.h"
 #include "platform/clock.h"
 #include "play_scene_test.h"
 
@@ -99,6 +101,17 @@ TEST_F(BattleRules, AScriptedDropGoesByLossesHealthAndItsList) {
                 ElementsAre(DropRules::kNone, DropRules::kNone, 0));
     EXPECT_THAT((std::array{rules.TakeNext(0), rules.TakeNext(0), rules.TakeNext(0)}),
                 ElementsAre(Shield, Health, None));
+}
+
+TEST_F(BattleRules, ADropFallsWithinTheViewAsItIsWhenItFalls) {
+    Enter("MainPlay");
+    Screen::SetOutputSize({380, 1000});
+    RunFrames();
+    battle()->SpawnBonusItem({-2.6f, 2}, PowerUpType::Shield);
+    ASSERT_TRUE(battle()->currentPowerUp);
+    const float x = battle()->currentPowerUp->node->Position().x;
+    EXPECT_FLOAT_EQ(x, PlayerController::FlightArea().min.x);
+    EXPECT_GT(x, -2);
 }
 
 TEST_F(BattleRules, APoolHoldsWhatTheLargestWaveNeeds) {
