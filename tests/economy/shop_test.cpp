@@ -102,14 +102,15 @@ TEST_F(ShopTest, TheVipTicketStartsAPremiumPeriodThatASecondGrantLeavesAlone) {
                     Saved::playerPreItemDrop(), Saved::playerPreItemSkill()}),
         ElementsAre(30, 30, 30, 30, 0));
     EXPECT_TRUE(Saved::isPremium());
-    Clock::Advance(1);
     EXPECT_EQ(PremiumLeftText(), "29day 23:59:59");
+    Clock::Advance(1);
+    EXPECT_EQ(PremiumLeftText(), "29day 23:59:58");
 
     Clock::Advance(kDay);
     GrantPack(Vipticket);
     EXPECT_EQ(Popups(), 1);
     EXPECT_EQ(Saved::GetNumberIapPakage(PackProductId(Vipticket)), 1);
-    EXPECT_EQ(PremiumLeftText(), "28day 23:59:59");
+    EXPECT_EQ(PremiumLeftText(), "28day 23:59:58");
 
     Clock::Advance(29 * kDay);
     EXPECT_EQ(PremiumLeftText(), "");

@@ -56,7 +56,8 @@ TEST(LevelRules, AStarBoxCountsFromTheOneBeforeAndTheLastStaysComplete) {
         const char* label;
         bool isReady;
     } cases[] = {
-        {0, 9, "9/10", false}, {1, 12, "2/15", false}, {1, 25, "15/15", true}, {2, 40, "15/15", false}};
+        {0, 9, "9/10", false}, {1, 12, "2/15", false}, {1, 25, "15/15", true}, {1, 31, "15/15", true},
+        {2, 40, "15/15", false}};
     for (const auto& [opened, stars, label, isReady] : cases) {
         const StarBoxProgress progress = StarBoxProgress::Of(boxes, opened, stars);
         EXPECT_EQ(progress.Label(), label);

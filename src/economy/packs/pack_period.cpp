@@ -1,6 +1,7 @@
 #include "economy/packs/pack_period.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/util/display_format.h"
 #include "core/util/time_stamp.h"
@@ -11,10 +12,12 @@
 
 namespace qm {
 
+// The clock shows the whole seconds still to run before the last one, so that a period just begun reads
+// "29day 23:59:59" rather than a day's worth of nothing, "29day 0:00:00".
 std::string PeriodLeftText(double startStamp, double now, double periodSeconds) {
     const double days = std::max(0.0, Constants::premiumDuration - 1 - DeltaDay(now, startStamp));
-    return std::to_string(static_cast<int>(days)) + "day " +
-           ToFullTimeString(periodSeconds - DeltaSecond(now, startStamp));
+    const double secondsLeft = std::max(0.0, std::ceil(periodSeconds - DeltaSecond(now, startStamp)) - 1);
+    return std::to_string(static_cast<int>(days)) + "day " + ToFullTimeString(secondsLeft);
 }
 
 std::string PremiumLeftText() {

@@ -19,8 +19,9 @@ StarBoxProgress StarBoxProgress::Current() {
               PlayerPrefsManager::PlayerTotalStar());
 }
 
+// Stars beyond the box's count go towards the next box, so a box that can be opened reads full, not "8/6".
 std::string StarBoxProgress::Label() const {
-    return fmt::format("{}/{}", stars, starsNeeded);
+    return fmt::format("{}/{}", std::min(stars, starsNeeded), starsNeeded);
 }
 
 }  // namespace qm
