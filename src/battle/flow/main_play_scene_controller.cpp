@@ -3,6 +3,7 @@
 #include "battle/flow/game_controller.h"
 #include "battle/player/player_controller.h"
 #include "core/pools/pooled_object.h"
+#include "core/popups/back_exit.h"
 #include "core/popups/ui_controller.h"
 #include "core/sound/play_default.h"
 #include "data/constants.h"
@@ -80,6 +81,14 @@ void MainPlaySceneController::OnAppPause(bool paused) {
     if (PlayerPrefsManager::isTutorial()) return;
     if (!paused) return LeaderboardManager::Instance()->LoadRemainSeconsWorldBoss();
     if (!gameController->gameEnded()) PauseGame();
+}
+
+void MainPlaySceneController::OnPhysicalBackClicked() {
+    if (!gameController->gameEnded()) return OnAppPause(true);
+    if (IsCovered()) return;
+    for (const Ref<BackExit> exit : node->GetAllInChildren<BackExit>()) {
+        if (exit->Take()) return;
+    }
 }
 
 void MainPlaySceneController::QuickGoToScreen(QuickViewScreen screen, bool animated) {

@@ -47,7 +47,8 @@ public:
 
 protected:
     void OnDestroyBeforeQuit() override;
-    void OnPhysicalBackClicked() override { OnAppPause(true); }
+    // Pauses the battle; once it has ended, takes the way out of its results that the back key stands for.
+    void OnPhysicalBackClicked() override;
 
     // Shows the scenery of a stage while the plane flies in.
     void PrepareStage(const StageDiff& diff);
