@@ -56,6 +56,7 @@ std::vector<UiRect*> Layout::Items() const {
 void Stack::Describe(Fields& fields) {
     Layout::Describe(fields);
     fields.Add("spread", spread);
+    fields.Add("widestGap", widestGap);
 }
 
 float Stack::Gaps(const std::vector<UiRect*>& items) const {
@@ -112,9 +113,12 @@ void Stack::Arrange(Rect area) {
     const std::vector<float> lengths = Lengths(items, area.size());
     const float left = area.size()[axis] - Gaps(items) - Sum(lengths);
     const bool spreads = spread && items.size() > 1 && left > 0;
-    const float step = gap[axis] + (spreads ? left / (items.size() - 1) : 0);
+    const float gaps = static_cast<float>(items.size()) - 1;
+    float extra = spreads ? left / gaps : 0;
+    if (spreads && widestGap > 0) extra = std::min(extra, std::max(0.0f, widestGap - gap[axis]));
+    const float step = gap[axis] + extra;
 
-    float along = spreads ? 0 : left * (axis == 0 ? alignment.align.x : 1 - alignment.align.y);
+    float along = (left - extra * gaps) * (axis == 0 ? alignment.align.x : 1 - alignment.align.y);
     for (size_t i = 0; i < items.size(); ++i) {
         Rect slot = area;
         slot.min[axis] = axis == 0 ? area.min.x + along : area.max.y - along - lengths[i];

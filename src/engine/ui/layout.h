@@ -47,6 +47,8 @@ private:
 
     const int axis;
     bool spread = false;  // Room that is left goes between the children.
+    float widestGap =
+        0;  // When above 0, spreading widens no gap beyond it; what is left goes by the alignment.
 };
 
 // From left to right.

@@ -65,6 +65,27 @@ TEST_F(UiLayoutTest, ARowSharesItsRoomAmongTheChildrenThatAreThere) {
     EXPECT_THAT(Bounds("B"), IsAt(360, 5, 595, 95));
 }
 
+TEST_F(UiLayoutTest, ASpreadColumnWidensItsGapsUpToTheWidestAndAlignsTheRest) {
+    // Three boxes of 100 with gaps of 10 in a column of 1000 from the top of the screen leave 680 over.
+    const struct {
+        const char* fields;
+        float secondTop;
+    } cases[] = {
+        {R"("spread": true)", 1470},                                   // all of it between the three
+        {R"("spread": true, "widestGap": 60, "align": "top")", 1760},  // gaps of 60, and the rest below
+        {R"("spread": true, "widestGap": 60, "align": "bottom")", 1180},
+        {R"("spread": true, "widestGap": 5, "align": "top")", 1810},  // never narrower than the spacing
+    };
+    for (const auto& c : cases) {
+        Show(fmt::format(
+            R"("Column": {{"base": "ui/Column", "anchor": "top-left", "size": [100, 1000], "spacing": 10,
+            {}, "children": {{"A": {{"base": "ui/Box", "size": 100}}, "B": {{"base": "ui/Box", "size": 100}},
+            "C": {{"base": "ui/Box", "size": 100}}}}}})",
+            c.fields));
+        EXPECT_EQ(Bounds("B").max.y, c.secondTop) << c.fields;
+    }
+}
+
 TEST_F(UiLayoutTest, AGridWrapsAndIsAsTallAsItsRows) {
     Show(R"("Grid": {"base": "ui/Grid", "anchor": "bottom-left", "size": [320, 0], "cell": 100, "spacing": 10,
         "children": {"A": {"Rect": {}}, "B": {"Rect": {}}, "C": {"Rect": {}}, "D": {"Rect": {}}}})");
