@@ -85,5 +85,6 @@ add_test(NAME robustness.damaged_saves COMMAND Python3::Interpreter ${robustness
 add_test(NAME terms_in_code COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_terms.py)
 add_test(NAME layers COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_layers.py)
 add_test(NAME translations COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_translations.py)
+add_test(NAME loop_seams COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_loop_seams.py)
 
 add_program(bench SOURCES bench/*.cpp LIBRARIES driver editor engine_libraries benchmark::benchmark_main)

@@ -12,9 +12,11 @@ import array
 import contextlib
 import hashlib
 import json
+import math
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -34,6 +36,14 @@ TRIM_TAIL = "reverse silence 1 0.002 -78d fade t 0.005 reverse".split()
 LONGEST_RING_OUT_SECONDS = 12
 SEAM_SECONDS = 0.01  # What is looked at on either side of a loop's seam,
 SILENCE_DB = -60  # and a level below which it is silent.
+# The seam is also heard in the levels of its bands. Over the last and the first 20 ms, and the 20 ms across the
+# seam, no band may fall away from the 200 ms beside it (a gap), and across the seam the top band may not rise
+# above both sides (a click, which is all high frequencies).
+SEAM_WINDOW_SECONDS = 0.02
+SEAM_BESIDE_WINDOWS = 10
+SEAM_BANDS = {"whole": [], "low": ["lowpass", "500"], "middle": ["sinc", "500-4000"], "high": ["highpass", "4000"]}
+SEAM_GAP_DB = 12
+SEAM_CLICK_DB = 6
 
 
 class SoundError(Exception):
@@ -91,6 +101,40 @@ def check_seam(path):
         raise SoundError(f"the loop clicks at its seam: a step of {seam:.4f} against {max(steps):.4f} beside it")
     if min(max(map(abs, tail)), max(map(abs, head))) < 10 ** (SILENCE_DB / 20):
         raise SoundError("the loop falls silent at its seam")
+    for band, (before, last, across, first, after) in seam_levels(path).items():
+        if min(last - before, across - before, across - after, first - after) < -SEAM_GAP_DB:
+            raise SoundError(f"the loop's {band} band falls away at its seam: {before:.1f} dB before it, "
+                             f"{last:.1f}, {across:.1f} and {first:.1f} at it, {after:.1f} after")
+        if band == "high" and across > max(last, first) + SEAM_CLICK_DB:
+            raise SoundError(f"the loop clicks at its seam: its high band is {across:.1f} dB across it, "
+                             f"{last:.1f} and {first:.1f} on either side")
+
+
+def mono_samples(path, *effects):
+    raw = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-", *effects], capture_output=True, check=True)
+    return array.array("f", raw.stdout)
+
+
+def level_of(samples):
+    return 10 * math.log10(max(sum(x * x for x in samples) / max(len(samples), 1), 1e-12))
+
+
+def seam_levels(path):
+    """For each band, in dB: the level of the 200 ms before the seam (the median of its 20 ms windows), of the
+    last 20 ms, of the 20 ms across the seam, of the first 20 ms, and of the 200 ms after."""
+    size = round(SEAM_WINDOW_SECONDS * RATE)
+    reach = size * SEAM_BESIDE_WINDOWS
+    levels = {}
+    for band, effects in SEAM_BANDS.items():
+        # Two rounds of the loop, filtered as they play, so that no filter starts or stops at the seam.
+        whole = mono_samples(path, "repeat", "1", *effects)
+        middle = len(whole) // 2
+        def beside(start):
+            return statistics.median(level_of(whole[at:at + size]) for at in range(start, start + reach, size))
+        levels[band] = (beside(middle - size - reach), level_of(whole[middle - size:middle]),
+                        level_of(whole[middle - size // 2:middle + size // 2]), level_of(whole[middle:middle + size]),
+                        beside(middle + size))
+    return levels
 
 
 def fold_into_loop(source, seconds, work):
@@ -123,6 +167,10 @@ class Effect:
     finish: list = field(default_factory=list)
     suffix = ".wav"
 
+    @property
+    def loops(self):
+        return self.loop_seconds > 0
+
     def render(self, work, output):
         inputs = []
         for number, layer in enumerate(self.layers):
@@ -148,6 +196,10 @@ class Score:
     name: str
     text: str
     suffix = ".ogg"
+
+    @property
+    def loops(self):
+        return "% loop" in self.text
 
     def header(self, pattern):
         found = re.search(pattern, self.text, re.M)
@@ -278,11 +330,16 @@ def build(sound, output_dir, previous):
         raise SoundError(f"{sound.name}: {error}") from None
 
 
-def report(index, output_dir):
+def report(index, output_dir, loops):
     print(f"{'sound':28} {'seconds':>8} {'peak':>7} {'mean':>7} {'loudest':>7}")
     for name, entry in index.items():
-        levels = " ".join(f"{level:7.1f}" for level in measure(output_dir / entry["file"]))
+        path = output_dir / entry["file"]
+        levels = " ".join(f"{level:7.1f}" for level in measure(path))
         print(f"{name:28} {entry['seconds']:8.2f} {levels}")
+        if name in loops:
+            for band, figures in seam_levels(path).items():
+                print(f"{'':4}seam, {band:6} band: " + " ".join(f"{level:6.1f}" for level in figures) +
+                      "  (200 ms before, last 20 ms, across, first 20 ms, 200 ms after)")
 
 
 def main():
@@ -303,7 +360,7 @@ def main():
     index_path.write_text(json.dumps(index, indent=1))
     prune_cache()
     if options.report:
-        report(index, options.output)
+        report(index, options.output, {sound.name for sound in sounds if sound.loops})
 
 
 if __name__ == "__main__":
