@@ -229,10 +229,12 @@ TEST_F(ShopTest, CardsListWhatTheirPacksHold) {
 TEST_F(ShopTest, AMonthlyCardCountsDownAndGoesOnceItsMonthIsOver) {
     const Ref<Node> card = Named("AirBornePack");
     GrantPack(AirBornePack);
-    Clock::Advance(1);
     card->Get<Pack30dayPopup>()->Refresh();
     EXPECT_FALSE(card->Find("Take")->IsActiveSelf());
     EXPECT_EQ(card->Find("EndsAt")->Get<Text>()->text(), "29day 23:59:59");
+    Clock::Advance(1);
+    card->Get<Pack30dayPopup>()->Refresh();
+    EXPECT_EQ(card->Find("EndsAt")->Get<Text>()->text(), "29day 23:59:58");
 
     for (int day = 0; day < 12; ++day) Saved::AddTimesCountTakeReward(AirBornePack);
     Clock::Advance(31 * kDay);
