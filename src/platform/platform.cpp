@@ -34,8 +34,9 @@ Platform::Platform(const PlatformOptions& options)
     : files(std::make_unique<DataFolder>(options.dataDir)),
       settings(std::make_unique<SettingsTable>(Engine::ContentDir(), options.dataDir)),
       prefs(std::make_unique<PreferenceStore>(options.dataDir)),
-      credentials(
-          std::make_unique<CredentialStore>(*files, options.useDesktop ? OpenDesktopKeyring() : nullptr)),
+      credentials(std::make_unique<CredentialStore>(*files, options.useDesktop ? OpenDesktopKeyring()
+                                                            : options.keyring  ? options.keyring()
+                                                                               : nullptr)),
       clock(std::make_unique<WallClock>(options.simulatedClock, options.startTime)),
       device(std::make_unique<DesktopDevice>(options.locale, options.useDesktop)),
       http(std::make_unique<HttpClient>()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ class CredentialStore;
 class DataFolder;
 class DesktopDevice;
 class HttpClient;
+class Keyring;
 class PreferenceStore;
 class SettingsTable;
 class WallClock;
@@ -29,6 +31,8 @@ struct PlatformOptions {
     std::string locale = {};
     // Whether the player's keyring and browser may be used.
     bool useDesktop = false;
+    // A keyring of the caller's when the player's is not used; with none, secrets last for the run.
+    std::function<std::unique_ptr<Keyring>()> keyring = {};
 
     // For a person playing: their data folder, real time and their desktop.
     static PlatformOptions ForPlayer();

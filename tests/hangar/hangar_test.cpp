@@ -4,6 +4,7 @@
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "engine/prelude.h"
+#include "engine/text/localization.h"
 #include "hangar/devices/device_rules.h"
 #include "hangar/gacha/gacha_odds.h"
 #include "hangar/gacha/gacha_row.h"
@@ -11,6 +12,8 @@
 #include "hangar/planes/plane_progress.h"
 #include "hangar/profile/name_popup.h"
 #include "hangar/profile/star_box_popup.h"
+#include "platform/backend/backend_state.h"
+#include "services/backend/vexmoor_player_prefs.h"
 #include "shell/menu/menu_scene_controller.h"
 #include "support/game_test.h"
 
@@ -31,6 +34,21 @@ protected:
     template <class T>
     static Ref<T> InMenu() {
         return MenuSceneController::instance->node->GetInChildren<T>(Search::IncludeInactive);
+    }
+    // From the start, with a name changed before.
+    Ref<NamePopup> OpenPaidRename(int diamonds, std::string_view newName) {
+        Own(0, 0);
+        Saved::playerNameChangeCount.Set(1);
+        Saved::AddMoney(GameCurrencyType::Diamond, diamonds);
+        Scenes::LoadNow("Splash");
+        Play(fmt::format(R"(set first_run text 1
+                            until scene Menu
+                            wait 0.5
+                            call "Rename.Show"
+                            press PlayerNameField
+                            type "{}")",
+                         newName));
+        return InMenu<NamePopup>();
     }
     void OpenMenu() {
         Scenes::LoadNow("Menu");
@@ -149,23 +167,28 @@ TEST_F(HangarTest, ADrawThatIsCutShortPaysOnceAndBlocksOthersMeanwhile) {
 }
 
 TEST_F(HangarTest, ARenameIsPaidOnceHoweverOftenItIsConfirmed) {
-    Own(0, 0);
-    Saved::playerNameChangeCount.Set(1);
-    Saved::AddMoney(GameCurrencyType::Diamond, 50);
-    Scenes::LoadNow("Splash");
-    Play(R"(set first_run text 1
-            until scene Menu
-            wait 0.5
-            call "Rename.Show"
-            press PlayerNameField
-            type "Quill")");
-    const Ref<NamePopup> popup = InMenu<NamePopup>();
+    const Ref<NamePopup> popup = OpenPaidRename(50, "Quill");
     popup->PaidChangePlayerName();
     popup->PaidChangePlayerName();
     Play("wait 1");
     popup->PaidChangePlayerName();
     Play("wait 1");
     EXPECT_EQ(Balance(GameCurrencyType::Diamond), 40);
+}
+
+TEST_F(HangarTest, ARenameWhoseDiamondsWentMeanwhileIsUndoneAndNotPaid) {
+    const Ref<NamePopup> popup = OpenPaidRename(10, "Quill");
+    const std::string before = VexmoorPlayerPrefs::PlayerName().value();
+    popup->PaidChangePlayerName();
+    Saved::SubtractMoney(GameCurrencyType::Diamond, 7);
+    Play(fmt::format(R"(until text "{}" 2
+                        wait 1)",
+                     Localize("Profile/rename not paid")));
+    EXPECT_EQ(Balance(GameCurrencyType::Diamond), 3);
+    EXPECT_EQ(VexmoorPlayerPrefs::PlayerName(), before);
+    EXPECT_EQ(BackendState::Load().players.at(VexmoorPlayerPrefs::PlayerId()).name, before);
+    EXPECT_EQ(Saved::playerNameChangeCount(), 1);
+    EXPECT_TRUE(popup->node->IsActive()) << "the player can buy diamonds and try again";
 }
 
 TEST_F(HangarTest, AStarBoxGrantsEachOfItsBoxesTogetherWithTheProgress) {

@@ -10,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/screen.h"
 #include "platform/clock.h"
+#include "platform/keyring.h"
 #include "playtest/driver.h"
 
 namespace qm {
@@ -68,6 +69,44 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
     return arguments;
 }
 
+// Stands in for a desktop's keyring, so that a login outlives a restart as it does for most players. Its
+// secrets lie in the clear in the data folder, which is a test's.
+class FolderKeyring : public Keyring {
+public:
+    explicit FolderKeyring(fs::path file) : file(std::move(file)) {}
+
+    std::optional<std::string> Load(const std::string& slot) override {
+        const Json slots = Slots();
+        const auto found = slots.find(slot);
+        return found != slots.end() && found->is_string() ? std::optional(found->get<std::string>())
+                                                          : std::nullopt;
+    }
+    bool Store(const std::string& slot, const std::string& secret) override {
+        Json slots = Slots();
+        slots[slot] = secret;
+        return Write(slots);
+    }
+    void Erase(const std::string& slot) override {
+        Json slots = Slots();
+        slots.erase(slot);
+        Write(slots);
+    }
+
+private:
+    Json Slots() const {
+        std::ifstream in(file);
+        Json slots = Json::parse(in, nullptr, false);
+        return slots.is_object() ? slots : Json::object();
+    }
+    bool Write(const Json& slots) const {
+        std::ofstream out(file, std::ios::trunc);
+        out << slots.dump();
+        return out.good();
+    }
+
+    fs::path file;
+};
+
 // One or more runs of the game on one data folder; without --data-dir, a folder that is thrown away.
 class Playtest : public Driver::Host {
 public:
@@ -77,6 +116,9 @@ public:
             if (mkdtemp(pattern.data()) == nullptr) Fail("cannot make a folder like {}", pattern);
             arguments.options.platform.dataDir = scratch = pattern;
         }
+        arguments.options.platform.keyring = [file = arguments.options.platform.dataDir / "keyring.json"] {
+            return std::make_unique<FolderKeyring>(file);
+        };
         Open();
     }
     ~Playtest() override {

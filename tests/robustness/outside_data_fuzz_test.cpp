@@ -21,6 +21,7 @@
 #include "platform/remote_config_service.h"
 #include "platform/settings.h"
 #include "services/ads_analytics/ads/ads_config_data.h"
+#include "services/backend/account_binding.h"
 #include "services/backend/game_profile_manager.h"
 #include "services/backend/game_services.h"
 #include "services/backend/vexmoor_player_prefs.h"
@@ -178,8 +179,14 @@ TEST_F(OutsideDataFuzz, ServerRepliesAndTheCloudCopy) {
     ASSERT_TRUE(services.IsInitialized());
     VexmoorPlayerPrefs::PlayerName.Set("Quill");
     GameProfileManagerSO::ApplyProfile(GameProfileManagerSO::CollectData());
-    services.SaveGameData(1, ToJsonText(GameProfileManagerSO::CollectData()), {});
+    // The backend keeps a copy only from a player who has logged in.
+    FacebookHelper::Instance().Login({}, {});
     RunFrames(4);
+    bool saved = false;
+    services.SaveGameData(1, ToJsonText(GameProfileManagerSO::CollectData()),
+                          {WholeRun(), [&](bool ok) { saved = ok; }});
+    RunFrames(4);
+    ASSERT_TRUE(saved);
 
     backend->bending = true;
     const std::function<void()> requests[] = {

@@ -27,6 +27,21 @@ void SettleRename(bool isFree) {
     if (!isFree) Spend(kRenamePrice, "gem_change_name", CategorizeName::change_name);
 }
 
+// The answer can come seconds after the wallet was asked, and the diamonds may have gone on something else
+// meanwhile.
+bool CanStillPay() {
+    return PlayerPrefsManager::GetMoneyWithType(kRenamePrice.type) >= kRenamePrice.value;
+}
+
+// A new name that was not paid for is taken back, here and on the backend, and the player is told why.
+void UndoRename(const std::string& previousName) {
+    VexmoorPlayerPrefs::PlayerName.Set(previousName);
+    if (!IsBlank(previousName))
+        LeaderboardManager::Instance()->UpdateNamePlayerToServer(true, {}, previousName);
+    InfoPopup::Open({.title = ToUpper(Localize("not_enough_gem")) + "!",
+                     .description = Localize("Profile/rename not paid")});
+}
+
 }  // namespace
 
 QM_REGISTER(NamePopup);
@@ -79,9 +94,15 @@ void NamePopup::Confirm(bool isFree) {
 
 void NamePopup::Send(bool isFree) {
     awaitsAnswer = true;
-    const auto onAnswer = [popup = Ref(this)](bool success, bool wasFree, const std::string&) {
-        if (success) SettleRename(wasFree);
-        if (popup) popup->OnAnswered(success);
+    const auto onAnswer = [popup = Ref(this), previousName = VexmoorPlayerPrefs::PlayerName().value_or("")](
+                              bool success, bool wasFree, const std::string&) {
+        const bool settled = success && (wasFree || CanStillPay());
+        if (settled) {
+            SettleRename(wasFree);
+        } else if (success) {
+            UndoRename(previousName);
+        }
+        if (popup) popup->OnAnswered(settled);
     };
     LeaderboardManager::Instance()->UpdateNamePlayerToServer(isFree, {WholeRun(), onAnswer}, TypedName());
 }

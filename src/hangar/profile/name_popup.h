@@ -9,7 +9,8 @@ class InputField;
 class MyButton;
 class Text;
 
-// Renames the player: free the first time, then for diamonds, which go only once the backend has agreed.
+// Renames the player: free the first time, then for diamonds, which go only once the backend has agreed, and
+// only if the player still has them then.
 class NamePopup : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -13,17 +13,22 @@ namespace qm::backend {
 // Thrown by a handler to answer with a status other than 200. The request then changes nothing.
 struct Refusal {
     static constexpr int kBadRequest = 400;
-    static constexpr int kForbidden = 403;
+    static constexpr int kUnauthorized = 401;  // No login token, or one that this backend did not issue.
+    static constexpr int kForbidden = 403;     // Among others, a digest that does not match.
     static constexpr int kNotFound = 404;
     static constexpr int kConflict = 409;
 
     int status;
 };
 
+inline constexpr char kLoginToken[] = "loginToken";
+
 // One request, as a handler sees it.
 struct Call {
     // The player whose id is under `key`.
     BackendPlayer& Player(std::string_view key = "playerId") const;
+    // The same, once the request has shown the login token that the player was issued.
+    BackendPlayer& LoggedInPlayer() const;
 
     BackendState& state;
     Source arguments;                    // The body, or the query.
@@ -33,6 +38,7 @@ struct Call {
 Json Register(const Call& call);
 Json Rename(const Call& call);
 Json Login(const Call& call);
+Json Logout(const Call& call);
 Json Acknowledge(const Call& call);
 Json SaveCopy(const Call& call);
 Json LoadCopy(const Call& call);

@@ -15,6 +15,7 @@ struct BackendPlayer {
     std::string authId;  // The social identity of the account; empty for a guest.
     std::string cloudData;
     std::string cloudHash;
+    std::string loginTokenDigest;  // Of the token that the latest login issued; empty before any.
     std::vector<std::string> redeemedCodes;
     bool wasReferred = false;
     int unclaimedReferrals = 0;
@@ -33,6 +34,10 @@ struct BackendScore {
 // Everything that the built-in backend remembers. Times are UTC stamps.
 class BackendState {
 public:
+    // The layout that this build writes. A file without one was written before copies and tokens were
+    // checked.
+    static constexpr int kLayout = 1;
+
     // A damaged file is kept aside, and the backend starts afresh.
     static BackendState Load();
     // False when the disk refuses.
@@ -45,6 +50,11 @@ public:
     std::vector<BackendScore> worldBossBoard;
     double weekEnd = 0;
     std::optional<double> resultsSeenAt;  // When the finished week's board was first fetched.
+    int layout = 0;                       // 0 in a file from before copies and tokens were checked.
+
+private:
+    // Brings a file of an older layout up to this one.
+    void Upgrade();
 };
 
 }  // namespace qm

@@ -41,7 +41,7 @@ constexpr Route kRoutes[] = {
     {kGet, "/v3/games/events", ListEvents},
     {kPost, "/v3/analytics/playerskillrating", RateSkill},
     {kPost, "/v4/games/services/login", Login},
-    {kPost, "/v4/games/services/logout", Acknowledge},
+    {kPost, "/v4/games/services/logout", Logout},
     {kPost, "/v4/games/players/data", SaveCopy},
     {kGet, "/v4/games/players/data", LoadCopy},
     {kGet, "/v4/games/services/eventlist", [](const Call&) { return Shipped("analytics_events"); }},
@@ -65,21 +65,26 @@ std::optional<std::vector<std::string>> Match(std::string_view pattern, std::str
     return wildcards;
 }
 
-// The handlers read nothing but numbers from a query.
-Json NumbersOf(std::string_view query) {
-    Json numbers = Json::object();
+// The handlers read nothing but numbers from a query, and the login token as text. An issued token needs no
+// escaping, so one that has any is not one.
+Json ArgumentsOf(std::string_view query) {
+    Json arguments = Json::object();
     for (const std::string& pair : Split(query, '&')) {
         const std::vector<std::string> sides = Split(pair, '=');
-        if (const std::optional<int> number = ParseInt(sides.back())) numbers[sides.front()] = *number;
+        if (sides.front() == kLoginToken) {
+            arguments[kLoginToken] = sides.back();
+        } else if (const std::optional<int> number = ParseInt(sides.back())) {
+            arguments[sides.front()] = *number;
+        }
     }
-    return numbers;
+    return arguments;
 }
 
 Json Dispatch(const HttpRequest& request, BackendState& state) {
     const std::vector<std::string> address =
         Split(request.url.substr(std::string_view(BuiltInBackend::kAddress).size()), '?');
     const Json arguments =
-        request.method == kGet ? NumbersOf(address.back()) : TryParseJson(request.body).value_or(Json());
+        request.method == kGet ? ArgumentsOf(address.back()) : TryParseJson(request.body).value_or(Json());
     for (const Route& route : kRoutes) {
         if (route.method != request.method) continue;
         if (const auto wildcards = Match(route.path, address.front())) {

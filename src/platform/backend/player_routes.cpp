@@ -1,10 +1,15 @@
 // The built-in backend's players: accounts, cloud copies, gift codes, referrals and skill.
 
+#include <openssl/rand.h>
+
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.h"
 #include "platform/backend/backend_routes.h"
+#include "platform/integrity.h"
+#include "platform/sha256.h"
 
 namespace qm::backend {
 namespace {
@@ -39,6 +44,20 @@ int AccountOf(const Call& call, const std::string& authId) {
     return id;
 }
 
+// Unguessable, and kept only as its digest, so that the file does not hold a key to the account.
+std::string IssueToken(BackendPlayer& player) {
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw Error("the backend has no randomness for a token");
+    const std::string token = fmt::format("{:02x}", fmt::join(bytes, ""));
+    player.loginTokenDigest = Sha256Hex(token);
+    return token;
+}
+
+// Absent or not text is the same as a wrong one.
+std::string TextOf(const Source& argument) {
+    return argument.IsText() ? argument.Text() : std::string();
+}
+
 }  // namespace
 
 // The game registers only once, so an id that it brings is honoured even if this backend's file has been
@@ -48,6 +67,15 @@ BackendPlayer& Call::Player(std::string_view key) const {
     if (id < 0) throw Refusal{Refusal::kForbidden};
     if (!state.players.contains(id)) state.players[id].name = DefaultName(id);
     return state.players.at(id);
+}
+
+BackendPlayer& Call::LoggedInPlayer() const {
+    BackendPlayer& player = Player();
+    const std::string token = TextOf(arguments.Member(kLoginToken));
+    if (player.loginTokenDigest.empty() || Sha256Hex(token) != player.loginTokenDigest) {
+        throw Refusal{Refusal::kUnauthorized};
+    }
+    return player;
 }
 
 Json Register(const Call& call) {
@@ -64,14 +92,21 @@ Json Rename(const Call& call) {
     return Json::object();
 }
 
-// Only this process can call, and the file is the player's own, so the token guards nothing here.
+// The social network's own token is not checked: its only caller is the player who owns this file. A login
+// makes the token of the one before it void.
 Json Login(const Call& call) {
     const std::string authId = call.arguments.Member("authId").Text();
     if (authId.empty()) throw Refusal{Refusal::kForbidden};
-    Json account = Identity(call.state, AccountOf(call, authId));
+    const int id = AccountOf(call, authId);
+    Json account = Identity(call.state, id);
     account["avatarUrl"] = "";
-    account["loginToken"] = "local-session";
+    account[kLoginToken] = IssueToken(call.state.players.at(id));
     return account;
+}
+
+Json Logout(const Call& call) {
+    call.LoggedInPlayer().loginTokenDigest.clear();
+    return Json::object();
 }
 
 Json Acknowledge(const Call&) {
@@ -79,14 +114,19 @@ Json Acknowledge(const Call&) {
 }
 
 Json SaveCopy(const Call& call) {
-    BackendPlayer& player = call.Player();
-    player.cloudData = call.arguments.Member("data").Text();
-    player.cloudHash = call.arguments.Member("hash").Text();
+    BackendPlayer& player = call.LoggedInPlayer();
+    const std::string data = call.arguments.Member("data").Text();
+    const std::string hash = TextOf(call.arguments.Member("hash"));
+    if (hash != Integrity::CloudCopyDigest(call.arguments.Member("playerId").Int(), data)) {
+        throw Refusal{Refusal::kForbidden};
+    }
+    player.cloudData = data;
+    player.cloudHash = hash;
     return Json::object();
 }
 
 Json LoadCopy(const Call& call) {
-    const BackendPlayer& player = call.Player();
+    const BackendPlayer& player = call.LoggedInPlayer();
     if (player.cloudData.empty()) return Json::object();
     return {{"hash", player.cloudHash}, {"data", player.cloudData}};
 }
@@ -102,6 +142,11 @@ Json RedeemCode(const Call& call) {
 }
 
 Json ReportReferral(const Call& call) {
+    const Source& given = call.arguments;
+    const std::string digest = Integrity::ReferralDigest(
+        TextOf(given.Member("advertisingId")), given.Member("referralEventId").Int(),
+        given.Member("referralPlayerId").Int(), TextOf(given.Member("deviceId")));
+    if (TextOf(given.Member("hash")) != digest) throw Refusal{Refusal::kForbidden};
     BackendPlayer& newcomer = call.Player("targetPlayerId");
     BackendPlayer* referrer = call.state.players.Find(call.arguments.Member("referralPlayerId").Int());
     if (referrer == nullptr) throw Refusal{Refusal::kNotFound};

@@ -5,8 +5,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/device_bridges.h"
-#include "platform/settings.h"
-#include "platform/sha256.h"
+#include "platform/integrity.h"
 #include "services/ads_analytics/analytics/game_analytics.h"
 #include "services/backend/rest_client.h"
 #include "services/backend/vexmoor_player_prefs.h"
@@ -59,14 +58,7 @@ std::string NewGuid() {
 }
 
 std::string CloudDigest(std::string_view data) {
-    return Sha256Hex(fmt::format("{0}{1}{2}{3}{4}{0}", Settings::GetString("integritySalt"), PlayerId(), data,
-                                 Settings::GetString("packageId"), RestClient::kPlatformCode));
-}
-
-std::string ReferralDigest(const DynamicLinkInfo& link) {
-    return Sha256Hex(fmt::format("{0}{1}{2}{0}{3}{4}", Settings::GetString("integritySalt"),
-                                 AdvertisingId().value_or(""), link.referralEventId, link.referralPlayerId,
-                                 DeviceId()));
+    return Integrity::CloudCopyDigest(PlayerId(), data);
 }
 
 std::string BoardPath(int leaderboardId, std::string_view rest) {
@@ -233,7 +225,8 @@ void GameServices::ReportReferral() {
         .Add("advertisingId", AdvertisingId())
         .Add("deviceId", DeviceId())
         .Add("isFirstTime", isFirstOpen)
-        .Add("hash", ReferralDigest(*dynamicLinkInfo));
+        .Add("hash", Integrity::ReferralDigest(AdvertisingId().value_or(""), dynamicLinkInfo->referralEventId,
+                                               dynamicLinkInfo->referralPlayerId, DeviceId()));
     const auto finish = [this](bool ok) {
         reportingReferral = false;
         if (!ok) return;

@@ -7,6 +7,7 @@
 #include "engine/assets/fields.h"
 #include "engine/base/callback.h"
 #include "platform/http.h"
+#include "platform/integrity.h"
 #include "services/backend/rest_api_constant.h"
 
 namespace qm {
@@ -33,8 +34,7 @@ struct RestReply {
 // is gone: bind it to WholeRun() when the answer matters after the screen has closed.
 namespace RestClient {
 
-// Tells the backend which kind of client this is.
-inline constexpr char kPlatformCode[] = "1";
+using Integrity::kPlatformCode;
 
 using Query = OrderedMap<std::string, std::string>;
 using OnRequestFinished = Callback<const RestReply&>;

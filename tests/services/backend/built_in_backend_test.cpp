@@ -3,7 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/player_prefs_manager.h"
+#include "platform/backend/backend_state.h"
 #include "platform/data_files.h"
+#include "platform/integrity.h"
+#include "platform/settings.h"
+#include "platform/sha256.h"
 #include "services/backend/account_binding.h"
 #include "services/backend/game_profile_manager.h"
 #include "services/backend/game_services.h"
@@ -48,10 +52,10 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }, 1));
         return answer.value();
     }
-    RestReply Send(std::string_view path, const Json& body = {}) {
+    RestReply Send(std::string_view path, const Json& body = {}, const RestClient::Query& query = {}) {
         const HttpMethod method = body.is_null() ? HttpMethod::Get : HttpMethod::Post;
         return Hear<const RestReply&>(
-            [&](auto done) { RestClient::SendRequest(method, path, {}, body.dump(), done); });
+            [&](auto done) { RestClient::SendRequest(method, path, query, body.dump(), done); });
     }
     std::vector<LeaderboardItem> Board(const LeaderboardQuery& query) {
         const auto fetch = [&](auto done) { GameServices::Instance()->FetchLeaderboard(query, done); };
@@ -74,6 +78,14 @@ protected:
         return isAnother;
     }
 };
+
+// The digests as a server computes them, from the shared salt.
+std::string CopyDigest(std::string_view salt, int playerId, std::string_view data) {
+    return Sha256Hex(fmt::format("{0}{1}{2}game.quillmere1{0}", salt, playerId, data));
+}
+std::string ReferralDigest(std::string_view salt, int eventId, int referrer, std::string_view deviceId) {
+    return Sha256Hex(fmt::format("{0}{1}{0}{2}{3}", salt, eventId, referrer, deviceId));
+}
 
 TEST_F(BuiltInBackendTest, AnAccountBringsItsProgressToANewInstallation) {
     const int first = PlayerId();
@@ -188,6 +200,112 @@ TEST_F(BuiltInBackendTest, AReferralIsCreditedOnce) {
     const Json claim = {{"playerId", referrer}, {"claimCount", 5}};
     EXPECT_EQ(Send(RestAPIConstant::API_REFERRAL_REWARD, claim).data, R"({"claimedCount":1})");
     EXPECT_EQ(Send(RestAPIConstant::API_REFERRAL_REWARD, claim).data, R"({"claimedCount":0})");
+}
+
+TEST_F(BuiltInBackendTest, ACopyIsKeptAndServedOnlyUnderItsDigestAndTheTokenThatWasIssued) {
+    const std::string salt = Settings::GetString("integritySalt");
+    EXPECT_THAT(salt, testing::MatchesRegex("[a-z0-9]{8}"));
+    LogIn();
+    const int id = PlayerId();
+    const std::string token = LoginToken();
+    const std::string kept = R"({"intFields":{"player_gold":5}})";
+    const std::string forged = R"({"intFields":{"player_gold":99999}})";
+    const Json stranger =
+        Json::parse(Send(RestAPIConstant::API_LOGIN, {{"authId", "stranger"}, {"playerId", -1}}).data);
+    const std::string strangersToken = stranger.at("loginToken");
+
+    const struct {
+        const char* what;
+        std::string data, hash, token;
+        int status;
+    } saves[] = {
+        {"the real one", kept, CopyDigest(salt, id, kept), token, 200},
+        {"a digest without the salt", forged, CopyDigest("", id, forged), token, 403},
+        {"another copy's digest", forged, CopyDigest(salt, id, kept), token, 403},
+        {"another player's digest", forged, CopyDigest(salt, id + 1, forged), token, 403},
+        {"no digest", forged, "", token, 403},
+        {"a token that was never issued", forged, CopyDigest(salt, id, forged), "local-session", 401},
+        {"another player's token", forged, CopyDigest(salt, id, forged), strangersToken, 401},
+        {"no token", forged, CopyDigest(salt, id, forged), "", 401},
+    };
+    for (const auto& save : saves) {
+        const Json body = {{"playerId", id},    {"deviceId", DeviceId()}, {"loginToken", save.token},
+                           {"hash", save.hash}, {"clientTimestamp", 1},   {"data", save.data}};
+        EXPECT_EQ(Send(RestAPIConstant::API_PLAYER_PROFILE, body).statusCode, save.status) << save.what;
+    }
+
+    const auto load = [&](const std::string& given) {
+        const RestClient::Query query = {{"playerId", std::to_string(id)}, {"loginToken", given}};
+        return Send(RestAPIConstant::API_PLAYER_PROFILE, {}, query);
+    };
+    EXPECT_EQ(load(strangersToken).statusCode, 401);
+    EXPECT_EQ(load("").statusCode, 401);
+    const RestReply reply = load(token);
+    EXPECT_EQ(reply.statusCode, 200);
+    EXPECT_EQ(reply.data, Json({{"hash", CopyDigest(salt, id, kept)}, {"data", kept}}).dump());
+
+    LogIn();
+    EXPECT_EQ(load(token).statusCode, 401) << "a new login voids the token before it";
+    const Json leaving = {{"playerId", id}, {"deviceId", DeviceId()}, {"loginToken", LoginToken()}};
+    EXPECT_EQ(Send(RestAPIConstant::API_LOGOUT, {{"playerId", id}, {"loginToken", token}}).statusCode, 401);
+    EXPECT_EQ(Send(RestAPIConstant::API_LOGOUT, leaving).statusCode, 200);
+    EXPECT_EQ(load(leaving.at("loginToken")).statusCode, 401) << "a logout voids the token";
+}
+
+TEST_F(BuiltInBackendTest, AReferralIsCreditedOnlyUnderItsDigest) {
+    const std::string salt = Settings::GetString("integritySalt");
+    const int referrer = PlayerId();
+    Reinstall();
+    const auto report = [&](const std::string& hash) {
+        const Json body = {{"referralEventId", 1},
+                           {"targetPlayerId", PlayerId()},
+                           {"referralPlayerId", referrer},
+                           {"advertisingId", nullptr},
+                           {"deviceId", DeviceId()},
+                           {"isFirstTime", true},
+                           {"hash", hash}};
+        return Send(RestAPIConstant::API_REFERRAL, body).statusCode;
+    };
+    EXPECT_EQ(report(ReferralDigest("", 1, referrer, DeviceId())), 403);
+    EXPECT_EQ(report(ReferralDigest(salt, 2, referrer, DeviceId())), 403);
+    EXPECT_EQ(report(ReferralDigest(salt, 1, referrer, "elsewhere")), 403);
+    EXPECT_EQ(report(ReferralDigest(salt, 1, referrer, DeviceId())), 200);
+}
+
+// Before the backend checked copies and tokens, the player's own game digested copies without the salt, and
+// every login was given the token "local-session".
+TEST_F(BuiltInBackendTest, WhatTheBackendKeptBeforeItCheckedStillServesAndNoForgeryDoes) {
+    const struct {
+        bool unsalted;
+        int layout;
+        bool restored;
+    } cases[] = {{true, 0, true}, {false, 0, false}, {true, BackendState::kLayout, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unsalted << " " << c.layout);
+        DataFiles::Remove("backend.json");
+        Reinstall();
+        LogIn();
+        gold.Set(777);
+        GameProfileManagerSO::Instance().SaveDataIfNeed();
+        RunFrames();
+
+        BackendState state = BackendState::Load();
+        BackendPlayer& player = state.players.at(PlayerId());
+        player.cloudHash = c.unsalted ? CopyDigest("", PlayerId(), player.cloudData) : "0000";
+        player.loginTokenDigest.clear();
+        state.layout = c.layout;
+        ASSERT_TRUE(state.Save());
+        gold.Set(0);
+        Restart();
+        const RestClient::Query asBefore = {{"playerId", std::to_string(PlayerId())},
+                                            {"loginToken", "local-session"}};
+        EXPECT_EQ(Send(RestAPIConstant::API_PLAYER_PROFILE, {}, asBefore).statusCode,
+                  c.layout == 0 ? 200 : 401);
+        LogIn();
+        EXPECT_EQ(gold(), c.restored ? 777 : 0);
+        EXPECT_EQ(Send(RestAPIConstant::API_PLAYER_PROFILE, {}, asBefore).statusCode, 401)
+            << "a login voids it";
+    }
 }
 
 }  // namespace

@@ -228,6 +228,7 @@ TEST_F(BackendProtocolTest, ErrorsGarbageAndRefusalFailOnceAndLoseNothing) {
         {200, "<html>"},
         {200, "[]"},
         {200, R"({"playerId": 8, "deviceId": "other", "items": [{}], "hash": "forged", "data": "{}"})"},
+        {200, Json{{"hash", Sha256Hex("7{}game.quillmere1")}, {"data", "{}"}}.dump()},
         {200, sealed("[1]")},
         {200, sealed(R"({"stringFields": {"a": "b"}, "intFields": {"player_gold": "plenty"}})")},
     };
