@@ -34,12 +34,16 @@ constexpr KeyBinding kKeys[] = {
     {SDLK_HOME, Key::Home, false},          {SDLK_END, Key::End, false},
 };
 
+// The shape's proportions, as large as fits in most of the work area's height and in all of its width.
 SDL_Point FirstSize() {
-    SDL_Rect display{0, 0, kIntMax, 0};
-    const bool known = SDL_GetDisplayUsableBounds(0, &display) == 0;
-    const int sixteenths = (known ? ToInt(display.h * kShareOfDisplayHeight) : kFallbackHeight) / 16;
-    const int width = Screen::shape() == Screen::Shape::Wide ? sixteenths * 28 : sixteenths * 9;
-    return {std::min(width, display.w), sixteenths * 16};
+    SDL_Rect display{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &display) == 0 && display.w > 0 && display.h > 0;
+    const float narrowest =
+        Screen::shape() == Screen::Shape::Wide ? Screen::kNarrowestWide : Screen::kReferenceSize.x;
+    const int across = ToInt(narrowest / Screen::kReferenceSize.y * 16);
+    int sixteenths = (known ? ToInt(display.h * kShareOfDisplayHeight) : kFallbackHeight) / 16;
+    if (known) sixteenths = std::min(sixteenths, display.w / across);
+    return {sixteenths * across, sixteenths * 16};
 }
 
 }  // namespace
