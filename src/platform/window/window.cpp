@@ -1,8 +1,10 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string_view>
 
 #include "engine/base/error.h"
@@ -46,6 +48,14 @@ SDL_Point FirstSize() {
     return {sixteenths * across, sixteenths * 16};
 }
 
+// The program's icon, as the desktop's menu shows it. A build without it leaves the desktop's own.
+void WearIcon(SDL_Window* window) {
+    const std::filesystem::path file = Engine::AssetsDir() / "desktop/quillmere.png";
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()),
+                                                                        SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -76,6 +86,7 @@ Window::Window(const char* title, const std::vector<Picture>& ahead) {
     device = std::make_unique<RenderDevice>(title, size.x, size.y,
                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true, ahead);
     SDL_SetWindowMinimumSize(device->window(), kMinWidth, kMinHeight);
+    WearIcon(device->window());
     MeasureOutput();
     openedAt = SDL_GetTicks64();
 }
