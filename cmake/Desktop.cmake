@@ -31,10 +31,14 @@ add_dependencies(assets icons)
 set(QUILLMERE_SCREENSHOT_URL "" CACHE STRING "The https address of a published copy of docs/pictures/game.jpg")
 set(METAINFO_SCREENSHOTS "")
 if(QUILLMERE_SCREENSHOT_URL)
+    if(NOT QUILLMERE_SCREENSHOT_URL MATCHES "^https://[^ <>\"]+$")
+        message(FATAL_ERROR "QUILLMERE_SCREENSHOT_URL must be an https address: ${QUILLMERE_SCREENSHOT_URL}")
+    endif()
+    string(REPLACE "&" "&amp;" screenshot_url "${QUILLMERE_SCREENSHOT_URL}")
     string(CONCAT METAINFO_SCREENSHOTS
            "  <screenshots>\n"
            "    <screenshot type=\"default\">\n"
-           "      <image>${QUILLMERE_SCREENSHOT_URL}</image>\n"
+           "      <image>${screenshot_url}</image>\n"
            "      <caption>A battle, the home screen, the campaign map and the hangar</caption>\n"
            "    </screenshot>\n"
            "  </screenshots>")
