@@ -5,6 +5,8 @@ set(art_dir ${PROJECT_SOURCE_DIR}/content/art)
 set(art_tool ${PROJECT_SOURCE_DIR}/tools/build_art.py)
 file(GLOB_RECURSE art_sheets CONFIGURE_DEPENDS RELATIVE ${art_dir} ${art_dir}/*.svg)
 list(REMOVE_ITEM art_sheets palette.svg)
+# The program's icon is a picture of its own, which cmake/Desktop.cmake renders at the desktop's sizes.
+list(FILTER art_sheets EXCLUDE REGEX "^desktop/")
 
 set(art_outputs)
 foreach(sheet IN LISTS art_sheets)

@@ -72,6 +72,11 @@ foreach(name IN ITEMS real_window opened_behind)
              ${CMAKE_SOURCE_DIR}/tests/window/${name} ${CMAKE_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
 endforeach()
+foreach(screen IN ITEMS 1080x1920 1280x720)
+    add_test(NAME fits_work_area.${screen} COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 ${screen}x24"
+             ${CMAKE_SOURCE_DIR}/tests/window/fits_work_area ${CMAKE_BINARY_DIR})
+    set_tests_properties(fits_work_area.${screen} PROPERTIES RUN_SERIAL ON)
+endforeach()
 
 # Short forms of the robustness runs in tools/robustness, which docs/testing.md describes.
 set(robustness ${CMAKE_SOURCE_DIR}/tools/robustness)

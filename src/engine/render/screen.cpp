@@ -12,7 +12,7 @@ struct State {
         const float aspect = output.x / output.y;
         size = kReferenceSize;
         if (shape == Shape::Wide) {
-            size.x = std::max(size.x, size.y * aspect);
+            size.x = std::max(kNarrowestWide, size.y * aspect);
         } else {
             size.y = Clamp(std::round(size.x / aspect), size.y, kMaxHeight);
         }

@@ -8,10 +8,13 @@ namespace qm::Screen {
 
 inline constexpr Vec2 kReferenceSize{1080, 1920};
 inline constexpr float kMaxHeight = 2400;
+// The narrowest that the wide shape's layout is made for: a narrower screen is letterboxed above and below,
+// so that the whole layout stays in view.
+inline constexpr float kNarrowestWide = 1920.0f * 28 / 16;
 
 enum class Shape {
     Portrait,  // 1080 wide and 1920 to 2400 high, letterboxed beyond that
-    Wide,      // 1920 high and as wide as the window, for the level editor
+    Wide,      // 1920 high and as wide as the window, kNarrowestWide at least, for the level editor
 };
 
 void SetShape(Shape shape);

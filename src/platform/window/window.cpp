@@ -1,8 +1,10 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string_view>
 
 #include "engine/base/error.h"
@@ -34,12 +36,24 @@ constexpr KeyBinding kKeys[] = {
     {SDLK_HOME, Key::Home, false},          {SDLK_END, Key::End, false},
 };
 
+// The shape's proportions, as large as fits in most of the work area's height and in all of its width.
 SDL_Point FirstSize() {
-    SDL_Rect display{0, 0, kIntMax, 0};
-    const bool known = SDL_GetDisplayUsableBounds(0, &display) == 0;
-    const int sixteenths = (known ? ToInt(display.h * kShareOfDisplayHeight) : kFallbackHeight) / 16;
-    const int width = Screen::shape() == Screen::Shape::Wide ? sixteenths * 28 : sixteenths * 9;
-    return {std::min(width, display.w), sixteenths * 16};
+    SDL_Rect display{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &display) == 0 && display.w > 0 && display.h > 0;
+    const float narrowest =
+        Screen::shape() == Screen::Shape::Wide ? Screen::kNarrowestWide : Screen::kReferenceSize.x;
+    const int across = ToInt(narrowest / Screen::kReferenceSize.y * 16);
+    int sixteenths = (known ? ToInt(display.h * kShareOfDisplayHeight) : kFallbackHeight) / 16;
+    if (known) sixteenths = std::min(sixteenths, display.w / across);
+    return {sixteenths * across, sixteenths * 16};
+}
+
+// The program's icon, as the desktop's menu shows it. A build without it leaves the desktop's own.
+void WearIcon(SDL_Window* window) {
+    const std::filesystem::path file = Engine::AssetsDir() / "desktop/quillmere.png";
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()),
+                                                                        SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
 }  // namespace
@@ -72,6 +86,7 @@ Window::Window(const char* title, const std::vector<Picture>& ahead) {
     device = std::make_unique<RenderDevice>(title, size.x, size.y,
                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true, ahead);
     SDL_SetWindowMinimumSize(device->window(), kMinWidth, kMinHeight);
+    WearIcon(device->window());
     MeasureOutput();
     openedAt = SDL_GetTicks64();
 }

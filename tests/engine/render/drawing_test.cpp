@@ -61,20 +61,27 @@ struct Host : Renderer {
     }
 };
 
-TEST_F(DrawingTest, TheScreenGrowsTallerAndIsLetterboxedBeyondThat) {
+// The game's portrait screen grows taller with the window, and is letterboxed beyond that. The editor's wide
+// layout grows wider, and a window narrower than it was made for, a portrait screen's above all, shows all of it
+// smaller, with bars above and below, rather than cutting off its side.
+TEST_F(DrawingTest, TheScreenGrowsWithTheWindowAndIsLetterboxedBeyondThat) {
+    using enum Screen::Shape;
     const struct {
+        Screen::Shape shape;
         Vec2 output, size, bottomLeftPixel;
     } kCases[] = {
-        {{540, 960}, {1080, 1920}, {0, 960}},
-        {{540, 1100}, {1080, 2200}, {0, 1100}},
-        {{540, 1400}, {1080, 2400}, {0, 1300}},
-        {{1540, 960}, {1080, 1920}, {500, 960}},
+        {Portrait, {540, 960}, {1080, 1920}, {0, 960}},    {Portrait, {540, 1100}, {1080, 2200}, {0, 1100}},
+        {Portrait, {540, 1400}, {1080, 2400}, {0, 1300}},  {Portrait, {1540, 960}, {1080, 1920}, {500, 960}},
+        {Wide, {3360, 1920}, {3360, 1920}, {0, 1920}},     {Wide, {2400, 1200}, {3840, 1920}, {0, 1200}},
+        {Wide, {1680, 1920}, {3360, 1920}, {0, 1440}},     {Wide, {1080, 1920}, {3360, 1920}, {0, 1269}},
     };
-    for (const auto& [output, size, bottomLeftPixel] : kCases) {
+    for (const auto& [shape, output, size, bottomLeftPixel] : kCases) {
+        Screen::SetShape(shape);
         Screen::SetOutputSize(output);
         EXPECT_EQ(Screen::size(), size);
         EXPECT_EQ(Screen::ToPixels({0, 0}), bottomLeftPixel);
-        EXPECT_EQ(Screen::FromPixels(Screen::ToPixels({100, 300})), Vec2(100, 300));
+        EXPECT_LE(Screen::ToPixels(size).x, output.x);
+        EXPECT_LT(glm::distance(Screen::FromPixels(Screen::ToPixels({100, 300})), Vec2(100, 300)), 1e-3f);
     }
 }
 
