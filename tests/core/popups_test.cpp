@@ -1,10 +1,12 @@
 #include "core/popups/daily_gift_popup.h"
 #include "core/popups/gift_popup.h"
 #include "core/popups/info_popup.h"
+#include "core/scenes/loading_popup.h"
 #include "core/scenes/scene_controller.h"
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
 #include "engine/ui/probe.h"
+#include "engine/ui/slider.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -122,6 +124,18 @@ TEST_F(PopupsTest, ASceneChangesOnceAndOnlyAfterItsLoadingPopup) {
     Play(
         "wait 0.4\n until text Loading 0\n until scene Menu 1\n until no text Loading 0\n expect "
         "quick_view_screen 10");
+}
+
+TEST_F(PopupsTest, TheLoadingBarFollowsItsTimeButNeverRunsAheadOfTheLoad) {
+    const Ref<LoadingPopup> popup = Instantiate(Resources::Require<LoadingPopup>("popups/LoadingPopup"));
+    const Ref<Slider> bar = popup->node->GetInChildren<Slider>();
+    popup->UpdateProgress(0.4f);
+    RunFor(1);
+    EXPECT_TRUE(popup->loadingDone());
+    EXPECT_FLOAT_EQ(bar->value(), 0.4f);
+    popup->UpdateProgress(1);
+    RunFor(0.1f);
+    EXPECT_FLOAT_EQ(bar->value(), 1);
 }
 
 TEST_F(PopupsTest, TheRewardPopupOpensEachBoxAndGrantsOnlyWhenAsked) {
