@@ -1,4 +1,6 @@
+#include "core/layout/scroll_helpers.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "support/platform_test.h"
 
 namespace qm {
@@ -48,6 +50,23 @@ TEST_F(ContentComponentsTest, AGridsCellsExpandToItsColumnsInProportion) {
         "columns": 3, "cell": [100, 50], "spacing": 20, "padding": 30, "AutoExpandGridLayoutGroup": {}}}})");
     for (Component* component : grid->node->Components()) Invoke(*component, "OnView");
     EXPECT_EQ(grid->cellSize(), Vec2(200, 100));
+}
+
+TEST_F(ContentComponentsTest, CentringOnAnItemMovesOnlyAcrossAndStopsAtTheEnds) {
+    const Ref<Node> view = Spawn(R"({"base": "ui/Canvas", "children": {"Strip": {"base": "ui/Box",
+        "ScrollView": {"content": "Content", "horizontal": true, "elastic": false}, "ScrollRectEnsureVisible": {},
+        "children": {"Content": {"base": "ui/Box", "anchor": "bottom-left", "pivot": [0, 0], "size": [5400, 4000],
+            "children": {"First": {"base": "ui/Box", "size": 10, "anchor": "bottom-left", "offset": [100, 100]},
+                         "Middle": {"base": "ui/Box", "size": 10, "anchor": "bottom-left", "offset": [2700, 100]},
+                         "Last": {"base": "ui/Box", "size": 10, "anchor": "bottom-left", "offset": [5300, 100]}}}}}}})")
+                               ->Find("Strip");
+    const Ref<ScrollView> scroll = view->Get<ScrollView>();
+    scroll->SetNormalizedPosition({0, 0.25f});
+    for (const auto& [item, across] : {std::pair{"Middle", 0.5f}, {"Last", 1.0f}, {"First", 0.0f}}) {
+        view->Get<ScrollRectEnsureVisible>()->CenterToItem(view->Find(fmt::format("Content/{}", item)));
+        EXPECT_NEAR(scroll->normalizedPosition().x, across, 0.01) << item;
+        EXPECT_NEAR(scroll->normalizedPosition().y, 0.25f, 0.001) << item;
+    }
 }
 
 TEST_F(ContentComponentsTest, AnAddedSceneBecomesActiveAndCanUnloadItself) {

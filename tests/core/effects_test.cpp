@@ -52,6 +52,19 @@ TEST_F(EffectsTest, OnceListensOnce) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(EffectsTest, OnceTakesAMemberFunctionOffTheEventWhereverItWasConnected) {
+    struct Counter : Object {
+        void Count() { ++calls; }
+        int calls = 0;
+    } counter;
+    Signal<> event;
+    event.Connect(&counter, &Counter::Count);
+    Once(event, &counter, &Counter::Count);
+    event.Emit();  // directly, and once more through the one-off listener
+    event.Emit();
+    EXPECT_EQ(counter.calls, 2);
+}
+
 TEST_F(EffectsTest, SiblingSortGathersNodesFromBothSidesOfThePlace) {
     const Ref<Node> row = Spawn(R"({"children": {"a": {}, "b": {}, "c": {}, "d": {}, "e": {}}})");
     SiblingSort(std::array{row->Find("e"), row->Find("a")}, 2);

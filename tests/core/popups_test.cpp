@@ -1,10 +1,16 @@
+#include <set>
+#include <tuple>
+
 #include "core/popups/daily_gift_popup.h"
 #include "core/popups/gift_popup.h"
 #include "core/popups/info_popup.h"
+#include "core/scenes/loading_popup.h"
 #include "core/scenes/scene_controller.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/device_inventory.h"
 #include "data/rewards/gifts.h"
 #include "engine/ui/probe.h"
+#include "engine/ui/slider.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -124,6 +130,18 @@ TEST_F(PopupsTest, ASceneChangesOnceAndOnlyAfterItsLoadingPopup) {
         "quick_view_screen 10");
 }
 
+TEST_F(PopupsTest, TheLoadingBarFollowsItsTimeButNeverRunsAheadOfTheLoad) {
+    const Ref<LoadingPopup> popup = Instantiate(Resources::Require<LoadingPopup>("popups/LoadingPopup"));
+    const Ref<Slider> bar = popup->node->GetInChildren<Slider>();
+    popup->UpdateProgress(0.4f);
+    RunFor(1);
+    EXPECT_TRUE(popup->loadingDone());
+    EXPECT_FLOAT_EQ(bar->value(), 0.4f);
+    popup->UpdateProgress(1);
+    RunFor(0.1f);
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+}
+
 TEST_F(PopupsTest, TheRewardPopupOpensEachBoxAndGrantsOnlyWhenAsked) {
     const Gifts gifts = {MoneyGift::Make(GameCurrencyType::Gold, 500), MaxEnergyGift::Make(5),
                          BoxGift::Make(RewardBoxType::Rare, 3)};
@@ -132,14 +150,35 @@ TEST_F(PopupsTest, TheRewardPopupOpensEachBoxAndGrantsOnlyWhenAsked) {
     EXPECT_EQ(cells->ChildCount(), 4);
     RunFor(3);
     for (int i = 1; i < cells->ChildCount(); ++i)
-        EXPECT_EQ(cells->Child(i)->Find("Devices")->ChildCount(), 0) << "a box looked at stays shut";
+        EXPECT_GT(cells->Child(i)->Find("Devices")->ChildCount(), 0) << "a box looked at opens too";
+    const auto devicesOf = [](const Gifts& shown) {
+        std::multiset<std::tuple<DeviceType, int, int, DeviceGrade>> devices;
+        for (const Ref<Giftable> gift : shown) {
+            const Ref<BoxGift> box = gift.As<BoxGift>();
+            for (const auto& [kind, device] :
+                 box ? box->reward.giftDevice : decltype(box->reward.giftDevice){})
+                devices.emplace(kind, device->id, device->level, device->grade);
+        }
+        return devices;
+    };
+    const Gifts previewed = preview->shown;
     Play("press OK\n expect player_gold null");
 
-    GiftPopup::Open(gifts);
+    GiftPopup::Open(previewed);
     Play("wait 3\n legible\n press Claim\n expect player_gold 500");
+    std::multiset<std::tuple<DeviceType, int, int, DeviceGrade>> granted;
+    for (const DeviceType kind : {DeviceType::Equipment, DeviceType::SubWeapon}) {
+        for (const auto& [key, device] : DeviceInventory::Of(kind).devices())
+            granted.emplace(kind, device->id, device->level, device->grade);
+    }
+    EXPECT_EQ(granted.size(), 3u);
+    EXPECT_EQ(granted, devicesOf(previewed)) << "the boxes give what their preview showed";
+
+    GiftPopup::Open(gifts);
+    Play("wait 3\n press Claim");
     EXPECT_EQ(
         PlayerPrefsManager::playerEquipmentDict().size() + PlayerPrefsManager::playerSubWeaponDict().size(),
-        3u);
+        6u);
 }
 
 TEST_F(PopupsTest, TheSingleRewardPopupClosesEveryWayAndClaimsOnlyByItsButton) {

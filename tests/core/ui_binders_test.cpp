@@ -1,5 +1,7 @@
 #include "core/wiring/ui_binders.h"
+#include "core/wiring/channels.h"
 #include "core/wiring/text_functions.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "support/engine_test.h"
 
@@ -20,6 +22,21 @@ TEST_F(UiBindersTest, ACounterRestartsFromWhatItShows) {
     EXPECT_EQ(counter->CurrentBoundInt, midway);
     RunFor(1.1);
     EXPECT_EQ(counter->Get<Text>()->text(), "1 234 pts");
+}
+
+TEST_F(UiBindersTest, AnImageFillsByItsShareOfTheBaseAndFullOnABaseOfNothing) {
+    Resources::Define("Full", R"({"asset": "VariableFloat", "Value": 120})");
+    const Ref<Node> bar = Spawn(R"({"Image": {}, "ImageFunctions": {"BaseFullVariable": "@Full"}})");
+    const auto binder = std::ranges::find_if(bar->Components(), [](Component* component) {
+        return HasOperation(*component, "SetFillOnBaseFull");
+    });
+    ASSERT_NE(binder, bar->Components().end());
+    for (const auto& [base, value, fill] :
+         {std::tuple{120.0f, 30.0f, 0.25f}, {120, 240, 1}, {0, 30, 1}, {0, 0, 1}}) {
+        Resources::Require<VariableFloat>("Full")->Set(base);
+        EXPECT_TRUE(Invoke(**binder, "SetFillOnBaseFull", Argument::Of(value)));
+        EXPECT_FLOAT_EQ(bar->Get<Image>()->fillAmount(), fill) << base << " " << value;
+    }
 }
 
 TEST_F(UiBindersTest, OnlyALongPressIsAHold) {

@@ -1,6 +1,8 @@
+#include "core/popups/gift_popup.h"
 #include "core/popups/ui_controller.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "data/rewards/gifts.h"
 #include "economy/videos/free_gift_reward_video.h"
 #include "economy/videos/video_rules.h"
 #include "economy/videos/video_shop_popup.h"
@@ -139,6 +141,28 @@ TEST_F(MenuVideosTest, EachFullBarOpensOneChest) {
     InMenu<VideoShopPopup>()->OpenButton();
     Play("press GiftPopup/Claim\nuntil node BoxSlot/WatchButton 1");
     EXPECT_EQ(Saved::boxVideoShopWatchsTimeAllTime(), 0);
+}
+
+TEST_F(MenuVideosTest, TheChestGivesTheDevicesThatItsPreviewShowed) {
+    Saved::boxVideoShopWatchsTimeAllTime.Set(DataManager::Instance().boxVideoTimesToOpen);
+    Play("press VideoShopButton\npress PreviewButton\nwait 1");
+    std::vector<std::shared_ptr<PlaneDeviceSpec>> previewed;
+    for (const Ref<Giftable> gift : Scenes::FindByName("GiftPopup")->Get<GiftPopup>()->shown) {
+        if (const Ref<BoxGift> box = gift.As<BoxGift>())
+            previewed.push_back(box->reward.giftDevice.begin()->second);
+    }
+    ASSERT_FALSE(previewed.empty());
+    Play("press GiftPopup/Claim\nuntil no node GiftPopup 1\npress OpenChestButton\npress GiftPopup/Claim");
+    std::vector<std::shared_ptr<PlaneDeviceSpec>> granted;
+    for (const auto* devices : {&Saved::playerEquipmentDict(), &Saved::playerSubWeaponDict()}) {
+        for (const auto& [key, device] : *devices) granted.push_back(device);
+    }
+    ASSERT_EQ(granted.size(), previewed.size());
+    for (size_t i = 0; i < granted.size(); ++i) {
+        EXPECT_EQ(granted[i]->id, previewed[i]->id);
+        EXPECT_EQ(granted[i]->grade, previewed[i]->grade);
+        EXPECT_EQ(granted[i]->level, previewed[i]->level);
+    }
 }
 
 }  // namespace

@@ -79,6 +79,23 @@ TEST_F(HangarTest, TheLevelCapFollowsTheTierAndItsEvolve) {
         EXPECT_EQ(CheckLevelWhenUnAvaiable(tier), cap);
 }
 
+TEST_F(HangarTest, TheUpgradeGainLeadsFromTheShownStatsToTheNextLevel) {
+    Own(0, 19);
+    Saved::SetLevelEvolve(0, -1);
+    const PlaneStats beforeEvolve = PlaneProgress(0).UpgradeGains();
+    EXPECT_EQ(beforeEvolve.attack, 45);
+    EXPECT_EQ(beforeEvolve.health, 400);
+    for (const auto& [level, evolvedAt] : {std::pair{19, -1}, {19, 19}, {20, 19}, {5, -1}}) {
+        Own(0, level);
+        Saved::SetLevelEvolve(0, evolvedAt);
+        const PlaneProgress plane(0);
+        const PlaneStats shown = plane.baseStats(), gains = plane.UpgradeGains();
+        const PlaneStats next = PlaneStats::Of(plane.nextRow());
+        EXPECT_EQ(shown.attack + gains.attack, next.attack) << level;
+        EXPECT_EQ(shown.health + gains.health, next.health) << level;
+    }
+}
+
 TEST_F(HangarTest, AnEvolveSpendsThePlanesOwnCardsFirst) {
     Own(0, 19);
     for (const auto& [unique, uniqueLeft, multiLeft] : {std::tuple{3, 0, 5}, {12, 4, 10}, {8, 0, 10}}) {

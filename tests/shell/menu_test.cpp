@@ -1,12 +1,15 @@
+#include "core/sound/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/offers/iap_data.h"
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
 #include "data/stage/stage_data.h"
+#include "engine/audio/voices.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "hangar/wallet/player_wallet.h"
 #include "shell/level/level_panel.h"
+#include "shell/map/map_scene_controller.h"
 #include "shell/map/star_box.h"
 #include "shell/menu/menu_scene_controller.h"
 #include "shell/menu/monthly_packs.h"
@@ -149,6 +152,18 @@ TEST_F(MenuTest, WithoutEnergyNothingIsTakenUnlessItIsUnlimited) {
     EXPECT_EQ(Saved::energy(), 0);
 }
 
+TEST_F(MenuTest, EnergyComesBackQuietlyByWholeIntervalsAndRestartsTheInterval) {
+    Instantiate(Resources::Require("sound/SoundManager"));  // as the splash screen leaves it
+    Saved::SubtractMoney(Energy, 10);
+    Saved::lastEnergyTime.Set(Clock::LocalNow() - 400'000.0);  // two intervals of 180 s and a part
+    Scenes::LoadNow("Menu");
+    Play("wait 0.1");
+    EXPECT_EQ(Saved::energy(), 12);
+    EXPECT_NEAR(Saved::lastEnergyTime(), Clock::LocalNow(), 200);
+    const SoundClip fanfare = SoundManager::DefaultClip(SoundType::EnegyBonus);
+    for (const Voice& voice : RunState<Voices>().Sounding()) EXPECT_NE(voice.clip, fanfare);
+}
+
 TEST_F(MenuTest, APanelClosedUnplayedPutsTheDifficultyBack) {
     PassLevel1();
     OpenLevel1();
@@ -168,8 +183,8 @@ TEST_F(MenuTest, TheMapExplainsEachKindOfLock) {
     Play("back\nwait 0.5\npress Level2\nuntil text \"This stage is not open yet.\" 0");
 }
 
-// A win over a chapter's boss opens the map on the next chapter's first stage, with the boss's stars still in sight
-// above the map's footer.
+// A win over a chapter's boss opens the map on the next chapter's first stage, with the boss's stars still in
+// sight above the map's footer.
 TEST_F(MenuTest, TheBossJustBeatenShowsItsStarsClearOfTheFooter) {
     const auto onScreen = [](std::string_view path) {
         const Ref<Node> node = Scenes::FindByName(path);
@@ -187,6 +202,29 @@ TEST_F(MenuTest, TheBossJustBeatenShowsItsStarsClearOfTheFooter) {
     }
 }
 
+TEST_F(MenuTest, AWinLeavesOneGiftBesideThePartOfTheMapInView) {
+    const auto giftsBy = [](int chapter) {
+        return Count(Scenes::FindByName(fmt::format("Gift{}", chapter))->Children());
+    };
+    const auto allGifts = [&] {
+        int gifts = 0;
+        for (int chapter = 1; chapter <= 10; ++chapter) gifts += giftsBy(chapter);
+        return gifts;
+    };
+    Arrive(QuickViewScreen::Map);
+    EXPECT_EQ(allGifts(), 0) << "nothing before the first win";
+
+    Saved::winCount.Set(1);
+    for (const auto& [maxLevel, chapter] : {std::pair{2, 1}, {12, 3}, {48, 10}}) {
+        Saved::playerMaxLevel.Set(maxLevel);
+        Arrive(QuickViewScreen::Map);
+        Scenes::FindByName("Map")->Get<MapSceneController>()->OnView();
+        Play("wait 0.1");
+        EXPECT_EQ(giftsBy(chapter), 1) << maxLevel;
+        EXPECT_EQ(allGifts(), 1) << "opening the map again moves the gift";
+    }
+}
+
 TEST_F(MenuTest, AScreenCodeIsUsedUpButIgnoredDuringTheTutorial) {
     Arrive(QuickViewScreen::Rank);
     Play("until node RankTab 0\nuntil no node HomeTab 0");
@@ -195,7 +233,10 @@ TEST_F(MenuTest, AScreenCodeIsUsedUpButIgnoredDuringTheTutorial) {
     Play("until no node Map 0\nexpect quick_view_screen null");
 }
 
+// A store that never held a level reads level 1, so the first arrival at the hangar leads there as well.
 TEST_F(MenuTest, TheHangarLeadsBackToALevelOnlyWhenOneWasLeftForIt) {
+    Arrive(QuickViewScreen::PlaneShop);
+    Play("until node Hangar 0\nuntil node LevelPanel 0\nexpect view_level_index -1");
     Arrive(QuickViewScreen::PlaneShop);
     Play("until node Hangar 0\nuntil no node LevelPanel 0");
     Saved::viewLevelIndex.Set(0);

@@ -12,6 +12,13 @@ void ScrollRectEnsureVisible::Describe(Fields& fields) {
     fields.Operation("CenterToItem", &ScrollRectEnsureVisible::CenterToItem);
 }
 
+void ScrollRectEnsureVisible::CenterToItem(Ref<Node> item) {
+    if (!scroll) scroll = Get<ScrollView>();
+    const float height = scroll->normalizedPosition().y;
+    scroll->JumpTo(item);
+    scroll->SetNormalizedPosition({scroll->normalizedPosition().x, height});
+}
+
 void TableView::SetAdapter(TableViewAdapter& adapter) {
     content->node->DestroyChildren();
     for (int i = 0; i < adapter.numberOfItems(); ++i)

@@ -8,8 +8,8 @@ namespace qm {
 class ScrollRectEnsureVisible : public Component {
 public:
     void Describe(Fields& fields) override;
-    // As near to the middle as the content's ends allow.
-    void CenterToItem(Ref<Node> item) { (scroll ? scroll : Get<ScrollView>())->JumpTo(item); }
+    // Across, as near to the middle as the content's ends allow; the height stays where it is.
+    void CenterToItem(Ref<Node> item);
 
 private:
     Ref<ScrollView> scroll;

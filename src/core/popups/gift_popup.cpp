@@ -15,10 +15,11 @@ Gifts OpenBoxes(const Gifts& gifts) {
     Gifts opened;
     for (const Ref<Giftable> gift : gifts) {
         const Ref<BoxGift> boxes = gift.As<BoxGift>();
-        if (!boxes) opened.push_back(gift);
-        for (int i = 0; boxes && i < boxes->reward.amount; ++i) {
+        if (!boxes || boxes->isOpened) opened.push_back(gift);
+        for (int i = 0; boxes && !boxes->isOpened && i < boxes->reward.amount; ++i) {
             const Ref<BoxGift> box = BoxGift::Make(boxes->reward.type);
             box->reward.GenerateGiftDevice();
+            box->isOpened = true;
             opened.push_back(box);
         }
     }
@@ -51,10 +52,11 @@ void GiftPopup::Show(const Gifts& gifts, GiftMessage message) {
     ShowLine(titleText, message.title.value_or(Localize("congrat")));
     ShowLine(descriptionText, message.description.value_or(Localize("got_gift")));
 
-    // A box that is only being looked at stays shut: its device would not be the one that it later gives.
-    for (const Ref<Giftable> gift : OpenBoxes(gifts)) {
+    // A box that is only looked at opens too; `shown` keeps its device for whoever grants it later.
+    shown = OpenBoxes(gifts);
+    for (const Ref<Giftable> gift : shown) {
         if (!gift.As<MaxEnergyGift>())
-            Instantiate(itemPrefab, giftContainer)->UpdateView(gift, /*openBox=*/message.applyReward);
+            Instantiate(itemPrefab, giftContainer)->UpdateView(gift, /*openBox=*/true);
         if (message.applyReward) gift->Apply();
     }
 

@@ -11,7 +11,8 @@ namespace qm {
 class DailyGiftItem;
 class Text;
 
-// Several boxes become as many single ones, each with a fresh device of its own.
+// Several boxes become as many single ones, each with a fresh device of its own. A box opened before keeps
+// the device that it showed.
 Gifts OpenBoxes(const Gifts& gifts);
 // Grants them without showing anything.
 void GrantGifts(const Gifts& gifts);
@@ -35,6 +36,8 @@ public:
     void Show(const Gifts& gifts, GiftMessage message = {});
 
     Ref<UIController> panel;
+    // What it shows, with every box opened on its device: granting these grants what the player saw.
+    Gifts shown;
 
 private:
     Ref<Node> giftContainer;

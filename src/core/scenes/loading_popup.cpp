@@ -12,7 +12,7 @@ void LoadingPopup::Describe(Fields& fields) {
 }
 
 void LoadingPopup::OnUpdate() {
-    loadingSlider->SetValue(Ratio(countTime, minTime));
+    loadingSlider->SetValue(std::min(Ratio(countTime, minTime), loadProgress));
 }
 
 Routine LoadingPopup::CountTime() {

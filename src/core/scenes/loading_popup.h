@@ -6,7 +6,8 @@ namespace qm {
 
 class Slider;
 
-// Covers a scene change for a fixed time, which its bar follows, and swallows all input meanwhile.
+// Covers a scene change for a fixed time, which its bar follows, and swallows all input meanwhile. The bar
+// never runs ahead of the load, so that a slow load does not sit at a full bar.
 class LoadingPopup : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -14,6 +15,8 @@ public:
     void OnUpdate() override;
 
     bool loadingDone() const { return countTime > minTime; }
+    // From 0 to 1, where 1 is ready to show.
+    void UpdateProgress(float progress) { loadProgress = progress; }
 
 private:
     Routine CountTime();
@@ -21,6 +24,7 @@ private:
     Ref<Slider> loadingSlider;
     float minTime = 0.5f;
     float countTime = 0;
+    float loadProgress = 0;
 };
 
 }  // namespace qm

@@ -61,6 +61,7 @@ void SceneController::LoadScene(std::string_view name, bool isShowLoading) {
 Routine SceneController::Loading(Ref<SceneLoad> load, Ref<LoadingPopup> loadingPopup) {
     loading = true;
     co_await Until([&] {
+        loadingPopup->UpdateProgress(load->progress / SceneLoad::kReady);
         return load->progress >= SceneLoad::kReady && !pauseLoadScene && loadingPopup->loadingDone();
     });
     loading = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +33,17 @@ std::vector<Ref<T>> FilterComponent(const Nodes& nodes) {
 
 // Calls `action` the next time the event is raised, and never again.
 void Once(Signal<>& event, Action action);
+// The same for a member function, which then also leaves the event if it was connected to it directly.
+template <class Owner, class Method>
+void Once(Signal<>& event, Owner* owner, Method method) {
+    // The listener has an owner of its own, which it can end without touching the action's other connections.
+    auto listener = std::make_shared<std::optional<Object>>(std::in_place);
+    event.Connect(&listener->value(), [&event, listener, owner, method, action = Action(owner, method)] {
+        listener->reset();
+        event.Disconnect(Ref<Object>(owner), method);
+        action();
+    });
+}
 
 // Pushes a body away from a point, the less the nearer it is to the radius; beyond that, it pulls.
 void AddExplosionForce(RigidBody& body, float force, Vec2 position, float radius, float upwardsModifier,

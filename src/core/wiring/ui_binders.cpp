@@ -14,8 +14,10 @@ public:
     void Describe(Fields& fields) override {
         ExtensionBehaviour::Describe(fields);
         fields.Require("BaseFullVariable", BaseFullVariable);
+        // A base of nothing is reached at once.
         fields.Operation("SetFillOnBaseFull", [this](float value) {
-            Wrapped().SetFillAmount(Ratio(value, BaseFullVariable->Value()));
+            const float base = BaseFullVariable->Value();
+            Wrapped().SetFillAmount(base == 0 ? 1 : value / base);
         });
     }
 

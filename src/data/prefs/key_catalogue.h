@@ -21,7 +21,7 @@ extern const RuledKey<QuickViewScreen> quickViewScreen;  // Deleted when read.
 inline constexpr IntKey selectedLevel{"selected_level"};
 inline constexpr IntKey selectedLevelDifficulty{"selected_level_difficulty"};
 // The level whose panel the hangar leads back to; -1 is none.
-inline constexpr IntKey viewLevelIndex{"view_level_index", -1};
+inline constexpr IntKey viewLevelIndex{"view_level_index"};
 inline constexpr IntKey previousLevel{"previous_level"};
 inline constexpr IntKey previousDifficulty{"previous_difficult"};
 inline constexpr IntKey playerMaxLevel{"player_max_level"};  // The highest open level.

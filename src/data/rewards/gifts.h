@@ -55,6 +55,8 @@ public:
     void Apply() override;
 
     RewardBox reward;
+    // One box that a popup has opened and shown: it keeps its device for the grant that follows.
+    bool isOpened = false;
 
 private:
     Picture UsualThumbnail() const override;

@@ -120,16 +120,20 @@ bool VideoShopPopup::CheckBoxCanOpen() {
 void VideoShopPopup::OpenButton() {
     if (Saved::boxVideoShopWatchsTimeAllTime() < TimesToOpen()) return;
     Saved::boxVideoShopWatchsTimeAllTime.Add(-TimesToOpen());
-    GiftPopup::Open(bigBoxReward);
+    // The chest gives what its preview showed, once; the next chest is a fresh one.
+    const Gifts chest = std::exchange(previewedBoxReward, {});
+    GiftPopup::Open(chest.empty() ? bigBoxReward : chest);
     GameAnalyticsI::LogGiftAble(SourceCurrencyName::shop_video, "free_chest", 0, bigBoxReward);
     boxOpenButton->SetActive(false);
     if (!CheckBoxCanOpen()) StartTimer(BoxVideoShop);
 }
 
 void VideoShopPopup::OnClickViewBoxReward() {
-    GiftPopup::Open(bigBoxReward, {.title = Localize("videos_chest_title"),
-                                   .description = Localize("videos_chest_story"),
-                                   .applyReward = false});
+    if (previewedBoxReward.empty()) previewedBoxReward = bigBoxReward;
+    previewedBoxReward = GiftPopup::Open(previewedBoxReward, {.title = Localize("videos_chest_title"),
+                                                              .description = Localize("videos_chest_story"),
+                                                              .applyReward = false})
+                             ->shown;
 }
 
 // ---- Videos

@@ -44,6 +44,7 @@ private:
     Ref<Text> boxVideoCollectSlider;
     Ref<Node> boxOpenButton;
     Gifts bigBoxReward;
+    Gifts previewedBoxReward;  // The chest as its preview opened it, until it is opened for real.
 
     bool watchVideo = false;      // Taps are ignored for a moment after each.
     bool requestRunning = false;  // One video at a time, so that none can pay twice.

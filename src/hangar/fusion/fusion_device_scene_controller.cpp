@@ -1,6 +1,7 @@
 #include "hangar/fusion/fusion_device_scene_controller.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/popups/info_popup.h"
 #include "core/sound/play_default.h"
@@ -55,15 +56,16 @@ void FusionDeviceSceneController::OnView() {
     deviceSpecList = StockFor(target);
     stocks = {};
 
-    list->Show(
-        {deviceSpecList.begin(), deviceSpecList.end()},
-        [this](GameItemHasStar& cell, int index) {
-            cell.SetSelected(std::ranges::count(stocks, index) > 0);
-            // The tutorial's fusion step points at the first device of the list.
-            if (index == 0 && TutorialManager::Place(TutorialStep::kFirstFusionItem, cell.Get<Button>()))
-                TutorialManager::instance->BeginTutorial();
-        },
-        {this, &FusionDeviceSceneController::ToggleSelectItem});
+    // The tutorial's fusion step points at the first device of the list. It is placed as the list is built,
+    // and not again whenever a stock tap redraws the cells, which would start the step over each time.
+    list->Show({deviceSpecList.begin(), deviceSpecList.end()},
+               [this, placing = std::make_shared<bool>(true)](GameItemHasStar& cell, int index) {
+                   cell.SetSelected(std::ranges::count(stocks, index) > 0);
+                   if (index != 0 || !std::exchange(*placing, false)) return;
+                   if (TutorialManager::Place(TutorialStep::kFirstFusionItem, cell.Get<Button>()))
+                       TutorialManager::instance->BeginTutorial();
+               },
+               {this, &FusionDeviceSceneController::ToggleSelectItem});
     emptyNotice->SetActive(deviceSpecList.empty());
     fusionEff->SetActive(false);
     x2Toggle->SetOn(false);

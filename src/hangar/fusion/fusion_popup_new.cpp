@@ -99,8 +99,8 @@ void FusionPopupNew::OnClickFusion() {
     if (IsTopLevel(*device.spec)) {
         IfAffordable({GameCurrencyType::Gold, goldCostFusion.at(held())}, {this, &FusionPopupNew::Fuse});
     } else {
-        InfoPopup::Open(
-            {.title = ToUpper(Localize("notice")), .description = DeviceText("noti combine item 6 star")});
+        InfoPopup::Open({.title = ToUpper(Localize("notice")),
+                         .description = ToUpper(DeviceText("noti combine item 6 star"))});
     }
 }
 

@@ -111,11 +111,8 @@ void PanelGearPlaneManage::DisplayOwned(const PlaneProgress& plane) {
         .UpdateProgressCard();
     if (plane.isLastRow()) {
         stats->ShowGains("Max");
-    } else if (plane.awaitsEvolve()) {
-        // The main button evolves the plane now: the gains are the evolution's, as the evolve screen shows them.
-        stats->ShowGains(PlaneStats::Of(plane.row().dataEvolve) - plane.baseStats());
     } else {
-        stats->ShowGains(PlaneStats::Of(plane.nextRow()) - plane.baseStats());
+        stats->ShowGains(plane.UpgradeGains());
     }
 }
 

@@ -43,6 +43,9 @@ struct PlaneProgress {
     // "LVL 7/20"
     std::string LevelText() const;
     PlaneStats baseStats() const;
+    // What the next level adds to the stats shown now. A plane that must evolve first counts from its row,
+    // through the evolve; one that has evolved counts from its evolved stats, which it already has.
+    PlaneStats UpgradeGains() const { return PlaneStats::Of(nextRow()) - baseStats(); }
     std::string name() const;
     Picture thumbnail() const;
 

@@ -162,9 +162,15 @@ void PvPStatsPopup::OnClickClaimButton() {
 
 Routine PvPStatsPopup::CountDownToSalary() {
     ShowSalary();
-    // The daily reset makes the salary due again.
+    // The midnight is fixed once: counted afresh, the time left would turn from nothing to a whole day.
+    const double midnight = Clock::LocalNow() + DeltaSecondToNextDay(Clock::LocalNow()) * kMillisPerSecond;
+    // The daily reset may make the salary due again first; else the countdown does, when it runs out.
     while (!Saved::starRankDailyGift()) {
-        const double left = DeltaSecondToNextDay(Clock::LocalNow());
+        const double left = (midnight - Clock::LocalNow()) / kMillisPerSecond;
+        if (left <= 0) {
+            Saved::starRankDailyGift.Set(true);
+            break;
+        }
         timeClaim->SetText(Format("{0}: {1}", Localize("Main Menu/next claim"), ToFullTimeString(left)));
         co_await RealSeconds(1);
     }

@@ -7,6 +7,7 @@
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
 #include "data/stage/stage_data.h"
+#include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -118,6 +119,7 @@ void MapSceneController::OnView() {
                                    kStarsPerLevel * Count(DataManager::Instance().gameLevels)));
     scrollRect->vertical = !Saved::isTutorial();
     CheckStarBox();
+    DisplayGift();
 }
 
 void MapSceneController::SnapToLevel(int index) {
@@ -185,9 +187,14 @@ void MapSceneController::OnClickStarBoxButton() {
 
 void MapSceneController::DisplayGift() {
     if (Saved::winCount() <= 0 || giftPositions.empty()) return;
-    const Vec2 middle = scrollRect->node->Position();
-    const auto distance = [middle](Ref<Node> anchor) { return glm::distance(anchor->Position(), middle); };
-    Instantiate(giftPrefab, *std::ranges::min_element(giftPositions, {}, distance));
+    scrollRect->content->LayOutNow();
+    const auto offCentre = [](Ref<Node> anchor) {
+        const Vec2 fromMiddle = anchor->Position() / Screen::size() - Vec2(0.5f, 0.5f);
+        return glm::dot(fromMiddle, fromMiddle);
+    };
+    // A map opened again moves the one gift rather than leaving another behind.
+    Destroy(gift);
+    gift = Instantiate(giftPrefab, *std::ranges::min_element(giftPositions, {}, offCentre));
 }
 
 }  // namespace qm

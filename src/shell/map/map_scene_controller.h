@@ -33,6 +33,7 @@ public:
     void DisplayPlaneThumb(int index, bool unlock);
     void CheckStarBox();
     void OnClickStarBoxButton();
+    // After a win, a gift beside the route at the place nearest the middle of the screen.
     void DisplayGift();
 
     // By index.
@@ -71,6 +72,7 @@ private:
 
     std::vector<Ref<Level>> nodes;
     Ref<Level> current;
+    Ref<Node> gift;
 };
 
 }  // namespace qm

@@ -57,7 +57,9 @@ Routine TopPanel::RegenerateEnergy() {
         const int pointsDue =
             ToInt(PlayerPrefsManager::lastEnergyTime.SecondsSince() / DataManager::Instance().energyDeltaSec);
         if (pointsDue > 0) {
-            PlayerPrefsManager::AddMoney(GameCurrencyType::Energy, std::min(MissingEnergy(), pointsDue));
+            // Spending a negative amount credits it without the fanfare of an energy reward.
+            PlayerPrefsManager::SubtractMoney(GameCurrencyType::Energy,
+                                              -std::min(MissingEnergy(), pointsDue));
         } else {
             co_await RealSeconds(1);
         }

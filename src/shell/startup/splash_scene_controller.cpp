@@ -105,8 +105,9 @@ void SplashSceneController::ButtonPlay() {
 }
 
 void SplashSceneController::LoginFacebook() {
-    if (!Device::IsReachable()) return OnLoginFailed();
     panelLoading->SetActive(true);
+    // Reachability can be wrong either way: the player hears of it at once, and the login still tries.
+    if (!Device::IsReachable()) OnLoginFailed();
     Run(LogIn());
 }
 
