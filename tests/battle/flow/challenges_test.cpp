@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/first_pictures.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/control.h"
 #include "platform/clock.h"
 #include "services/ads_analytics/ads/ads_controller.h"
 #include "support/game_test.h"
@@ -70,6 +71,16 @@ TEST_F(EndlessRun, ATeleportRestoresTheScoreAndPaysOnlyForWhatIsFlown) {
     EXPECT_EQ(endlessSkill().at(0), 0);
 }
 
+// The prepare screen's paid start, without the skill, is not lost to the skill's absence.
+TEST_F(EndlessRun, APaidStartTeleportsAsTheSkillDoes) {
+    endlessHighestPhase.Set(4);
+    endlessScoreHighestWave.Set(5000);
+    startFromHighScore.Set(true);
+    TakeOff();
+    EXPECT_EQ(plane().score(), 5000);
+    Play("until text \"WAVE 31\" 10");
+}
+
 TEST_F(EndlessRun, AVideoPaysTheRunsGoldOnceMore) {
     AdsController::Instance().InitAllAdsNetwork();
     TakeOff();
@@ -81,6 +92,17 @@ TEST_F(EndlessRun, AVideoPaysTheRunsGoldOnceMore) {
     EXPECT_EQ(gold(), 30);
     Play("press X2GoldButton\nuntil node SkipAd 2\nuntil no node SkipAd\nuntil no node X2GoldButton 1");
     EXPECT_EQ(gold(), 60);
+}
+
+// A video that cannot be shown, offline as well, is no video, and the button stays off.
+TEST_F(EndlessRun, AVideoThatCannotShowLeavesTheDoubleGoldOff) {
+    AdsController::Instance().InitAllAdsNetwork();
+    TakeOff();
+    GameController::Instance->currencyController->currencyCollects = {{GameCurrencyType::Gold, 30}};
+    plane().Hit(plane().maxHealthPoint);
+    Play("until node EndPanel 6\nwait 1\nads offline\npress X2GoldButton\nuntil node NoVideoPopup 2\npress NoVideoPopup/Ok");
+    EXPECT_FALSE(Scenes::FindByName("X2GoldButton")->Get<Control>()->interactable());
+    EXPECT_EQ(gold(), 30);
 }
 
 TEST_F(EndlessRun, SlowAFullClearKeepsAHigherDayTotal) {
