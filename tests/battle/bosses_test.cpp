@@ -156,7 +156,7 @@ TEST_F(BossTest, ADeadBossDoesNothingMoreAndLingersInRealTime) {
     EXPECT_EQ(openWaves, 0);
 }
 
-TEST_F(BossTest, ASwitchNeedsHealthBelowItsMarkAndSurvivesBeingOvertaken) {
+TEST_F(BossTest, ASwitchNeedsHealthBelowItsMarkAndAHitDuringOneStartsTheNext) {
     const Ref<Boss> boss =
         Spawn<Boss>(R"({"base": "Enemies/Stormcrow", "position": [1, 3], "FloatAround": {"enabled": true},
         "Boss": {"maxHealthPoint": 1000, "bulletSpawnerSequences": [
@@ -168,9 +168,10 @@ TEST_F(BossTest, ASwitchNeedsHealthBelowItsMarkAndSurvivesBeingOvertaken) {
     EXPECT_EQ(boss->sequenceIndex, 1);
     EXPECT_THAT(Targets(), testing::IsEmpty());
     boss->Hit(1);
+    EXPECT_EQ(boss->sequenceIndex, 2);
 
+    ASSERT_TRUE(RunUntil([&] { return boss->animator->stateName() == "loop3"; }, 10));
     ASSERT_TRUE(RunUntil([] { return !Targets().empty(); }, 10));
-    EXPECT_EQ(boss->animator->stateName(), "loop3");
     EXPECT_NEAR(boss->node->Position().x, 0, 0.01);
     EXPECT_TRUE(boss->node->Find("Caw")->IsActive());
 }
