@@ -3,6 +3,7 @@
 #include "../battlefield_test.h"
 #include "battle/flow/event_wave.h"
 #include "battle/flow/fight_art.h"
+#include "battle/flow/hud/progress_button.h"
 #include "battle/flow/init_pool.h"
 #include "battle/player/pickups/power_up.h"
 #include "data/game_data.h"
@@ -186,6 +187,23 @@ TEST_F(BattleRules, TheTrainingFlightTeachesSteeringPetsAndTheSkillSlow) {
     Play("press SkillButton\nautopilot on\nuntil scene Menu 120");
     EXPECT_NE(firstRun(), TimeKey::kNever);
     EXPECT_EQ(GetIntValue("KilledTotal"), 0);
+}
+
+// Cool-downs on one button run side by side: the shorter frees it, and a reset ends only the last one.
+TEST_F(BattleRules, ASkillButtonsCoolDownsRunSideBySide) {
+    const Ref<ProgressButton> button = Spawn<ProgressButton>(R"({
+        "ProgressButton": {"image": "Icon", "maskImage": "Mask"},
+        "children": {"Icon": {"Image": {}}, "Mask": {"Image": {}}}})");
+    button->ActiveAfter(5);
+    button->ActiveAfter(1);
+    RunFor(1.2);
+    EXPECT_TRUE(button->interactable());
+    button->ActiveAfter(3);
+    button->ResetSkill();
+    EXPECT_TRUE(button->interactable());
+    button->SetInteractable(false);
+    RunFor(4);
+    EXPECT_TRUE(button->interactable()) << "the first cool-down ran on to its end";
 }
 
 }  // namespace
