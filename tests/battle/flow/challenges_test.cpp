@@ -4,12 +4,14 @@
 #include "battle/player/player.h"
 #include "battle/player/pickups/currency_controller.h"
 #include "battle/player/player_controller.h"
+#include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "engine/prelude.h"
 #include "engine/render/texture.h"
 #include "engine/render/first_pictures.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/control.h"
+#include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "services/ads_analytics/ads/ads_controller.h"
 #include "support/game_test.h"
@@ -135,6 +137,16 @@ TEST_F(WorldBossFight, IsBookedAsTheScoreStoodAtTheFall) {
     EXPECT_EQ(worldBossScore(), scored);
     EXPECT_EQ(WorldBossWinCount(), 1);
     EXPECT_EQ(stoneWorldBoss(), 2);
+}
+
+// The clock counts down only through the last minute, and at exactly a minute it leaves its text alone.
+TEST_F(WorldBossFight, TheClockKeepsItsTextAtAMinuteLeft) {
+    DataManager::Instance().timeWarBoss = 60;
+    Scenes::LoadNow("WorldBoss");
+    const Ref<Text> clock = Scenes::FindByName("FightClock/Label")->Get<Text>();
+    clock->SetText("--:--");
+    ASSERT_TRUE(RunUntil([&] { return clock->text() != "--:--"; }, 40));
+    EXPECT_EQ(clock->text(), "00:59");
 }
 
 // The fight names what it draws as it comes, so that the loading screen before its first visit has those sheets
