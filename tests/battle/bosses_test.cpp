@@ -231,9 +231,15 @@ TEST_F(BossTest, SortiesEndWhereTheyBegan) {
 
         const double start = Time::Now();
         ASSERT_TRUE(RunUntil([&] { return Distance(boss->node->Position(), home) > 6; }, 5));
+        const float rest = boss->animator->node->LocalRotation();
+        boss->animator->node->SetLocalRotation(rest + 12);  // As a turn of the body in mid-sortie would.
         ASSERT_TRUE(RunUntil([&] { return boss->Get<FloatAround>()->IsEnabled(); }, 5));
         EXPECT_NEAR(Time::Now() - start, seconds, 0.3);
         EXPECT_LT(Distance(boss->node->Position(), home), 0.05);
+        if (name == std::string_view("Widowloom")) {
+            EXPECT_EQ(boss->animator->node->LocalRotation(), rest);
+        }
+        boss->animator->node->SetLocalRotation(rest);
         Fight(boss);
     }
 }
