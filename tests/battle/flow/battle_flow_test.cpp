@@ -5,10 +5,12 @@
 #include "battle/flow/fight_art.h"
 #include "battle/flow/hud/progress_button.h"
 #include "battle/flow/init_pool.h"
+#include "battle/player/pets/pet.h"
 #include "battle/player/pickups/power_up.h"
 #include "data/game_data.h"
 #include "data/stage/boss_event_data.h"
 #include "data/stage/level_enviroment.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "platform/clock.h"
 #include "play_scene_test.h"
@@ -179,8 +181,12 @@ TEST_F(BattleRules, TheTrainingFlightTeachesSteeringPetsAndTheSkillSlow) {
     Scenes::LoadNow("Tutorial");
     Play("press TakeOff\nwait 5");
     EXPECT_EQ(battle()->spawnerTotal, 0);
-    Play("autopilot on\nuntil node PetMoveTutorial 20\nuntil no node PetMoveTutorial 5");
-    EXPECT_EQ(plane()->pets.size(), 2u);
+    Play("autopilot on\nuntil node PetMoveTutorial 20\nwait 1.5");
+    // Drawn over the hint while it introduces them, and among the planes once they fight.
+    ASSERT_EQ(plane()->pets.size(), 2u);
+    EXPECT_EQ(plane()->pets[0]->renderer->sortingLayer(), SortingLayer::UI);
+    Play("until no node PetMoveTutorial 5");
+    EXPECT_EQ(plane()->pets[1]->renderer->sortingLayer(), SortingLayer::Player);
     EXPECT_TRUE(plane()->isFiring());
     Play("autopilot off\nuntil node UseSkillTutorial 30");
     EXPECT_EQ(Time::Scale(), 0);
