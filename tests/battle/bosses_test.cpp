@@ -248,12 +248,16 @@ TEST_F(BossTest, SortiesEndWhereTheyBegan) {
 }
 
 // Hurt enough, a boss spills repairs for the player: the wounds of the moment mended over five seconds; the
-// battleship's broken port turret adds a shield.
+// fortress's broken west gun adds a shield.
 TEST_F(BossTest, HurtBossesSpillRepairsForThePlayer) {
-    for (const auto& [name, part, shielded] : {std::tuple{"Stormcrow", "", false}, {"Dreadwake", "Port", true}}) {
+    for (const auto& [name, part, shielded] : {std::tuple{"Stormcrow", "", false}, {"Rustback", "West", true}}) {
         SCOPED_TRACE(name);
         const Ref<Boss> boss = Engage(name);
         const Ref<Airplane> hurt = *part ? Ref<Airplane>(Unit(boss, part)) : Ref<Airplane>(boss);
+        if (*part) {
+            Unit(boss, "Tower")->Hit(kIntMax);  // The ring is bared once the turret has fled.
+            ASSERT_TRUE(RunUntil([&] { return hurt->Get<Collider>()->IsLive(); }, 20));
+        }
         Time::SetScale(1);
         plane->SetCollidersEnabled(false);  // Only the spill may change its health.
         plane->SetHealthPoint(kSturdy - 4000);
