@@ -47,6 +47,14 @@ protected:
         Play("wait 6");
     }
     Player& plane() { return *GameController::Instance->playerController->player; }
+    // A run that falls with some gold, up to its results, where a video may double the gold.
+    void FallWithGold(int amount) {
+        AdsController::Instance().InitAllAdsNetwork();
+        TakeOff();
+        GameController::Instance->currencyController->currencyCollects = {{GameCurrencyType::Gold, amount}};
+        plane().Hit(plane().maxHealthPoint);
+        Play("until node EndPanel 6\nwait 1");
+    }
 };
 
 TEST_F(EndlessRun, ADeathBetweenPhasesEndsTheRun) {
@@ -84,11 +92,7 @@ TEST_F(EndlessRun, APaidStartTeleportsAsTheSkillDoes) {
 }
 
 TEST_F(EndlessRun, AVideoPaysTheRunsGoldOnceMore) {
-    AdsController::Instance().InitAllAdsNetwork();
-    TakeOff();
-    GameController::Instance->currencyController->currencyCollects = {{GameCurrencyType::Gold, 30}};
-    plane().Hit(plane().maxHealthPoint);
-    Play("until node EndPanel 6\nwait 1");
+    FallWithGold(30);
     EXPECT_EQ(gold(), 30);
     Play("press X2GoldButton\npress SkipAd\nwait 1");
     EXPECT_EQ(gold(), 30);
@@ -98,11 +102,8 @@ TEST_F(EndlessRun, AVideoPaysTheRunsGoldOnceMore) {
 
 // A video that cannot be shown, offline as well, is no video, and the button stays off.
 TEST_F(EndlessRun, AVideoThatCannotShowLeavesTheDoubleGoldOff) {
-    AdsController::Instance().InitAllAdsNetwork();
-    TakeOff();
-    GameController::Instance->currencyController->currencyCollects = {{GameCurrencyType::Gold, 30}};
-    plane().Hit(plane().maxHealthPoint);
-    Play("until node EndPanel 6\nwait 1\nads offline\npress X2GoldButton\nuntil node NoVideoPopup 2\npress NoVideoPopup/Ok");
+    FallWithGold(30);
+    Play("ads offline\npress X2GoldButton\nuntil node NoVideoPopup 2\npress NoVideoPopup/Ok");
     EXPECT_FALSE(Scenes::FindByName("X2GoldButton")->Get<Control>()->interactable());
     EXPECT_EQ(gold(), 30);
 }
