@@ -2,9 +2,12 @@
 
 #include "battle/enemies/bosses/boss_in_world_boss.h"
 #include "battle/enemies/bosses/boss_new.h"
+#include "battle/enemies/movement/find_target.h"
 #include "battle/enemies/movement/float_around.h"
 #include "battle/enemies/waves/enemy_spawner.h"
 #include "battle/player/guns/laser_bullet.h"
+#include "battle/player/skills/shield.h"
+#include "data/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
@@ -156,7 +159,7 @@ TEST_F(BossTest, ADeadBossDoesNothingMoreAndLingersInRealTime) {
     EXPECT_EQ(openWaves, 0);
 }
 
-TEST_F(BossTest, ASwitchNeedsHealthBelowItsMarkAndSurvivesBeingOvertaken) {
+TEST_F(BossTest, ASwitchNeedsHealthBelowItsMarkAndAHitDuringOneStartsTheNext) {
     const Ref<Boss> boss =
         Spawn<Boss>(R"({"base": "Enemies/Stormcrow", "position": [1, 3], "FloatAround": {"enabled": true},
         "Boss": {"maxHealthPoint": 1000, "bulletSpawnerSequences": [
@@ -168,9 +171,10 @@ TEST_F(BossTest, ASwitchNeedsHealthBelowItsMarkAndSurvivesBeingOvertaken) {
     EXPECT_EQ(boss->sequenceIndex, 1);
     EXPECT_THAT(Targets(), testing::IsEmpty());
     boss->Hit(1);
+    EXPECT_EQ(boss->sequenceIndex, 2);
 
+    ASSERT_TRUE(RunUntil([&] { return boss->animator->stateName() == "loop3"; }, 10));
     ASSERT_TRUE(RunUntil([] { return !Targets().empty(); }, 10));
-    EXPECT_EQ(boss->animator->stateName(), "loop3");
     EXPECT_NEAR(boss->node->Position().x, 0, 0.01);
     EXPECT_TRUE(boss->node->Find("Caw")->IsActive());
 }
@@ -230,11 +234,90 @@ TEST_F(BossTest, SortiesEndWhereTheyBegan) {
 
         const double start = Time::Now();
         ASSERT_TRUE(RunUntil([&] { return Distance(boss->node->Position(), home) > 6; }, 5));
+        const float rest = boss->animator->node->LocalRotation();
+        boss->animator->node->SetLocalRotation(rest + 12);  // As a turn of the body in mid-sortie would.
         ASSERT_TRUE(RunUntil([&] { return boss->Get<FloatAround>()->IsEnabled(); }, 5));
         EXPECT_NEAR(Time::Now() - start, seconds, 0.3);
         EXPECT_LT(Distance(boss->node->Position(), home), 0.05);
+        if (name == std::string_view("Widowloom")) {
+            EXPECT_EQ(boss->animator->node->LocalRotation(), rest);
+        }
+        boss->animator->node->SetLocalRotation(rest);
         Fight(boss);
     }
+}
+
+// Hurt enough, a boss spills repairs for the player: the wounds of the moment mended over five seconds; the
+// fortress's broken west gun adds a shield.
+TEST_F(BossTest, HurtBossesSpillRepairsForThePlayer) {
+    for (const auto& [name, part, shielded] : {std::tuple{"Stormcrow", "", false}, {"Rustback", "West", true}}) {
+        SCOPED_TRACE(name);
+        const Ref<Boss> boss = Engage(name);
+        const Ref<Airplane> hurt = *part ? Ref<Airplane>(Unit(boss, part)) : Ref<Airplane>(boss);
+        if (*part) {
+            Unit(boss, "Tower")->Hit(kIntMax);  // The ring is bared once the turret has fled.
+            ASSERT_TRUE(RunUntil([&] { return hurt->Get<Collider>()->IsLive(); }, 20));
+        }
+        Time::SetScale(1);
+        plane->SetCollidersEnabled(false);  // Only the spill may change its health.
+        plane->SetHealthPoint(kSturdy - 4000);
+        hurt->Hit(hurt->maxHealthPoint / 2 - 10);
+        EXPECT_EQ(plane->healthPoint(), kSturdy - 4000) << "not until its health is under the mark";
+        hurt->Hit(20);
+        const Ref<Node> spill = boss->node->Find("Spill");
+        EXPECT_TRUE(spill->IsActive());
+        EXPECT_EQ(plane->node->GetInChildren<Shield>() != nullptr, shielded);
+        RunFor(2.5);
+        EXPECT_NEAR(plane->healthPoint(), kSturdy - 2000, 100);
+        RunFor(2.4);
+        EXPECT_NEAR(plane->healthPoint(), kSturdy - 80, 60);
+        RunFor(0.3);
+        EXPECT_FALSE(spill->IsActive());
+        boss->Hit(kIntMax);
+        RunFor(3);
+    }
+}
+
+// A broken left rack sends a missile at every enemy, and a broken right rack fires wild for a while.
+TEST_F(BossTest, TheBattleshipsBrokenRacksTurnOnItsFleet) {
+    const Ref<Boss> boss = Engage("Dreadwake");
+    const auto missiles = [] {
+        return std::ranges::count_if(Scenes::FindAll<FindTarget>(), [](Ref<FindTarget> homing) {
+            return homing->node->HasTag(Constants::kTagPlayerBullet);
+        });
+    };
+    const int enemies = Count(Scenes::WithTag(Constants::kTagEnemy));
+    const Ref<BossUnit> left = Unit(boss, "LeftRack");
+    left->Hit(left->maxHealthPoint / 2 + 1);
+    EXPECT_EQ(missiles(), enemies);
+
+    RunFor(3);
+    ASSERT_EQ(missiles(), 0);
+    const Ref<BossUnit> right = Unit(boss, "RightRack");
+    right->Hit(right->maxHealthPoint / 2 + 1);
+    int launched = 0;
+    for (int step = 0; step < 120; ++step, RunFor(0.1)) launched = std::max<int>(launched, missiles());
+    EXPECT_GE(launched, 1);
+    RunFor(4);
+    EXPECT_EQ(missiles(), 0) << "the launcher runs for nine seconds";
+}
+
+// Once broken, the mothership's queen mends herself by a fifth at every change of the player's health.
+TEST_F(BossTest, TheBrokenQueenFeedsOnThePlayersWounds) {
+    const Ref<Boss> boss = Engage("Broodhaven");
+    const Ref<BossUnit> queen = Unit(boss, "Queen");
+    plane->SetCollidersEnabled(false);
+    for (const char* turret : {"OuterLeft", "InnerLeft", "InnerRight", "OuterRight"}) Unit(boss, turret)->Hit(kIntMax);
+    ASSERT_TRUE(RunUntil([&] { return queen->node->IsActive() && queen->isActiveAirplane; }, 120));
+    plane->Hit(1);
+    EXPECT_EQ(queen->healthPoint(), queen->maxHealthPoint);
+    queen->Hit(queen->maxHealthPoint * 3 / 4);
+    const int broken = queen->healthPoint();
+    plane->Hit(1);
+    EXPECT_EQ(queen->healthPoint(), broken + queen->maxHealthPoint / 5);
+    EXPECT_TRUE(queen->node->Find("Maw")->IsActive());
+    RunFor(2.2);
+    EXPECT_FALSE(queen->node->Find("Maw")->IsActive());
 }
 
 TEST_F(BossTest, APhaseBossSharesOutItsUnscaledHealthAndIgnoresStrayOrdersToFire) {

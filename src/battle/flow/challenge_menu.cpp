@@ -38,8 +38,8 @@ Routine ChallengeMenu::KeepFresh() {
     }
 }
 
-void ChallengeMenu::ShowSkillInfo(int skill, std::string_view nameTerm, const std::string& description) {
-    skillName->SetText(ToUpper(Localize(nameTerm)));
+void ChallengeMenu::ShowSkillInfo(int skill, const SkillName& name, const std::string& description) {
+    skillName->SetText(name.upperCase ? ToUpper(Localize(name.term)) : Localize(name.term));
     skillIcon->SetPicture(iconSkill.at(skill)->picture());
     skillDes->SetText(description);
     panelInfoSkill->Show();

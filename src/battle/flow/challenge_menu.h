@@ -19,6 +19,12 @@ class UIController;
 class ChallengeMenu : public Component {
 public:
     static constexpr int kSkillCount = 3;
+    // The plain words among the names ("shield", "health") are upper-cased; the menus' own terms are shown as
+    // they stand.
+    struct SkillName {
+        std::string_view term;
+        bool upperCase = false;
+    };
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
@@ -27,7 +33,7 @@ public:
 
 protected:
     virtual void Refresh() = 0;
-    void ShowSkillInfo(int skill, std::string_view nameTerm, const std::string& description);
+    void ShowSkillInfo(int skill, const SkillName& name, const std::string& description);
     static std::string TimeToDailyReset();
 
     std::array<GameCurrency, kSkillCount> skillCost;

@@ -6,7 +6,10 @@
 #include "battle/player/pickups/currency_buff.h"
 #include "battle/player/pickups/currency_controller.h"
 #include "data/game_data.h"
+#include "battle/enemies/hazards/screen_impediment.h"
 #include "data/stage/boss_event_data.h"
+#include "engine/animation/skeleton.h"
+#include "engine/tween/visual.h"
 
 namespace qm {
 namespace {
@@ -82,6 +85,31 @@ TEST_F(EnemiesInBattle, TheSupplyPlaneSpillsAtEveryTwelfthHit) {
     RunFor(2);
     for (int hit = 0; hit < 25; ++hit) mule->Hit(1);
     EXPECT_EQ(Count(Scenes::FindAll<PowerUp>()), 2);
+}
+
+// The tandem rotor has no state machine: its skeleton sways, shudders at each hit and kicks back at each shell.
+TEST_F(EnemiesInBattle, TheTandemRotorPlaysItsHitsAndShotsOnItsSkeleton) {
+    const Ref<Airplane> ox = Send(Wave(R"("enemy": "OxRed", "path": "StopHigh", "gun": {"delay": 2.5, "pause": [9, 9]})"));
+    const Ref<Skeleton> body = ox->node->Find("Body")->Get<Skeleton>();
+    RunFor(2);
+    EXPECT_TRUE(body->IsPlaying("sway"));
+    ox->Hit(1);
+    EXPECT_TRUE(body->IsPlaying("shudder"));
+    ASSERT_TRUE(RunUntil([&] { return body->IsPlaying("recoil"); }, 3));
+    EXPECT_TRUE(body->IsPlaying("sway"));
+}
+
+// The smog thins the moment the plane is in it, and is whole again the moment it leaves.
+TEST_F(EnemiesInBattle, SmogThinsAtOnceWhileThePlaneIsInIt) {
+    const Ref<ScreenImpediment> smog = Spawn<ScreenImpediment>(R"({"base": "Enemies/Smog"})");
+    const Ref<Node> cloud = smog->node->Parent();
+    const Ref<Visual> look = Visual::Of(*smog->node);
+    cloud->SetPosition(plane->node->Position());
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(look->alpha(), 0.3f);
+    cloud->SetPosition({0, 30});
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(look->alpha(), 1);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include "../battlefield_test.h"
 #include "battle/flow/event_wave.h"
 #include "battle/flow/fight_art.h"
+#include "battle/flow/hud/progress_button.h"
 #include "battle/flow/init_pool.h"
+#include "battle/player/pets/pet.h"
 #include "battle/player/pickups/power_up.h"
 #include "data/game_data.h"
 #include "data/stage/boss_event_data.h"
 #include "data/stage/level_enviroment.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "platform/clock.h"
 #include "play_scene_test.h"
@@ -178,14 +181,35 @@ TEST_F(BattleRules, TheTrainingFlightTeachesSteeringPetsAndTheSkillSlow) {
     Scenes::LoadNow("Tutorial");
     Play("press TakeOff\nwait 5");
     EXPECT_EQ(battle()->spawnerTotal, 0);
-    Play("autopilot on\nuntil node PetMoveTutorial 20\nuntil no node PetMoveTutorial 5");
-    EXPECT_EQ(plane()->pets.size(), 2u);
+    Play("autopilot on\nuntil node PetMoveTutorial 20\nwait 1.5");
+    // Drawn over the hint while it introduces them, and among the planes once they fight.
+    ASSERT_EQ(plane()->pets.size(), 2u);
+    EXPECT_EQ(plane()->pets[0]->renderer->sortingLayer(), SortingLayer::UI);
+    Play("until no node PetMoveTutorial 5");
+    EXPECT_EQ(plane()->pets[1]->renderer->sortingLayer(), SortingLayer::Player);
     EXPECT_TRUE(plane()->isFiring());
     Play("autopilot off\nuntil node UseSkillTutorial 30");
     EXPECT_EQ(Time::Scale(), 0);
     Play("press SkillButton\nautopilot on\nuntil scene Menu 120");
     EXPECT_NE(firstRun(), TimeKey::kNever);
     EXPECT_EQ(GetIntValue("KilledTotal"), 0);
+}
+
+// Cool-downs on one button run side by side: the shorter frees it, and a reset ends only the last one.
+TEST_F(BattleRules, ASkillButtonsCoolDownsRunSideBySide) {
+    const Ref<ProgressButton> button = Spawn<ProgressButton>(R"({
+        "ProgressButton": {"image": "Icon", "maskImage": "Mask"},
+        "children": {"Icon": {"Image": {}}, "Mask": {"Image": {}}}})");
+    button->ActiveAfter(5);
+    button->ActiveAfter(1);
+    RunFor(1.2);
+    EXPECT_TRUE(button->interactable());
+    button->ActiveAfter(3);
+    button->ResetSkill();
+    EXPECT_TRUE(button->interactable());
+    button->SetInteractable(false);
+    RunFor(4);
+    EXPECT_TRUE(button->interactable()) << "the first cool-down ran on to its end";
 }
 
 }  // namespace

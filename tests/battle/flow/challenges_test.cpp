@@ -4,11 +4,14 @@
 #include "battle/player/player.h"
 #include "battle/player/pickups/currency_controller.h"
 #include "battle/player/player_controller.h"
+#include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "engine/prelude.h"
 #include "engine/render/texture.h"
 #include "engine/render/first_pictures.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/control.h"
+#include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "services/ads_analytics/ads/ads_controller.h"
 #include "support/game_test.h"
@@ -44,6 +47,14 @@ protected:
         Play("wait 6");
     }
     Player& plane() { return *GameController::Instance->playerController->player; }
+    // A run that falls with some gold, up to its results, where a video may double the gold.
+    void FallWithGold(int amount) {
+        AdsController::Instance().InitAllAdsNetwork();
+        TakeOff();
+        GameController::Instance->currencyController->currencyCollects = {{GameCurrencyType::Gold, amount}};
+        plane().Hit(plane().maxHealthPoint);
+        Play("until node EndPanel 6\nwait 1");
+    }
 };
 
 TEST_F(EndlessRun, ADeathBetweenPhasesEndsTheRun) {
@@ -70,17 +81,31 @@ TEST_F(EndlessRun, ATeleportRestoresTheScoreAndPaysOnlyForWhatIsFlown) {
     EXPECT_EQ(endlessSkill().at(0), 0);
 }
 
-TEST_F(EndlessRun, AVideoPaysTheRunsGoldOnceMore) {
-    AdsController::Instance().InitAllAdsNetwork();
+// The prepare screen's paid start, without the skill, is not lost to the skill's absence.
+TEST_F(EndlessRun, APaidStartTeleportsAsTheSkillDoes) {
+    endlessHighestPhase.Set(4);
+    endlessScoreHighestWave.Set(5000);
+    startFromHighScore.Set(true);
     TakeOff();
-    GameController::Instance->currencyController->currencyCollects = {{GameCurrencyType::Gold, 30}};
-    plane().Hit(plane().maxHealthPoint);
-    Play("until node EndPanel 6\nwait 1");
+    EXPECT_EQ(plane().score(), 5000);
+    Play("until text \"WAVE 31\" 10");
+}
+
+TEST_F(EndlessRun, AVideoPaysTheRunsGoldOnceMore) {
+    FallWithGold(30);
     EXPECT_EQ(gold(), 30);
     Play("press X2GoldButton\npress SkipAd\nwait 1");
     EXPECT_EQ(gold(), 30);
     Play("press X2GoldButton\nuntil node SkipAd 2\nuntil no node SkipAd\nuntil no node X2GoldButton 1");
     EXPECT_EQ(gold(), 60);
+}
+
+// A video that cannot be shown, offline as well, is no video, and the button stays off.
+TEST_F(EndlessRun, AVideoThatCannotShowLeavesTheDoubleGoldOff) {
+    FallWithGold(30);
+    Play("ads offline\npress X2GoldButton\nuntil node NoVideoPopup 2\npress NoVideoPopup/Ok");
+    EXPECT_FALSE(Scenes::FindByName("X2GoldButton")->Get<Control>()->interactable());
+    EXPECT_EQ(gold(), 30);
 }
 
 TEST_F(EndlessRun, SlowAFullClearKeepsAHigherDayTotal) {
@@ -113,6 +138,16 @@ TEST_F(WorldBossFight, IsBookedAsTheScoreStoodAtTheFall) {
     EXPECT_EQ(worldBossScore(), scored);
     EXPECT_EQ(WorldBossWinCount(), 1);
     EXPECT_EQ(stoneWorldBoss(), 2);
+}
+
+// The clock counts down only through the last minute, and at exactly a minute it leaves its text alone.
+TEST_F(WorldBossFight, TheClockKeepsItsTextAtAMinuteLeft) {
+    DataManager::Instance().timeWarBoss = 60;
+    Scenes::LoadNow("WorldBoss");
+    const Ref<Text> clock = Scenes::FindByName("FightClock/Label")->Get<Text>();
+    clock->SetText("--:--");
+    ASSERT_TRUE(RunUntil([&] { return clock->text() != "--:--"; }, 40));
+    EXPECT_EQ(clock->text(), "00:59");
 }
 
 // The fight names what it draws as it comes, so that the loading screen before its first visit has those sheets

@@ -4,6 +4,7 @@
 #include "battle/flow/results/win_rewards.h"
 #include "battle/player/pickups/currency_controller.h"
 #include "data/rewards/gifts.h"
+#include "engine/ui/text.h"
 #include "play_scene_test.h"
 #include "services/ads_analytics/ads/ads_controller.h"
 
@@ -77,6 +78,7 @@ TEST_F(Results, TheReviveOfferWaitsUnderPromptsAndThenRunsOut) {
     Play("press WatchVideo\nwait 10\npress Ok\nuntil node RescuePanel 0\nuntil node LosePanel 12");
     EXPECT_EQ(diamond(), 9);
     EXPECT_EQ(gold(), 180);
+    EXPECT_EQ(Scenes::FindByName("LosePanel/GoldText")->Get<Text>()->text(), "180");
     EXPECT_EQ(sockPoint(), 0);
     EXPECT_THAT(errorLines, IsEmpty());
 }

@@ -77,6 +77,9 @@ void Boss13SpiderSkill::Describe(Fields& fields) {
 Routine Boss13SpiderSkill::Fly(Vec2 home) {
     const Ref<Node> body = host->node;
     const float side = Random::Int(0, 100) < 50 ? kSweepReach : -kSweepReach;
+    // The sweep ends with the animated body turned back to how it rests, whatever turned it meanwhile.
+    const Ref<Node> look = host->animator ? host->animator->node : nullptr;
+    const float restingTurn = look ? look->LocalRotation() : 0;
     host->CeaseFire();
     co_await Tween::MoveX(body, side, kScuttleSeconds);
     if (host->isDead()) co_return;
@@ -85,6 +88,7 @@ Routine Boss13SpiderSkill::Fly(Vec2 home) {
     co_await Tween::MoveX(body, side, kSweepSeconds);
     Boss::CeaseGuns(bulletSpawner);
     co_await Tween::MoveX(body, home.x, kScuttleSeconds);
+    if (look) look->SetLocalRotation(restingTurn);
 }
 
 void AirplaneSkillMitosis::Describe(Fields& fields) {

@@ -53,9 +53,8 @@ void SequenceFighter::UseSkill() {
 void SequenceFighter::ActiveNextSequence() {
     if (isDead() || sequenceIndex >= Count(bulletSpawnerSequences) - 1) return;
     if (bulletSpawnerSequences[sequenceIndex].remainHp * maxHealthPoint <= healthPoint()) return;
-    // A switch that is overtaken must not lower the shield in the middle of this one.
-    switching.Stop();
-    switching = Run(Switch());
+    // Each hit that passes starts a switch of its own; one that comes during a switch tests the next mark.
+    Run(Switch());
 }
 
 Routine SequenceFighter::Switch() {

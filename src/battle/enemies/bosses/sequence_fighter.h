@@ -50,7 +50,6 @@ private:
 
     std::vector<BulletSpawnerSequence> bulletSpawnerSequences;
     Ref<BaseMove> move;
-    RoutineHandle switching;
 };
 
 }  // namespace qm

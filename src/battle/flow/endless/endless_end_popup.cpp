@@ -87,7 +87,8 @@ void EndlessEndPopup::ViewAd() {
     };
     OfferVideo({.position = RewardedPositionType::X2GoldEndless,
                 .rewarded = {this, &EndlessEndPopup::DoubleGold},
-                .unpaid = {this, release}});
+                .unpaid = {this, release},
+                .namesOffline = false});
 }
 
 void EndlessEndPopup::DoubleGold() {

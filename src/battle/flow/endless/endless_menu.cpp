@@ -20,12 +20,14 @@ namespace {
 using namespace PlayerPrefsManager;
 
 struct Skill {
-    std::string_view item, name, description;
+    std::string_view item;
+    ChallengeMenu::SkillName name;
+    std::string_view description;
 };
 constexpr std::array<Skill, ChallengeMenu::kSkillCount> kSkills{{
-    {"teleport", "Main Menu/teleport", "Main Menu/begin at highest phase"},
-    {"shield", "shield", "Main Menu/summon a shield"},
-    {"missiles", "Main Menu/missiles", "Main Menu/summon missiles to destroy enemy"},
+    {"teleport", {"Main Menu/teleport"}, "Main Menu/begin at highest phase"},
+    {"shield", {"shield", true}, "Main Menu/summon a shield"},
+    {"missiles", {"Main Menu/missiles"}, "Main Menu/summon missiles to destroy enemy"},
 }};
 
 GameCurrency EntryCost() {

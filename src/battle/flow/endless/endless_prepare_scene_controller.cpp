@@ -135,7 +135,8 @@ void EndlessPrepareSceneController::DrawLineUp() {
 void EndlessPrepareSceneController::Play() {
     if (sceneController->IsLeaving()) return;
     const auto withEnergy = [this] {
-        if (!supportToggle || !supportToggle->isOn()) return Start(false);
+        // Before a higher phase is reached today there is nowhere for a paid start to go.
+        if (!supportToggle || !supportToggle->isOn() || Saved::endlessHighestPhase() <= 1) return Start(false);
         IfAffordable(kHighScorePrice, sceneController, {this, [this] { Start(true); }});
     };
     IfAffordable(EntryCost(), sceneController, {this, withEnergy});

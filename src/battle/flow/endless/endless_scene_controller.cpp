@@ -54,7 +54,9 @@ void EndlessSceneController::Describe(Fields& fields) {
 
 void EndlessSceneController::OnCreate() {
     ChallengeSceneController::OnCreate();
-    const bool teleports = endlessSkill().at(kTeleportSkill) == 1 && endlessHighestPhase() > 1;
+    // A start paid for on the prepare screen goes where the teleport skill goes.
+    const bool paidStart = startFromHighScore();
+    const bool teleports = (paidStart || endlessSkill().at(kTeleportSkill) == 1) && endlessHighestPhase() > 1;
     startFromHighScore.Set(teleports);
     if (teleports) {
         indexLevel = std::min(endlessHighestPhase(), Endless::kPhaseCount) - 1;

@@ -17,9 +17,14 @@ void ProgressButton::Describe(Fields& fields) {
     fields.Add("timeStep", timeStep);
 }
 
+// A cool-down started on a cooling button runs beside the first; the first to end frees the button.
 void ProgressButton::ActiveAfter(float duration) {
-    coolDown.Stop();
     coolDown = Run(CoolDown(duration));
+}
+
+void ProgressButton::ResetSkill() {
+    coolDown.Stop();
+    ActiveAfter(0);
 }
 
 Routine ProgressButton::CoolDown(float duration) {

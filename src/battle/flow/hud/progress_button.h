@@ -13,7 +13,8 @@ public:
 
     // Locks the button for some scaled time.
     void ActiveAfter(float duration);
-    void ResetSkill() { ActiveAfter(0); }
+    // Ends the last cool-down started, and frees the button at once.
+    void ResetSkill();
 
     Ref<Image> image;
 

@@ -13,6 +13,8 @@
 #include "data/devices/device_data.h"
 #include "data/planes/pet_data.h"
 #include "data/player_prefs_manager.h"
+#include "engine/animation/skeleton.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "services/ads_analytics/analytics/game_analytics.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
@@ -33,6 +35,7 @@ constexpr float kPetLessonTime = 16;
 constexpr float kPetTypingSeconds = 2;
 constexpr float kPetGlideSeconds = 2.5f;
 constexpr float kPetGlideSpeed = 7;
+constexpr int kPetLessonSortingOrder = 14;
 constexpr Vec2 kPetEntry{0, 6};
 constexpr std::array kPets{4, 6};
 constexpr std::array kPetPlaces{Vec2(-0.7f, -0.5f), Vec2(0.7f, -0.5f)};
@@ -138,6 +141,7 @@ Routine TutorialController::TeachPets() {
     }
     co_await Seconds(0.5f);
     petMoveTutorial->SetActive(false);
+    for (const Ref<Pet>& pet : pets) ShowAboveHint(*pet, false);
     player->Fire(false);
     gameController->background->ContinueScrollMap();
 }
@@ -146,8 +150,17 @@ Ref<Pet> TutorialController::CreatePet(int index, int slot) {
     const PetData& data = *DataManager::Instance().pets.at(index);
     const Ref<Pet> pet = data.planePrefab->Get<Pet>()->GetPooledInstance<Pet>(kPetEntry);
     pet->SetUpPet(data, PlayerPrefsManager::petDataList().at(index), 0);
+    if (pet->skeletonAnimatorPlane) pet->skeletonAnimatorPlane->SetAlpha(1);
+    ShowAboveHint(*pet, true);
     pet->slotIndex = slot;
     return pet;
+}
+
+// While the lesson introduces them, the pets are drawn over its hint.
+void TutorialController::ShowAboveHint(Pet& pet, bool above) {
+    if (!pet.renderer) return;
+    pet.renderer->SetSortingLayer(above ? SortingLayer::UI : SortingLayer::Player);
+    pet.renderer->SetSortingOrder(above ? kPetLessonSortingOrder : 0);
 }
 
 // ---- Leaving

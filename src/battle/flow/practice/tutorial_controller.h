@@ -29,6 +29,7 @@ private:
     void UseSkill(SubWeapon& weapon);
     Routine TeachPets();
     Ref<Pet> CreatePet(int index, int slot);
+    static void ShowAboveHint(Pet& pet, bool above);
     Routine Finish();
     void SkipTutorial();
     void Back();

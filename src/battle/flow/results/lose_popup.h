@@ -16,6 +16,7 @@ private:
     // Sends a tutorial that lost a battle back to the step that starts one again.
     void ResumeTutorial();
     Ref<Node> notifyEquip;
+    Ref<Text> goldText;  // The gold credited.
 };
 
 }  // namespace qm

@@ -87,7 +87,8 @@ void RescuePopup::WatchAd() {
                 .screen = "respawn_plane_screen",
                 .levelIndex = selectedLevel(),
                 .rewarded = {this, &RescuePopup::OnVideoWatched},
-                .unpaid = {this, [this] { watchAded = false; }}});
+                .unpaid = {this, [this] { watchAded = false; }},
+                .namesOffline = false});
 }
 
 void RescuePopup::OnVideoWatched() {

@@ -45,7 +45,9 @@ Routine WinGiftController::Open() {
 }
 
 void WinGiftController::WatchAd() {
-    OfferVideo({.position = RewardedPositionType::WinGame, .rewarded = {WholeRun(), OnFinishVideoReward}});
+    OfferVideo({.position = RewardedPositionType::WinGame,
+                .rewarded = {WholeRun(), OnFinishVideoReward},
+                .namesOffline = false});
 }
 
 void WinGiftController::OnFinishVideoReward() {

@@ -153,7 +153,8 @@ void WinPopup::ViewAd() {
                 .screen = "win_stage_screen",
                 .levelIndex = selectedLevel(),
                 .rewarded = {this, &WinPopup::DoubleGold},
-                .unpaid = {this, release}});
+                .unpaid = {this, release},
+                .namesOffline = false});
 }
 
 void WinPopup::WatchOtherAds() {

@@ -27,12 +27,14 @@ constexpr float kWarningSeconds = 3;
 constexpr float kAskAgainSeconds = 15;
 
 struct Skill {
-    std::string_view item, name, description;
+    std::string_view item;
+    ChallengeMenu::SkillName name;
+    std::string_view description;
 };
 constexpr std::array<Skill, ChallengeMenu::kSkillCount> kSkills{{
-    {"shield", "shield", "Main Menu/increase number second of shield"},
-    {"health", "health", "Main Menu/increase of max hp"},
-    {"damage", "Main Menu/damage", "Main Menu/increase of max atk"},
+    {"shield", {"shield", true}, "Main Menu/increase number second of shield"},
+    {"health", {"health", true}, "Main Menu/increase of max hp"},
+    {"damage", {"Main Menu/damage"}, "Main Menu/increase of max atk"},
 }};
 
 }  // namespace

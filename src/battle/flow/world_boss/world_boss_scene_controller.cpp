@@ -79,7 +79,9 @@ void WorldBossSceneController::OnUpdate() {
 
 void WorldBossSceneController::UpdateTime() {
     const int secondsLeft = DataManager::Instance().timeWarBoss - ToInt(timeCount);
-    textTime->SetText(ToShortTimeString(std::min(secondsLeft, kSecondsPerMinute)));
+    // The clock reads 01:00 until the last minute; at exactly a minute it keeps what it shows.
+    if (secondsLeft != kSecondsPerMinute)
+        textTime->SetText(ToShortTimeString(std::min(secondsLeft, kSecondsPerMinute)));
     if (secondsLeft <= 0) KillBoss();
 }
 

@@ -21,6 +21,7 @@ QM_REGISTER(AiplaneSkillRocket);
 QM_REGISTER(AirplaneSkillShield);
 QM_REGISTER(AirplaneSkillRevive);
 QM_REGISTER(AirplaneSkillProtect);
+QM_REGISTER(AirplaneSkillTimed);
 QM_REGISTER(AirplaneSkillSuckBlood);
 
 void AiplaneSkillRocket::Describe(Fields& fields) {
@@ -48,11 +49,28 @@ void AirplaneSkillRevive::Describe(Fields& fields) {
     fields.Require("skillEffect", skillEffect);
 }
 
+bool AirplaneSkillRevive::FindPlayer() {
+    // A boss outlives a plane that fell and came back, so a plane that is gone is looked for again.
+    if (!player || !player->node->IsActive()) {
+        if (const Ref<Node> found = Scenes::FindWithTag(Constants::kTagPlayer)) player = found->Get<Player>();
+    }
+    return player && player->node->IsActive() && !player->isDead();
+}
+
+void AirplaneSkillRevive::Activate() {
+    if (FindPlayer()) Run(Refill());
+}
+
+void AirplaneSkillRevive::Deactivate() {
+    StopAllRoutines();
+    skillEffect->SetActive(false);
+}
+
 Routine AirplaneSkillRevive::Refill() {
     const int gap = player->maxHealthPoint - player->healthPoint();
     skillEffect->SetActive(true);
     int healed = 0;
-    for (float counter = 0; counter < duration;) {
+    for (float counter = 0; counter < duration && player->node->IsActive() && !player->isDead();) {
         counter += Time::Delta();
         // A frame's share is often less than a point, so it is the running total that gets rounded.
         const int due = FloorToInt(gap * Clamp01(counter / duration));
@@ -64,8 +82,22 @@ Routine AirplaneSkillRevive::Refill() {
 }
 
 void AirplaneSkillProtect::Activate() {
+    if (!FindPlayer()) return;
     AirplaneSkillRevive::Activate();
     player->shieldSpawner->Activate(kProtectSeconds);
+}
+
+void AirplaneSkillTimed::Describe(Fields& fields) {
+    fields.Require("timedSkill", timedSkill);
+    fields.Add("duration", duration);
+}
+
+void AirplaneSkillTimed::Activate() {
+    timedSkill->Activate(duration);
+}
+
+void AirplaneSkillTimed::Deactivate() {
+    timedSkill->Deactive();
 }
 
 void AirplaneSkillSuckBlood::Describe(Fields& fields) {

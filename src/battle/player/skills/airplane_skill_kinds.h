@@ -11,6 +11,7 @@ class Airplane;
 class Animator;
 class Bullet;
 class Player;
+class TimedSkill;
 
 // A salvo with a missile for every enemy, each strong enough to destroy its own unless that is a boss.
 class AiplaneSkillRocket : public AirplaneSkill {
@@ -35,14 +36,20 @@ public:
     Ref<Node> shield;
 };
 
-// Gives a plane the health that it lacks, evenly over `duration`.
+// Gives a plane the health that it lacks, evenly over `duration`. On a boss it gives the player's plane, found
+// when the skill fires, what a broken boss spills.
 class AirplaneSkillRevive : public AirplaneSkill {
 public:
     void Describe(Fields& fields) override;
-    void Activate() override { Run(Refill()); }
-    void Deactivate() override { StopAllRoutines(); }
+    void Activate() override;
+    // Also puts the effect away, which a stopped refill would leave showing.
+    void Deactivate() override;
 
     Ref<Player> player;
+
+protected:
+    // False when there is no plane to give to.
+    bool FindPlayer();
 
 private:
     Routine Refill();
@@ -55,6 +62,18 @@ private:
 class AirplaneSkillProtect : public AirplaneSkillRevive {
 public:
     void Activate() override;
+};
+
+// Runs a timed skill, such as a missile launcher, for `duration` once the boss or part that holds it is hurt enough.
+class AirplaneSkillTimed : public AirplaneSkill {
+public:
+    void Describe(Fields& fields) override;
+    void Activate() override;
+    void Deactivate() override;
+
+private:
+    Ref<TimedSkill> timedSkill;
+    float duration = 5;
 };
 
 // Heals its owner by a fifth whenever its target's health changes.

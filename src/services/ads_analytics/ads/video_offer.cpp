@@ -15,10 +15,10 @@ void OfferVideo(const VideoOffer& offer) {
     if (!offer.screen.empty()) {
         GameAnalyticsI::LogRewardClick(offer.screen, ads.IsRewardedVideoAvailable(), offer.levelIndex);
     }
-    const auto failed = [unpaid = offer.unpaid] {
+    const auto failed = [unpaid = offer.unpaid, namesOffline = offer.namesOffline] {
         // The network cannot say why it had nothing to show; only an offline device is worth telling of.
-        const OLV_ERROR_TYPE error =
-            Device::IsReachable() ? OLV_ERROR_TYPE::VIDEO_NOT_AVAIABLE : OLV_ERROR_TYPE::NO_CONNECTION;
+        const OLV_ERROR_TYPE error = !namesOffline || Device::IsReachable() ? OLV_ERROR_TYPE::VIDEO_NOT_AVAIABLE
+                                                                            : OLV_ERROR_TYPE::NO_CONNECTION;
         ExplainUnpaidVideo(error);
         unpaid(error);
     };

@@ -14,6 +14,9 @@ struct VideoOffer {
     int levelIndex = -1;
     Action rewarded = {};
     Callback<OLV_ERROR_TYPE> unpaid = {};  // Skipped, none to show, or no connection: told already.
+    // The screens of a battle's end tell every failure to show as no video, offline or not; the menus name the
+    // missing connection.
+    bool namesOffline = true;
 };
 
 // Shows the video. One that pays nothing is explained to the player before `unpaid` runs.
