@@ -44,9 +44,13 @@ void SetIntArray(std::string_view key, const std::vector<int>& values) {
 }
 
 std::vector<int> GetIntArray(std::string_view key) {
-    const std::optional<std::vector<int>> values = ParseBarList(Prefs::GetString(key));
-    if (!values) Fail("\"{}\" holds no list of numbers", key);
-    return *values;
+    std::vector<int> values;
+    for (const std::string& piece : SplitBarList(Prefs::GetString(key))) {
+        const std::optional<int> value = ParseInt(piece);
+        if (!value) Fail("\"{}\" holds no list of numbers", key);
+        values.push_back(*value);
+    }
+    return values;
 }
 
 }  // namespace qm::SDKPlayerPrefs

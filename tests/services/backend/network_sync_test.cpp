@@ -102,6 +102,18 @@ TEST_F(DayChangeTest, AWipedStoreGetsItsFirstDayAtOnce) {
     EXPECT_EQ(ticketWorldBoss(), 1);
 }
 
+// A clock that once ran a year ahead, or a copy from one, must not hold the days back until then.
+TEST_F(DayChangeTest, ComesAfterALastLoginThatRanAhead) {
+    for (const double ahead : {365.0 * kSecondsPerDay, 1e35}) {
+        lastLogin.Set(Clock::LocalNow() + ahead * kMillisPerSecond);
+        Pass(kSecondsPerHour);
+        EXPECT_EQ(newDays, 0) << "the login counts as now";
+        Pass(kSecondsPerDay);
+        EXPECT_EQ(newDays, 1);
+        newDays = 0;
+    }
+}
+
 TEST_F(DayChangeTest, TimePlayedReachesOnlineGiftsEvenAtTimeScaleZero) {
     DataManager::Instance().onlineGifts = {{2000, {}}, {4000, {}}, {60'000, {}}};
     Time::SetScale(0);
