@@ -92,6 +92,8 @@ TEST_F(TimeStampTest, ARefillNeverWaitsLongerThanItsPeriod) {
         Clock::Advance(90);
         EXPECT_EQ(lastEnergyTime.SecondsSince(), 90) << stored;
     }
+    lastEnergyTime.Set(Clock::LocalNow() + 30'000);
+    EXPECT_EQ(lastEnergyTime.SecondsSince(), 0) << "within a clock's error of now";
 }
 
 TEST_F(TimeStampTest, AStampAloneBuysNoMonthlyPack) {

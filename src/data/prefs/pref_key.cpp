@@ -146,7 +146,7 @@ void TimeKey::SetToNow() const {
 }
 
 double TimeKey::SecondsSince() const {
-    return DeltaSecond(Now(), (*this)());
+    return std::max(0.0, DeltaSecond(Now(), (*this)()));
 }
 
 double DateTimeKey::operator()() const {

@@ -119,6 +119,7 @@ public:
     double operator()() const;
     void Set(double value) const;
     void SetToNow() const;
+    // Never below 0, so that a wait counted from the stamp lasts no longer than its period.
     double SecondsSince() const;
 
 private:
