@@ -35,7 +35,7 @@ TEST_F(TimeStampTest, HostileStampsReadAsWhatPlayCouldHaveWritten) {
     const double kNow = -2;  // Stands for the clock's reading in the table.
     const struct {
         std::string stored;
-        double sinceUntilNow;  // What a stamp of the moment something happened reads as.
+        double sinceUntilNow;    // What a stamp of the moment something happened reads as.
         double sincePaidPeriod;  // What a stamp that starts a paid period reads as.
     } kCases[] = {
         {"NaN", kNow, TimeKey::kNever},
@@ -188,12 +188,19 @@ TEST_F(PackedDateTest, StoresTheUniversalInstantWithTheLocalKind) {
 
 TEST_F(PackedDateTest, WhatDoesNotReadOrLiesAheadIsTheCallersDefault) {
     const double fallback = 1234;
-    const std::string kCases[] = {"",     "NaN",  "seven", std::string(200 * 1024, '9'), "9223372036854775807",
-                                  "1e38", "-1.5", std::to_string(std::llround(Now() - DateTimeKey::kEarliest +
-                                                                              kYear) * 10'000)};
+    const std::string kCases[] = {
+        "",
+        "NaN",
+        "seven",
+        std::string(200 * 1024, '9'),
+        "9223372036854775807",
+        "1e38",
+        "-1.5",
+        std::to_string(std::llround(Now() - DateTimeKey::kEarliest + kYear) * 10'000)};
     for (const std::string& stored : kCases) {
         Prefs::SetString("rewarded_last_shown", stored);
-        EXPECT_EQ(SDKPlayerPrefs::GetDateTime("rewarded_last_shown", fallback), fallback) << stored.substr(0, 20);
+        EXPECT_EQ(SDKPlayerPrefs::GetDateTime("rewarded_last_shown", fallback), fallback)
+            << stored.substr(0, 20);
     }
     Prefs::SetString("rewarded_last_shown", "-9223372036854775808");
     EXPECT_EQ(SDKPlayerPrefs::GetDateTime("rewarded_last_shown", fallback),

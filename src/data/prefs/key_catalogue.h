@@ -10,7 +10,9 @@ namespace qm::PlayerPrefsManager {
 // Stamps read as the clock's reading when their text does not read, which at worst makes their wait start
 // again; these instead read as never, because a stamp of now would give a paid period for nothing.
 inline constexpr StampRule kStartsAPeriod{StampRule::Unreadable::Never};
-inline constexpr double kSecondsPerWeekAndADay = 8.0 * 24 * 60 * 60;
+// The end of the world boss's week, on the universal clock: the server sets it up to a week ahead, and a day
+// more is left for the difference of the clocks.
+inline constexpr StampRule kEndOfWeek{StampRule::Unreadable::Never, 8.0 * 24 * 60 * 60, true};
 
 // Settings and device.
 extern const RuledKey<bool> disableMusic;  // Also switches the music source.
@@ -144,9 +146,7 @@ extern const RuledKey<int> ticketBossVideo;  // A gain restarts the refill.
 inline constexpr TimeKey lastTicketBossVideoWatchTime{"last_time_ticket_boss_video"};
 inline constexpr DoubleKey worldBossScore{"world_boss_score", 0, 0};
 inline constexpr IntKey WorldBossWinCount{"world_boss_win_count"};
-// The end of the week, on the universal clock; a server may set it a week ahead.
-inline constexpr TimeKey timeEndWorldBoss{
-    "time_end_world_boss", {StampRule::Unreadable::Never, kSecondsPerWeekAndADay, true}};
+inline constexpr TimeKey timeEndWorldBoss{"time_end_world_boss", kEndOfWeek};
 inline constexpr BoolKey updateTimeWorldBoss{"update_time_world_boss"};
 inline constexpr BoolKey takeRewardWorldBoss{"take_reward_world_boss"};
 inline constexpr IntKey stoneWorldBoss{"stone_world_boss"};

@@ -109,7 +109,7 @@ void FloatKey::Set(float value) const {
 
 double DoubleKey::operator()() const {
     const std::optional<double> stored = ParseDouble(Prefs::GetString(name()));
-    if (!stored || !std::isfinite(*stored)) return fallback;
+    if (!stored) return fallback;
     return std::clamp(*stored, lowest, highest);
 }
 
@@ -127,11 +127,12 @@ double TimeKey::operator()() const {
     if (stored == kNever) return kNever;
     const double now = Now();
     double value = 0;
-    if (!stored || std::isnan(*stored)) {
+    if (!stored) {
         value = rule.unreadable == StampRule::Unreadable::Never ? kNever : now;
     } else {
-        const double latest = now + (rule.secondsAhead + TimeKey::kClockError) * kMillisPerSecond;
-        value = *stored > latest ? now + rule.secondsAhead * kMillisPerSecond : std::max(*stored, kEarliestStamp);
+        const double latest = now + (rule.secondsAhead + kClockError) * kMillisPerSecond;
+        value =
+            *stored > latest ? now + rule.secondsAhead * kMillisPerSecond : std::max(*stored, kEarliestStamp);
     }
     if (value != stored) Set(value);
     return value;
@@ -153,7 +154,8 @@ double DateTimeKey::operator()() const {
     const std::optional<std::int64_t> packed = ParseLong(Prefs::GetString(name()));
     if (!packed) return fallback;
     const auto kind = static_cast<std::uint64_t>(*packed) >> kKindShift;
-    const auto millis = static_cast<double>(std::min(*packed & kTicksMask, kLatestTicks) / kTicksPerMillisecond);
+    const auto millis =
+        static_cast<double>(std::min(*packed & kTicksMask, kLatestTicks) / kTicksPerMillisecond);
     const double stamp = millis + kEarliest + (kind == kWallClock ? 0 : Clock::UtcOffset());
     return stamp > Clock::LocalNow() + TimeKey::kClockError * kMillisPerSecond ? fallback : stamp;
 }
@@ -161,8 +163,8 @@ double DateTimeKey::operator()() const {
 void DateTimeKey::Set(double timeStamp) const {
     const double universal = std::clamp(timeStamp - Clock::UtcOffset(), kEarliestStamp, kLatestStamp);
     const std::int64_t ticks = std::llround(universal - kEarliest) * kTicksPerMillisecond;
-    Prefs::SetString(name(), std::to_string(static_cast<std::int64_t>(
-                                 static_cast<std::uint64_t>(ticks) | (kLocal << kKindShift))));
+    Prefs::SetString(name(), std::to_string(static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) |
+                                                                      (kLocal << kKindShift))));
 }
 
 bool DateTimeKey::HasValue() const {

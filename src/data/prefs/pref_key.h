@@ -91,7 +91,8 @@ private:
     double highest;
 };
 
-// How a time stamp is read back from a store that another device, an older version or a hand may have written.
+// How a time stamp is read back from a store that another device, an older version or a hand may have
+// written.
 struct StampRule {
     // What a stored text that is no number means: the clock's reading, which delays whatever waits on the
     // stamp by at most its period, or never, for a stamp that would otherwise start something for nothing.

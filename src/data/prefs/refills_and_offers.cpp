@@ -85,7 +85,8 @@ constexpr RuledKey<int> freeGiftVideoRefresh{kFreeGiftVideo, [] { return kFreeGi
                                              SetFreeGiftVideo};
 constexpr RuledKey<int> ticketBossVideo{kTicketBossVideo, [] { return kTicketBossVideo(); },
                                         SetTicketBossVideo};
-constexpr RuledKey<double> onlineTime{kOnlineTime, OnlineTime, [](double played) { kOnlineTime.Set(played); }};
+constexpr RuledKey<double> onlineTime{kOnlineTime, OnlineTime,
+                                      [](double played) { kOnlineTime.Set(played); }};
 constexpr RuledKey<std::vector<int>> receivedOnlineReward{
     kOnlineRewards, OnlineRewards, [](std::vector<int> received) { kOnlineRewards.Set(received); }};
 

@@ -23,7 +23,8 @@ bool HasUnlimitedEnergy() {
     const bool hasPack = GetTimeBuyPack(IAPPackName::GeneralPack) != TimeKey::kNever ||
                          GetTimeBuyPack(IAPPackName::MarshalPack) != TimeKey::kNever;
     const TimeKey& start = lastTimeUnlimitedEnergy;
-    return hasPack && start() != TimeKey::kNever && start.SecondsSince() < DataManager::Instance().premiumDeltaSec;
+    return hasPack && start() != TimeKey::kNever &&
+           start.SecondsSince() < DataManager::Instance().premiumDeltaSec;
 }
 
 void TopPanel::Describe(Fields& fields) {
