@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "core/util/time_stamp.h"
@@ -155,15 +154,7 @@ TEST_F(TimeStampTest, AnOfferShownInTheFutureWasShownNow) {
 // of the day it is read on; the plain ticks that earlier versions wrote still read as the same wall clock.
 class PackedDateTest : public TimeStampTest {
 protected:
-    PackedDateTest() {
-        if (const char* zone = std::getenv("TZ")) formerZone = zone;
-        EndRun();
-        setenv("TZ", "EAST-9", 1);
-        BeginRun();
-    }
-    ~PackedDateTest() override { formerZone ? setenv("TZ", formerZone->c_str(), 1) : unsetenv("TZ"); }
-
-    std::optional<std::string> formerZone;
+    PackedDateTest() { UseTimeZone("EAST-9"); }
 };
 
 TEST_F(PackedDateTest, StoresTheUniversalInstantWithTheLocalKind) {
