@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,6 +150,9 @@ void SetNumberIapPakage(std::string_view product);
 // As "02 March 2026 01:05:09 PM"; the present when the offer was never shown.
 std::string GetTimeSuggestPackage(std::string_view offer);
 void SetTimeSuggestPackage(std::string_view offer, std::string_view time);
+// When the offer was last shown, by the device's clock and never later than it; nothing when it was never
+// shown or its text does not read back, as after a change of the device's language.
+std::optional<double> GetTimeSuggestPackageStamp(std::string_view offer);
 int GetInLevelSuggest(std::string_view offer);
 void SetInLevelSuggest(std::string_view offer, int level);
 int GetNumberSuggestInDay(std::string_view offer);

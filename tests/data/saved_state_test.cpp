@@ -51,7 +51,7 @@ TEST_F(SavedStateTest, StoredFormsAreExactAndSurviveARestart) {
         {"player_invite_friends", "ann||bo|"},
         {"last_login", "1772452800123.5"},
         {"world_boss_score", "2500000"},
-        {"profiled_last_save_time", "621355968010000000"},
+        {"profiled_last_save_time", "-8602016068844775808"},
         {"level_highscore_0", "500|0|0|"},
         {"level_mission_passed_0", "1,0,1,0,0,0,0,0,0"},
         {"player_sub_weapon", R"({"devices":{}})"},
@@ -76,7 +76,7 @@ TEST_F(SavedStateTest, TextThatDoesNotParseReadsAsTheDefault) {
     Prefs::SetInt("notify_endless_open", 2);
 
     EXPECT_THAT(endlessSkill(), ElementsAre(0, 0, 0));
-    EXPECT_EQ(lastLogin(), -1);
+    EXPECT_EQ(lastLogin(), Clock::LocalNow());
     EXPECT_EQ(ProfileLastSaved(), DateTimeKey::kEarliest);
     EXPECT_TRUE(playerEquipmentDict().empty());
     EXPECT_EQ(PlayerTotalScore(), 0);

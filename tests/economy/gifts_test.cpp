@@ -1,4 +1,5 @@
 #include "core/util/time_stamp.h"
+#include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
@@ -97,7 +98,8 @@ TEST_F(GiftsTest, UnlimitedEnergySellsNothing) {
     Saved::diamond.Set(100);
     Scenes::LoadNow("Menu");
     Play("wait 0.5\ncall \"Menu/Menu.BackPhysicalPopup\"\nwait 0.5");
-    Saved::lastTimeUnlimitedEnergy.SetToNow();
+    Saved::SetTimeBuyPack30(IAPPackName::GeneralPack);
+    Saved::SetBoolValue(std::string(Constants::checkBool) + "GeneralPack", true);  // Paid with the purchase.
     Play("press EnergyButton\nuntil text \"0/0\" 1\nuntil node EnergyRecharge/Unlimited 1\npress BuyButton");
     EXPECT_EQ(Saved::diamond(), 100);
     EXPECT_EQ(Saved::energyRechargeCount(), 0);

@@ -25,6 +25,8 @@ std::string Entry(std::string_view type, std::string_view startAt, std::string_v
 
 const char* const kPast = "2026-03-01 00:00:00 +00:00";
 const char* const kFuture = "2026-03-05 00:00:00 +00:00";
+// A window's time that a server may send: 200 KB of what looks like a date.
+const std::string kHugeTime = std::string(200 * 1024, '2') + " 00:00:00 +00:00";
 
 class EventsTest : public ScriptedServerTest {
 protected:
@@ -46,6 +48,12 @@ TEST_F(EventsTest, TheWindowDecidesWhetherTheBossComes) {
                  {kFuture, kFuture, false, false},
                  {kPast, kPast, true, false},
                  {"soon", kFuture, false, false},
+                 {"", kFuture, false, false},
+                 {kHugeTime.c_str(), kFuture, false, false},
+                 {"2026-03-01 00:00:00 +25:00", kFuture, false, false},
+                 {"2026-03-01 00:00:00 07:00", kFuture, false, false},
+                 {"2026-02-30 00:00:00 +00:00", kFuture, false, false},
+                 {kPast, "9999-12-31 23:59:59 -14:00", true, true},
                  {"2026-03-01 00:00:00 -03:30", kFuture, true, true}};
     for (const auto& [start, end, shown, boss] : cases) {
         Serve(Entry("Xmas", start, end));

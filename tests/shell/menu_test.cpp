@@ -146,7 +146,7 @@ TEST_F(MenuTest, WithoutEnergyNothingIsTakenUnlessItIsUnlimited) {
     EXPECT_EQ(Saved::gold(), 5000);
     EXPECT_FALSE(MenuSceneController::instance->IsLeaving());
 
-    Saved::lastTimeUnlimitedEnergy.SetToNow();
+    Saved::SetTimeBuyPack30(IAPPackName::GeneralPack);
     Play("tap StartButton");
     EXPECT_TRUE(MenuSceneController::instance->IsLeaving());
     EXPECT_EQ(Saved::energy(), 0);

@@ -23,6 +23,26 @@ TemporaryFolder::~TemporaryFolder() {
 PlatformTest::PlatformTest()
     : options{.startTime = Clock::Parse("2026-03-02 12:00:00"), .locale = "en_US"}, platform(options) {}
 
+PlatformTest::~PlatformTest() {
+    if (!formerZone) return;
+    if (*formerZone) {
+        setenv("TZ", (*formerZone)->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+}
+
+void PlatformTest::UseTimeZone(const char* zone, std::optional<double> localStart) {
+    if (!formerZone) {
+        const char* set = std::getenv("TZ");
+        formerZone.emplace(set ? std::optional<std::string>(set) : std::nullopt);
+    }
+    EndRun();
+    if (localStart) options.startTime = localStart;
+    setenv("TZ", zone, 1);
+    BeginRun();
+}
+
 void PlatformTest::UseDataFolder() {
     EndRun();
     options.dataDir = dataFolder.emplace().path;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/platform.h"
@@ -26,6 +27,7 @@ public:
 class PlatformTest : public EngineTest {
 protected:
     PlatformTest();
+    ~PlatformTest() override;
 
     // Begins a new run that saves to a temporary folder, so that there is something to restart from.
     void UseDataFolder();
@@ -34,10 +36,17 @@ protected:
     // The two halves of Restart, for a test that has something to do in between.
     void EndRun();
     void BeginRun();
+    // Begins a new run in a time zone such as "EAST-9", nine hours ahead of UTC, from `localStart` or from
+    // the present local time; the test's end restores the zone that was set before.
+    void UseTimeZone(const char* zone, std::optional<double> localStart = {});
 
     PlatformOptions options;
     std::optional<TemporaryFolder> dataFolder;
     std::optional<Platform> platform;
+
+private:
+    // The zone before UseTimeZone, itself empty when none was set.
+    std::optional<std::optional<std::string>> formerZone;
 };
 
 }  // namespace qm

@@ -14,9 +14,6 @@ namespace {
 namespace chrono = std::chrono;
 using Instant = chrono::sys_time<chrono::milliseconds>;
 
-constexpr double kEarliestStamp = -62135596800000.0;  // 0001-01-01
-constexpr double kLatestStamp = 253402300799999.0;    // the end of 9999-12-31
-
 constexpr std::array kDayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr std::array kMonthNames{"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};

@@ -14,6 +14,10 @@ inline constexpr int kSecondsPerMinute = 60;
 inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
 inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
+// The stamps of 0001-01-01 00:00 and of the end of 9999-12-31, between which a calendar can show them.
+inline constexpr double kEarliestStamp = -62'135'596'800'000.0;
+inline constexpr double kLatestStamp = 253'402'300'799'999.0;
+
 // A wall-clock reading, as a calendar shows it.
 struct DateTime {
     int year = 1970;

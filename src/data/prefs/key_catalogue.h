@@ -7,6 +7,13 @@
 
 namespace qm::PlayerPrefsManager {
 
+// Stamps read as the clock's reading when their text does not read, which at worst makes their wait start
+// again; these instead read as never, because a stamp of now would give a paid period for nothing.
+inline constexpr StampRule kStartsAPeriod{StampRule::Unreadable::Never};
+// The end of the world boss's week, on the universal clock: the server sets it up to a week ahead, and a day
+// more is left for the difference of the clocks.
+inline constexpr StampRule kEndOfWeek{StampRule::Unreadable::Never, 8.0 * 24 * 60 * 60, true};
+
 // Settings and device.
 extern const RuledKey<bool> disableMusic;  // Also switches the music source.
 extern const RuledKey<bool> disableSound;  // Also switches the engine noise.
@@ -14,6 +21,7 @@ inline constexpr BoolKey disableVibrate{"settings_disable_vibrate"};
 extern const RuledKey<float> mapSpeed;  // The pace of the battle; 1 is normal.
 inline constexpr FloatKey enemyBulletSpeed{"enemy_bullet_speed", 1};
 inline constexpr BoolKey LoginSelected{"login_method_selected"};
+// A stamp that does not read still says that the game has run: only a missing one makes a new player.
 inline constexpr TimeKey firstRun{"first_run"};
 extern const RuledKey<QuickViewScreen> quickViewScreen;  // Deleted when read.
 
@@ -55,7 +63,8 @@ inline constexpr IntKey baseMaxEnergy{"player_max_energy"};  // Read it through 
 extern const RuledKey<int> playerEnergyRecharge;             // A bonus on the energy cap, never below 0.
 inline constexpr IntKey playerEnergyLimitBuyCount{"player_energy_limit_buy"};
 inline constexpr IntKey energyRechargeCount{"energy_recharge_count"};
-inline constexpr TimeKey lastTimeUnlimitedEnergy{"last_time_unlimited_nenergy"};
+// Counts only while a pack that gives it is on record.
+inline constexpr TimeKey lastTimeUnlimitedEnergy{"last_time_unlimited_nenergy", kStartsAPeriod};
 inline constexpr BoolKey notifyUpgradePlane{"notify_upgrade_plane"};
 
 // Planes.
@@ -118,8 +127,8 @@ inline constexpr BoolKey starRankDailyGift{"star_rank_daily_gift", true};
 inline constexpr BoolKey extraMember{"endless_extra_member"};
 extern const RuledKey<bool> startFromHighScore;  // Deleted when read.
 inline constexpr IntListKey selectedPlaneIndexes{"endless_selected_plane_indexes"};
-inline constexpr DoubleKey endlessScore{"endless_score"};
-inline constexpr DoubleKey endlessScoreHighestWave{"endless_score_highest_wave"};
+inline constexpr DoubleKey endlessScore{"endless_score", 0, 0};
+inline constexpr DoubleKey endlessScoreHighestWave{"endless_score_highest_wave", 0, 0};
 inline constexpr IntKey endlessHighestPhase{"endless_highest_wave", 1};
 inline constexpr IntKey endlessHighestWave{"endless_highest_small_wave"};
 inline constexpr IntListKey endlessSkill{"endless_skill", 3};
@@ -135,9 +144,9 @@ inline constexpr IntKey ticketWorldBoss{"ticket_world_boss"};
 inline constexpr IntKey ticketWorldBossBonus{"ticket_world_boss_bonus"};
 extern const RuledKey<int> ticketBossVideo;  // A gain restarts the refill.
 inline constexpr TimeKey lastTicketBossVideoWatchTime{"last_time_ticket_boss_video"};
-inline constexpr DoubleKey worldBossScore{"world_boss_score"};
+inline constexpr DoubleKey worldBossScore{"world_boss_score", 0, 0};
 inline constexpr IntKey WorldBossWinCount{"world_boss_win_count"};
-inline constexpr TimeKey timeEndWorldBoss{"time_end_world_boss"};
+inline constexpr TimeKey timeEndWorldBoss{"time_end_world_boss", kEndOfWeek};
 inline constexpr BoolKey updateTimeWorldBoss{"update_time_world_boss"};
 inline constexpr BoolKey takeRewardWorldBoss{"take_reward_world_boss"};
 inline constexpr IntKey stoneWorldBoss{"stone_world_boss"};
@@ -146,7 +155,7 @@ inline constexpr BoolKey checkNoticeReward{"notice_reward_world_boss"};
 inline constexpr BoolKey notifyWorldBoss{"notify_world_boss_open", true};
 
 // Gifts, login, quests, rating and invites.
-inline constexpr DoubleKey onlineTime{"player_online_time"};
+extern const RuledKey<double> onlineTime;  // Milliseconds; never more than the day has had since `lastLogin`.
 extern const RuledKey<std::vector<int>> receivedOnlineReward;  // Padded to `maxOnlineReward`.
 inline constexpr IntKey maxOnlineReward{"player_max_online_reward"};
 inline constexpr IntKey loginDay{"login_day", 1};
@@ -188,8 +197,8 @@ inline constexpr BoolKey marshalPackAlreadyBuy{"marshal_pack_already_buy"};
 inline constexpr BoolKey xmasPack2Rare{"xmas_pack2_rare"};
 inline constexpr IntKey CurrentSpecialPackId{"current_special_pack_id", -1};
 extern const RuledKey<bool> isPremium;  // Lapses by itself; raises the energy cap while it lasts.
-inline constexpr TimeKey lastBuyPremiumTime{"vide_free_premium_last_time"};
-inline constexpr TimeKey lastBuyPremiumTimeServer{"player_premium_last_time_server"};
+inline constexpr TimeKey lastBuyPremiumTime{"vide_free_premium_last_time", kStartsAPeriod};
+inline constexpr TimeKey lastBuyPremiumTimeServer{"player_premium_last_time_server", kStartsAPeriod};
 inline constexpr BoolKey premiumRenew{"player_premium_renew"};
 inline constexpr BoolKey showPremiumPopup{"show_premium_popup"};
 inline constexpr IntKey showPremiumPopupCount{"show_premium_popup_count"};
@@ -199,7 +208,7 @@ inline constexpr IntKey videoAdsRespawn{"watch_video_respawn_mainplay"};
 inline constexpr IntKey videoAdsDailyReward{"watch_video_free_menu"};
 extern const RuledKey<int> freeGiftVideoRefresh;  // Running out starts the refill.
 inline constexpr TimeKey lastViewVideoGiftTime{"vide_free_menu_last_time"};
-inline constexpr DoubleKey videoAdsViewTime{"video_view_time"};
+inline constexpr DoubleKey videoAdsViewTime{"video_view_time", 0, 0};
 inline constexpr IntKey boxVideoShopWatchsTimeAllTime{"box_video_shop_watch_all_time"};
 inline constexpr BoolKey checkRestore{"check_restore"};
 inline constexpr IntKey restoreCount{"restore_count"};
@@ -239,6 +248,7 @@ inline constexpr IndexedKey<IntListKey> levelLoseCounts{"level_diff_lose_count_"
 inline constexpr IndexedKey<IntKey> maxLevelOfDifficulty{"player_max_level_difficult"};
 inline constexpr IndexedKey<IntKey> failsOfLevel{"player_fail_level_difficult"};
 inline constexpr IndexedKey<IntKey> mapBossCleared{"clear_map_boss_"};
+// The video rows' cooldowns, and the start of each 30-day pack, which counts only with the pack's count.
 inline constexpr IndexedKey<TimeKey> videoTime{"last_time_watch_video_"};
 inline constexpr IndexedKey<IntKey> videoCount{"watch_times_video_"};
 inline constexpr IndexedKey<TextKey> offerLastShown{"time_suggest_package_"};

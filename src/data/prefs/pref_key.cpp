@@ -17,7 +17,13 @@ namespace {
 
 constexpr char kBar = '|';
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
-constexpr std::int64_t kTicksMask = (std::int64_t{1} << 62) - 1;
+constexpr int kKindShift = 62;
+constexpr std::int64_t kTicksMask = (std::int64_t{1} << kKindShift) - 1;
+constexpr std::int64_t kLatestTicks =
+    static_cast<std::int64_t>(kLatestStamp - DateTimeKey::kEarliest + 1) * kTicksPerMillisecond - 1;
+// The kinds of a packed date.
+constexpr std::uint64_t kWallClock = 0;
+constexpr std::uint64_t kLocal = 2;
 
 std::optional<std::vector<int>> ParseInts(const std::vector<std::string>& pieces) {
     std::vector<int> values;
@@ -102,29 +108,67 @@ void FloatKey::Set(float value) const {
 }
 
 double DoubleKey::operator()() const {
-    return ParseDouble(Prefs::GetString(name())).value_or(fallback);
+    const std::optional<double> stored = ParseDouble(Prefs::GetString(name()));
+    if (!stored) return fallback;
+    return std::clamp(*stored, lowest, highest);
 }
 
 void DoubleKey::Set(double value) const {
     Prefs::SetString(name(), ToText(value));
 }
 
+double TimeKey::Now() const {
+    return rule.universal ? Clock::UtcNow() : Clock::LocalNow();
+}
+
+double TimeKey::operator()() const {
+    if (!Exists()) return kNever;
+    const std::optional<double> stored = ParseDouble(Prefs::GetString(name()));
+    if (stored == kNever) return kNever;
+    const double now = Now();
+    double value = 0;
+    if (!stored) {
+        value = rule.unreadable == StampRule::Unreadable::Never ? kNever : now;
+    } else {
+        const double latest = now + (rule.secondsAhead + kClockError) * kMillisPerSecond;
+        value =
+            *stored > latest ? now + rule.secondsAhead * kMillisPerSecond : std::max(*stored, kEarliestStamp);
+    }
+    if (value != stored) Set(value);
+    return value;
+}
+
+void TimeKey::Set(double value) const {
+    Prefs::SetString(name(), ToText(value));
+}
+
 void TimeKey::SetToNow() const {
-    Set(Clock::LocalNow());
+    Set(Now());
 }
 
 double TimeKey::SecondsSince() const {
-    return DeltaSecond(Clock::LocalNow(), (*this)());
+    return std::max(0.0, DeltaSecond(Now(), (*this)()));
 }
 
 double DateTimeKey::operator()() const {
     const std::optional<std::int64_t> packed = ParseLong(Prefs::GetString(name()));
     if (!packed) return fallback;
-    return static_cast<double>((*packed & kTicksMask) / kTicksPerMillisecond) + kEarliest;
+    const auto kind = static_cast<std::uint64_t>(*packed) >> kKindShift;
+    const auto millis =
+        static_cast<double>(std::min(*packed & kTicksMask, kLatestTicks) / kTicksPerMillisecond);
+    const double stamp = millis + kEarliest + (kind == kWallClock ? 0 : Clock::UtcOffset());
+    return stamp > Clock::LocalNow() + TimeKey::kClockError * kMillisPerSecond ? fallback : stamp;
 }
 
 void DateTimeKey::Set(double timeStamp) const {
-    Prefs::SetString(name(), std::to_string(std::llround(timeStamp - kEarliest) * kTicksPerMillisecond));
+    const double universal = std::clamp(timeStamp - Clock::UtcOffset(), kEarliestStamp, kLatestStamp);
+    const std::int64_t ticks = std::llround(universal - kEarliest) * kTicksPerMillisecond;
+    Prefs::SetString(name(), std::to_string(static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) |
+                                                                      (kLocal << kKindShift))));
+}
+
+bool DateTimeKey::HasValue() const {
+    return !Prefs::GetString(name()).empty();
 }
 
 std::optional<std::string> TextKey::operator()() const {

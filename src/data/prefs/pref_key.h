@@ -71,31 +71,68 @@ private:
     float fallback;
 };
 
-// Stored as decimal text, because the store's floats are too coarse for scores and time stamps.
+// Stored as decimal text, because the store's floats are too coarse for scores and time stamps. Text that
+// holds no finite number reads as the default, and a number outside `lowest`..`highest` as the nearer end.
 class DoubleKey : public PrefKey {
 public:
-    constexpr explicit DoubleKey(std::string_view name, double fallback = 0)
-        : PrefKey(name), fallback(fallback) {}
+    // The largest magnitude at which a double still counts in ones.
+    static constexpr double kExact = 9'007'199'254'740'992.0;
+
+    constexpr explicit DoubleKey(std::string_view name, double fallback = 0, double lowest = -kExact,
+                                 double highest = kExact)
+        : PrefKey(name), fallback(fallback), lowest(lowest), highest(highest) {}
 
     double operator()() const;
     void Set(double value) const;
 
 private:
     double fallback;
+    double lowest;
+    double highest;
 };
 
-// A time stamp: local wall-clock milliseconds since 1970.
-class TimeKey : public DoubleKey {
+// How a time stamp is read back from a store that another device, an older version or a hand may have
+// written.
+struct StampRule {
+    // What a stored text that is no number means: the clock's reading, which delays whatever waits on the
+    // stamp by at most its period, or never, for a stamp that would otherwise start something for nothing.
+    enum class Unreadable { Now, Never };
+
+    Unreadable unreadable = Unreadable::Now;
+    // How far past the clock the stamp may lie: 0 for the moment something happened, a period for an end.
+    double secondsAhead = 0;
+    // Counted on the universal clock rather than the local one.
+    bool universal = false;
+};
+
+// A time stamp: wall-clock milliseconds since 1970, local unless its rule says universal. A read never lies
+// before the year 1, nor later than its rule allows by more than a clock's honest error; a stamp beyond that
+// reads as the latest the rule allows, and it and one that does not read are put right in the store too, so
+// that what waits on them (a new day, a refill) comes on time from then on.
+class TimeKey : public PrefKey {
 public:
     static constexpr double kNever = -1;
+    // How far two honest clocks may differ, in seconds, as a copy from another device may show.
+    static constexpr double kClockError = 60;
 
-    constexpr explicit TimeKey(std::string_view name) : DoubleKey(name, kNever) {}
+    constexpr explicit TimeKey(std::string_view name, StampRule rule = {}) : PrefKey(name), rule(rule) {}
 
+    double operator()() const;
+    void Set(double value) const;
     void SetToNow() const;
+    // Never below 0, so that a wait counted from the stamp lasts no longer than its period.
     double SecondsSince() const;
+
+private:
+    double Now() const;
+
+    StampRule rule;
 };
 
-// A time stamp stored as a packed date: ticks of 100 ns since the year 1, with two flag bits on top.
+// A local time stamp stored as a packed date: the 100 ns ticks since the year 1 in the low 62 bits, and the
+// kind on top (0 a wall-clock reading, 1 universal, 2 local), so that a local stamp is stored as the ticks of
+// its universal instant with 2 on top, a negative number. Stored text that is empty, does not read, or lies
+// ahead of the clock by more than its honest error reads as the caller's default.
 class DateTimeKey : public PrefKey {
 public:
     // The time stamp of 0001-01-01 00:00, which is what an unset key reads as.
@@ -106,6 +143,8 @@ public:
 
     double operator()() const;
     void Set(double timeStamp) const;
+    // Whether the key holds any text at all, readable or not.
+    bool HasValue() const;
 
 private:
     double fallback;

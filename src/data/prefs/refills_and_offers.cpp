@@ -15,6 +15,7 @@ constexpr IntKey kGachaRefresh{"gacha_refresh"};
 constexpr IntKey kGachaRowVideo{"gacha_row_video"};
 constexpr IntKey kFreeGiftVideo{"vide_free_menu_refresh"};
 constexpr IntKey kTicketBossVideo{"ticket_boss_video"};
+constexpr DoubleKey kOnlineTime{"player_online_time", 0, 0};
 constexpr IntListKey kOnlineRewards{"player_received_online_reward", 0,
                                     EventID::OnPlayerOnlineRewardReceived};
 
@@ -41,6 +42,13 @@ void SetFreeGiftVideo(int count) {
 void SetTicketBossVideo(int count) {
     if (count > kTicketBossVideo()) lastTicketBossVideoWatchTime.SetToNow();
     kTicketBossVideo.Set(count);
+}
+
+// Time in front of the game is counted from the day's start, which `lastLogin` marks.
+double OnlineTime() {
+    const double dayStart = lastLogin();
+    if (dayStart == TimeKey::kNever) return 0;
+    return std::min(kOnlineTime(), Clock::LocalNow() - dayStart);
 }
 
 std::vector<int> OnlineRewards() {
@@ -77,6 +85,8 @@ constexpr RuledKey<int> freeGiftVideoRefresh{kFreeGiftVideo, [] { return kFreeGi
                                              SetFreeGiftVideo};
 constexpr RuledKey<int> ticketBossVideo{kTicketBossVideo, [] { return kTicketBossVideo(); },
                                         SetTicketBossVideo};
+constexpr RuledKey<double> onlineTime{kOnlineTime, OnlineTime,
+                                      [](double played) { kOnlineTime.Set(played); }};
 constexpr RuledKey<std::vector<int>> receivedOnlineReward{
     kOnlineRewards, OnlineRewards, [](std::vector<int> received) { kOnlineRewards.Set(received); }};
 
@@ -105,8 +115,10 @@ void SetTimeBuyPack30(IAPPackName pack) {
     videoTime[ToString(pack)].SetToNow();
 }
 
+// A start stamp alone is no purchase: buying the pack writes its count of rewards taken beside it.
 double GetTimeBuyPack(IAPPackName pack) {
-    return PaysDaily(pack) ? videoTime(ToString(pack)) : TimeKey::kNever;
+    const bool isOnRecord = PaysDaily(pack) && videoCount[ToString(pack)].Exists();
+    return isOnRecord ? videoTime(ToString(pack)) : TimeKey::kNever;
 }
 
 void AddTimesCountTakeReward(IAPPackName pack) {
@@ -129,6 +141,13 @@ void SetNumberIapPakage(std::string_view product) {
 
 std::string GetTimeSuggestPackage(std::string_view offer) {
     return offerLastShown(offer).value_or(ToDayFirstDateTimeString(Clock::DeviceLocalNow()));
+}
+
+std::optional<double> GetTimeSuggestPackageStamp(std::string_view offer) {
+    const std::optional<std::string> stored = offerLastShown(offer);
+    const std::optional<double> shown = stored ? ParseDayFirstDateTimeString(*stored) : std::nullopt;
+    if (!shown) return std::nullopt;
+    return std::min(*shown, Clock::DeviceLocalNow());
 }
 
 void SetTimeSuggestPackage(std::string_view offer, std::string_view time) {

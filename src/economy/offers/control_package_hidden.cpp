@@ -222,13 +222,11 @@ bool ControlPackageHidden::CheckMaxSuggestInday(const Suggest& offer) {
     return !cap.isCheck || Saved::GetNumberSuggestInDay(offer.name) <= cap.numberMaxsuggest;
 }
 
-// Whole minutes count, not only those past the hour. A time that cannot be read back, as after a change of
-// the device's language, counts as never shown.
+// Whole minutes count, not only those past the hour.
 bool ControlPackageHidden::CheckIntervalSuggestMinutes(const Suggest& offer) {
     const IntervalSuggestMinutes& spacing = offer.condition.intervalSuggest;
     if (!spacing.isCheck) return true;
-    const std::optional<std::string> stored = Saved::offerLastShown(offer.name);
-    const std::optional<double> shown = stored ? ParseDayFirstDateTimeString(*stored) : std::nullopt;
+    const std::optional<double> shown = Saved::GetTimeSuggestPackageStamp(offer.name);
     return !shown || MinutesSince(*shown) >= spacing.intervalMinutes;
 }
 

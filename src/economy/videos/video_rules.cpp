@@ -1,5 +1,6 @@
 #include "economy/videos/video_rules.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/util/time_stamp.h"
@@ -55,7 +56,7 @@ VideoSlotState SlotState(int watchedToday, int dailyLimit, double secondsSinceLa
 }
 
 double SecondsSinceLastVideo(ShopVideoType type) {
-    return DeltaSecond(Clock::LocalNow(), PlayerPrefsManager::GetLastTimeWatchVideoShop(type));
+    return std::max(0.0, DeltaSecond(Clock::LocalNow(), PlayerPrefsManager::GetLastTimeWatchVideoShop(type)));
 }
 
 VideoSlotState SlotState(ShopVideoType type) {

@@ -95,7 +95,7 @@ QM_REGISTER(GameServicesI);
 
 void GameServices::Initialize() {
     if (initialized || initializing) return;
-    if (FirstOpen() == DateTimeKey::kEarliest) {
+    if (!FirstOpen.HasValue()) {
         isFirstOpen = true;
         FirstOpen.Set(Clock::LocalNow());
     }

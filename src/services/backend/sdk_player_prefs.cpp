@@ -6,6 +6,22 @@
 #include "platform/prefs.h"
 
 namespace qm::SDKPlayerPrefs {
+namespace {
+
+// Every piece but the last, which follows the final bar.
+template <class T>
+std::vector<T> ReadPieces(std::string_view key, std::optional<T> (*parse)(std::string_view),
+                          const char* what) {
+    std::vector<T> values;
+    for (const std::string& piece : SplitBarList(Prefs::GetString(key))) {
+        const std::optional<T> value = parse(piece);
+        if (!value) Fail("\"{}\" holds no list of {}", key, what);
+        values.push_back(*value);
+    }
+    return values;
+}
+
+}  // namespace
 
 void SetBoolean(std::string_view key, bool value) {
     BoolKey(key).Set(value);
@@ -30,13 +46,7 @@ void SetBoolArray(std::string_view key, const std::vector<bool>& values) {
 }
 
 std::vector<bool> GetBoolArray(std::string_view key) {
-    std::vector<bool> values;
-    for (const std::string& piece : SplitBarList(Prefs::GetString(key))) {
-        const std::optional<bool> value = ParseBool(piece);
-        if (!value) Fail("\"{}\" holds no list of flags", key);
-        values.push_back(*value);
-    }
-    return values;
+    return ReadPieces<bool>(key, ParseBool, "flags");
 }
 
 void SetIntArray(std::string_view key, const std::vector<int>& values) {
@@ -44,9 +54,7 @@ void SetIntArray(std::string_view key, const std::vector<int>& values) {
 }
 
 std::vector<int> GetIntArray(std::string_view key) {
-    const std::optional<std::vector<int>> values = ParseBarList(Prefs::GetString(key));
-    if (!values) Fail("\"{}\" holds no list of numbers", key);
-    return *values;
+    return ReadPieces<int>(key, ParseInt, "numbers");
 }
 
 }  // namespace qm::SDKPlayerPrefs

@@ -14,7 +14,8 @@ bool GetBoolean(std::string_view key, bool fallback = false);
 void SetDateTime(std::string_view key, double timeStamp);
 double GetDateTime(std::string_view key, double fallback);
 
-// Stored as "True|False|" and "3|5|7|". Reading raises on a piece that does not parse.
+// Stored as "True|False|" and "3|5|7|". Reading keeps every piece but the last, so a text that lost its
+// final bar loses its last element, and raises on a piece that does not parse.
 void SetBoolArray(std::string_view key, const std::vector<bool>& values);
 std::vector<bool> GetBoolArray(std::string_view key);
 void SetIntArray(std::string_view key, const std::vector<int>& values);

@@ -17,9 +17,14 @@ int MissingEnergy() {
 
 QM_REGISTER(TopPanel);
 
+// Only the packs that give it start it, so without one of them on record a stamp gives nothing.
 bool HasUnlimitedEnergy() {
-    const TimeKey& start = PlayerPrefsManager::lastTimeUnlimitedEnergy;
-    return start() != TimeKey::kNever && start.SecondsSince() < DataManager::Instance().premiumDeltaSec;
+    using namespace PlayerPrefsManager;
+    const bool hasPack = GetTimeBuyPack(IAPPackName::GeneralPack) != TimeKey::kNever ||
+                         GetTimeBuyPack(IAPPackName::MarshalPack) != TimeKey::kNever;
+    const TimeKey& start = lastTimeUnlimitedEnergy;
+    return hasPack && start() != TimeKey::kNever &&
+           start.SecondsSince() < DataManager::Instance().premiumDeltaSec;
 }
 
 void TopPanel::Describe(Fields& fields) {

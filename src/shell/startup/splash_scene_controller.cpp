@@ -34,8 +34,10 @@ constexpr float kAllButFull = 0.99f;
 constexpr float kBeat = 0.2f;  // Between two steps of the bar, so that each can be seen.
 constexpr size_t kBytesPerKilobyte = 1024;
 
+// Only a stamp that is missing, as after a wipe, makes a new player: one that holds anything else, even text
+// that reads as never, belongs to a game that has run, and wiping it would lose what the player has.
 bool IsFirstRun() {
-    return Saved::firstRun() == TimeKey::kNever;
+    return !Saved::firstRun.Exists();
 }
 
 // A new player flies first, while the remote switch allows it; everyone else goes to the menu.

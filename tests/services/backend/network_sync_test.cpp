@@ -1,7 +1,5 @@
 #include "services/backend/network_sync.h"
 
-#include <cstdlib>
-
 #include "core/events/event_dispatcher.h"
 #include "core/util/time_stamp.h"
 #include "data/data_manager.h"
@@ -17,11 +15,7 @@ using namespace PlayerPrefsManager;
 class DayChangeTest : public PlatformTest {
 protected:
     DayChangeTest() {
-        if (const char* zone = std::getenv("TZ")) formerZone = zone;
-        EndRun();
-        setenv("TZ", "EAST-9", 1);
-        options.startTime = Clock::Parse("2026-03-02 23:59:00");
-        BeginRun();
+        UseTimeZone("EAST-9", Clock::Parse("2026-03-02 23:59:00"));
 
         DataManager::Instance().dailyGifts.resize(7);
         DataManager::Instance().maxFreeTicketWorldBossOneWeek = 3;
@@ -29,14 +23,11 @@ protected:
         RunFrames();
         RegisterListener(EventID::OnNewDay, WholeRun(), [this] { ++newDays; });
     }
-    ~DayChangeTest() override { formerZone ? setenv("TZ", formerZone->c_str(), 1) : unsetenv("TZ"); }
-
     void Pass(double seconds) {
         Clock::Advance(seconds);
         RunFor(2.1);
     }
 
-    std::optional<std::string> formerZone;
     Ref<NetworkSync> sync;
     int newDays = 0;
 };
@@ -100,6 +91,18 @@ TEST_F(DayChangeTest, AWipedStoreGetsItsFirstDayAtOnce) {
     RunFrames();
     EXPECT_EQ(newDays, 1);
     EXPECT_EQ(ticketWorldBoss(), 1);
+}
+
+// A clock that once ran a year ahead, or a copy from one, must not hold the days back until then.
+TEST_F(DayChangeTest, ComesAfterALastLoginThatRanAhead) {
+    for (const double ahead : {365.0 * kSecondsPerDay, 1e35}) {
+        lastLogin.Set(Clock::LocalNow() + ahead * kMillisPerSecond);
+        Pass(kSecondsPerHour);
+        EXPECT_EQ(newDays, 0) << "the login counts as now";
+        Pass(kSecondsPerDay);
+        EXPECT_EQ(newDays, 1);
+        newDays = 0;
+    }
 }
 
 TEST_F(DayChangeTest, TimePlayedReachesOnlineGiftsEvenAtTimeScaleZero) {

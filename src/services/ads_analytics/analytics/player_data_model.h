@@ -12,8 +12,8 @@ namespace qm {
 // snapshot of them, taken when it is first asked for.
 class PlayerDataModel {
 public:
-    static constexpr DoubleKey LTV{"ltv"};
-    static constexpr DoubleKey LTV_AD{"ltv_ad"};
+    static constexpr DoubleKey LTV{"ltv", 0, 0};  // Revenue, which is never below 0.
+    static constexpr DoubleKey LTV_AD{"ltv_ad", 0, 0};
     static constexpr IntKey StageMax{"stage_max"};
     static constexpr IntKey StageCurrent{"stage_current"};
     static constexpr IntKey PlayCountCurrent{"playcount_current"};
