@@ -288,6 +288,21 @@ TEST_F(AdsTest, TheAudienceDocumentHasItsOwnCopy) {
     EXPECT_TRUE(SDKLogsPrefs::AudienceConfig.Exists());
 }
 
+TEST_F(AdsTest, AnAudienceDocumentWithoutPositionsEmptiesTheListAndTheLastEntrySetsTheDelays) {
+    Configure("");
+    const std::string win = R"({"positionId": 4, "interval": 0, "firstDelay": 0, "firstDelayType": 0,
+                                 "rewardVideoInterval": 0, "mediations": {})";
+    AudienceManager::LoadAudienceDataFromServer(true);
+    Answer(200, fmt::format(R"({{"interstitials": [{0}, "intervalInGame": 90}}, {0}}}]}})", win));
+    EXPECT_TRUE(AdsShowCondition::CanShowAds(Win));
+    EXPECT_EQ(AudienceAdsManager::Instance().timeIntervalInGame, 60);
+
+    AudienceManager::LoadAudienceDataFromServer(true);
+    Answer(200, R"({"version": 2})");
+    EXPECT_FALSE(AdsShowCondition::CanShowAds(Win));
+    EXPECT_TRUE(AudienceAdsManager::Instance().loadInterstialDataDone);
+}
+
 TEST_F(AdsTest, AReturnIsMetWithAnAdFromTheThirdOpenOnAndOncePerInterval) {
     SDKDataAssets::Instance().MAXAppOpenAdUnitId = "open";
     Start();
