@@ -82,6 +82,18 @@ TEST_F(HouseAdsTest, AScoreIsPostedOnlyWithPermissionAndRanksAmongFriends) {
     EXPECT_EQ(client.playerScore, 70);
 }
 
+TEST_F(HouseAdsTest, AScoreboardEntryThatCannotBeReadLeavesOutOnlyItself) {
+    LogIn();
+    FBLogin& client = FBLogin::Instance();
+    Social::OverrideNextResult({.body = R"({"data": [{"user": {"id": "2", "name": "Bo"}, "score": "50"},
+        {"user": {"name": "Nobody"}, "score": 90}, {"user": {"id": "1001", "name": "Pilot"}, "score": 70}]})"});
+    client.CallShowLeaderBoardFB();
+    RunFrames(5);
+    EXPECT_THAT(client.lstAllFriend, ElementsAre(FieldsAre("2", "Bo", 50), FieldsAre("1001", "Pilot", 70)));
+    EXPECT_THAT(client.lstPlayerScore, ElementsAre(FieldsAre("Bo", "2", 50, ""), FieldsAre("Pilot", "1001", 70, "")));
+    EXPECT_EQ(client.playerScore, 70);
+}
+
 TEST_F(HouseAdsTest, TheScreenCanBeShared) {
     LogIn();
     Make<OLVFB>()->Run(FBLogin::ShareScreen());
