@@ -10,6 +10,7 @@
 #include "services/backend/remote_config_manager.h"
 #include "services/backend/sdk_initializer.h"
 #include "services/backend/vexmoor_player_prefs.h"
+#include "support/event_log_reader.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -79,6 +80,15 @@ TEST_F(ServicesStartUpTest, ConversionDataCountsOncePerInstallation) {
     SDKInitializer::OnConversionDataSuccess(R"({"media_source": "poster", "adset": null})");
     SDKInitializer::OnConversionDataSuccess(R"({"media_source": "radio"})");
     EXPECT_EQ(VexmoorPlayerPrefs::CampaignSource(), "poster");
+}
+
+TEST_F(ServicesStartUpTest, TheLinkThatOpenedTheGameIsReportedAsItsAttribution) {
+    Settings::Override(R"({"attributionLink": "https://quillmere.test/open?from=poster"})");
+    StartServices();
+    ASSERT_TRUE(RunUntil(&SDKInitializer::isAllSdkInitialized, 5));
+    RunFrames(3);
+    EXPECT_THAT(LoggedEvents("analytics"),
+                testing::Contains(testing::StartsWith(R"(onAppOpenAttribution{"link":"https://quillmere.test/open?from=poster",)")));
 }
 
 TEST(VersionTest, ComparesByNumberAndRefusesOtherTexts) {
