@@ -45,7 +45,7 @@ private:
     Routine CheckAndStart();
     Store::Done WhenStoreAnswers();
     Routine StoreAnswer();
-    void Report(StoreError error);
+    void Report(std::string_view step, StoreError error);
 
     bool checkForUpdateOnStart = false;
     bool startUpdateOnStart = false;

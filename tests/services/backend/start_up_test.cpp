@@ -33,12 +33,16 @@ public:
 class DownloadingStore : public UnreachableStore {
 public:
     void RequestUpdateInfo(Callback<StoreError, const AppUpdateInfo&> done) override {
-        done(StoreError::None, {.allowsFlexible = true});
+        done(StoreError::None, {.allowsFlexible = true, .allowsImmediate = true});
     }
     void StartUpdate(AppUpdateType, Callback<float>, Done done) override { done(download); }
-    void CompleteUpdate(Done) override { ++installs; }
+    void CompleteUpdate(Done done) override {
+        ++installs;
+        if (install) done(*install);
+    }
 
     StoreError download = StoreError::None;
+    std::optional<StoreError> install;
     int installs = 0;
 };
 
@@ -111,22 +115,38 @@ TEST_F(ServicesStartUpTest, AnUpdateThatCannotBeFetchedBlocksTheGameOnlyWhereThe
     EXPECT_EQ(static_cast<UnreachableStore&>(Store::Current()).pagesOpened, 2);
 }
 
-TEST_F(ServicesStartUpTest, AFlexibleUpdateIsInstalledUnlessCancelled) {
+TEST_F(ServicesStartUpTest, EveryUpdateStepIsTriedAndEachFailureReported) {
     Store::Install(std::make_unique<DownloadingStore>());
     auto& store = static_cast<DownloadingStore&>(Store::Current());
     Settings::Override(R"({"remoteConfigUrl": "https://mute.invalid"})");
     Http::Route("https://mute.invalid", std::make_shared<SilentTransport>());
     AnnounceVersion("99.0");
-    for (const StoreError download : {StoreError::None, StoreError::UserCanceled}) {
+    const struct {
+        StoreError download;
+        std::optional<StoreError> install;  // None: the game restarts.
+        std::vector<int> reported;
+    } cases[] = {
+        {StoreError::None, std::nullopt, {}},
+        {StoreError::UserCanceled, std::nullopt, {10}},  // What was downloaded before may still install.
+        {StoreError::UserCanceled, StoreError::NotAvailable, {10, 3}},
+    };
+    for (const auto& [download, install, reported] : cases) {
         store.download = download;
+        store.install = install;
+        store.installs = 0;
         const Ref<Node> node = Spawn(R"({
-            "InAppUpdate": {"startUpdateOnStart": true, "onAppUpdateError": "TurnOnForceUpdate"},
+            "InAppUpdate": {"checkForUpdateOnStart": true, "startUpdateOnStart": true, "onAppUpdateError": "TurnOnForceUpdate"},
             "VexmoorUpdateUI": {},
             "children": {"UpdatePopup": {"active": false, "children": {"UpdateBtn": {"Rect": {}, "Button": {}}}}}
         })");
+        std::vector<int> heard;
+        node->Get<InAppUpdate>()->onAppUpdateError.Connect(WholeRun(), [&](int code) { heard.push_back(code); });
         RunFrames(5);
+        EXPECT_EQ(heard, reported);
         EXPECT_EQ(store.installs, 1);
         EXPECT_EQ(static_cast<bool>(node->GetInChildren<Button>()), download == StoreError::UserCanceled);
+        Destroy(node);
+        RunFrames();
     }
 }
 
