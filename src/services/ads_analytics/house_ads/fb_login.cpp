@@ -185,4 +185,8 @@ void OLVFB::OnCreate() {
     Social::IsInitialized() ? Social::ActivateApp() : Social::Initialize({WholeRun(), &Social::ActivateApp});
 }
 
+void OLVFB::OnStart() {
+    if (!Social::IsInitialized()) Social::Initialize();
+}
+
 }  // namespace qm

@@ -65,6 +65,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnStart() override;
 };
 
 }  // namespace qm
