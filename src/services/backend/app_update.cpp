@@ -169,16 +169,29 @@ Routine InAppUpdate::StartUpdate() {
                    UpdateTypeName(appUpdateOption));
         co_return onAppUpdateError.Emit(0);
     }
-    const auto progress = [this](float fraction) { onAppUpdateRequest.Emit(fraction); };
-    Store::Current().StartUpdate(appUpdateOption, {this, progress}, WhenStoreAnswers());
-    co_await StoreAnswer();
-    if (appUpdateOption == AppUpdateType::Immediate) co_return Report("StartImmediateUpdate", *outcome);
-    if (outcome != StoreError::None) Report("StartFlexibleUpdate", *outcome);
+    if (appUpdateOption == AppUpdateType::Immediate) co_return co_await StartImmediateUpdate();
+    co_await StartFlexibleUpdate();
+    co_await CompleteFlexibleUpdate();
+}
 
-    // A completed update restarts the game, so only a failure comes back here.
+Routine InAppUpdate::StartFlexibleUpdate() {
+    const auto progress = [this](float fraction) { onAppUpdateRequest.Emit(fraction); };
+    Store::Current().StartUpdate(AppUpdateType::Flexible, {this, progress}, WhenStoreAnswers());
+    co_await StoreAnswer();
+    if (outcome != StoreError::None) Report("StartFlexibleUpdate", *outcome);
+}
+
+// A completed update restarts the game, so only a failure comes back here.
+Routine InAppUpdate::CompleteFlexibleUpdate() {
     Store::Current().CompleteUpdate(WhenStoreAnswers());
     co_await StoreAnswer();
     Report("CompleteFlexibleUpdate", *outcome);
+}
+
+Routine InAppUpdate::StartImmediateUpdate() {
+    Store::Current().StartUpdate(AppUpdateType::Immediate, {}, WhenStoreAnswers());
+    co_await StoreAnswer();
+    Report("StartImmediateUpdate", *outcome);
 }
 
 Store::Done InAppUpdate::WhenStoreAnswers() {

@@ -42,6 +42,9 @@ public:
     Signal<float> onAppUpdateRequest;  // The download's progress.
 
 private:
+    Routine StartFlexibleUpdate();
+    Routine CompleteFlexibleUpdate();
+    Routine StartImmediateUpdate();
     Routine CheckAndStart();
     Store::Done WhenStoreAnswers();
     Routine StoreAnswer();

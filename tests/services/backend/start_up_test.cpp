@@ -48,13 +48,32 @@ public:
 
 class ServicesStartUpTest : public GameTest {
 protected:
+    DownloadingStore& StartStore() {
+        Store::Install(std::make_unique<DownloadingStore>());
+        Settings::Override(R"({"remoteConfigUrl": "https://mute.invalid"})");
+        Http::Route("https://mute.invalid", std::make_shared<SilentTransport>());
+        return static_cast<DownloadingStore&>(Store::Current());
+    }
+    // Checks for an update and starts it, hearing each error; a cancelled one shows the store's panel.
+    Ref<Node> SpawnUpdate(std::vector<int>& heard) {
+        const Ref<Node> node = Spawn(R"({
+            "InAppUpdate": {"checkForUpdateOnStart": true, "startUpdateOnStart": true, "onAppUpdateError": "TurnOnForceUpdate"},
+            "VexmoorUpdateUI": {},
+            "children": {"UpdatePopup": {"active": false, "children": {"UpdateBtn": {"Rect": {}, "Button": {}}}}}
+        })");
+        node->Get<InAppUpdate>()->onAppUpdateError.Connect(WholeRun(), [&](int code) { heard.push_back(code); });
+        RunFrames(5);
+        return node;
+    }
     void StartServices() { Instantiate(Resources::Require("services/SDKInitializer")); }
     void LoadAnotherScene() {
         Resources::Define("scenes/Elsewhere", "{}");
         Scenes::LoadNow("Elsewhere");
     }
-    void AnnounceVersion(std::string_view version) {
-        DataFiles::Write("remote_config.json", fmt::format(R"({{"latest_version": "{}"}})", version));
+    // Remote values are read once a run.
+    void AnnounceVersion(std::string_view version, std::string_view type = "Flexible") {
+        DataFiles::Write("remote_config.json",
+                         fmt::format(R"({{"latest_version": "{}", "force_update_type": "{}"}})", version, type));
         RemoteConfigManager::InitializeRemoteConfig();
     }
 };
@@ -116,10 +135,7 @@ TEST_F(ServicesStartUpTest, AnUpdateThatCannotBeFetchedBlocksTheGameOnlyWhereThe
 }
 
 TEST_F(ServicesStartUpTest, EveryUpdateStepIsTriedAndEachFailureReported) {
-    Store::Install(std::make_unique<DownloadingStore>());
-    auto& store = static_cast<DownloadingStore&>(Store::Current());
-    Settings::Override(R"({"remoteConfigUrl": "https://mute.invalid"})");
-    Http::Route("https://mute.invalid", std::make_shared<SilentTransport>());
+    DownloadingStore& store = StartStore();
     AnnounceVersion("99.0");
     const struct {
         StoreError download;
@@ -134,20 +150,24 @@ TEST_F(ServicesStartUpTest, EveryUpdateStepIsTriedAndEachFailureReported) {
         store.download = download;
         store.install = install;
         store.installs = 0;
-        const Ref<Node> node = Spawn(R"({
-            "InAppUpdate": {"checkForUpdateOnStart": true, "startUpdateOnStart": true, "onAppUpdateError": "TurnOnForceUpdate"},
-            "VexmoorUpdateUI": {},
-            "children": {"UpdatePopup": {"active": false, "children": {"UpdateBtn": {"Rect": {}, "Button": {}}}}}
-        })");
         std::vector<int> heard;
-        node->Get<InAppUpdate>()->onAppUpdateError.Connect(WholeRun(), [&](int code) { heard.push_back(code); });
-        RunFrames(5);
+        const Ref<Node> node = SpawnUpdate(heard);
         EXPECT_EQ(heard, reported);
         EXPECT_EQ(store.installs, 1);
         EXPECT_EQ(static_cast<bool>(node->GetInChildren<Button>()), download == StoreError::UserCanceled);
         Destroy(node);
         RunFrames();
     }
+}
+
+TEST_F(ServicesStartUpTest, AnImmediateUpdateThatFailsIsReportedAndNotInstalled) {
+    DownloadingStore& store = StartStore();
+    AnnounceVersion("99.0", "Immediate");
+    store.download = StoreError::UserCanceled;
+    std::vector<int> heard;
+    SpawnUpdate(heard);
+    EXPECT_EQ(heard, std::vector{10});
+    EXPECT_EQ(store.installs, 0);
 }
 
 }  // namespace
