@@ -79,7 +79,11 @@ void MaxInstances::LoadAfter(Slot& slot, double seconds) {
 }
 
 bool MaxInstances::Show(Slot& slot) {
-    if (!IsReady(slot)) return false;
+    if (!IsReady(slot)) {
+        if (slot.format == AdType::interstitial) Log::Info("Inter is Not Ready {}", GetSource());
+        if (slot.format == AdType::rewarded_video) Log::Info("RewadedVideo is Not Ready {}", GetSource());
+        return false;
+    }
     AdNetwork::Current().Show(slot.format, slot.unit);
     return true;
 }
