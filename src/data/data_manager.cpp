@@ -81,6 +81,7 @@ void DataManager::Describe(Fields& fields) {
     fields.Add("gemVideoMaxDaily", gemVideoMaxDaily);
     fields.Add("cardVideoMaxDaily", cardVideoMaxDaily);
     fields.Add("boxVideoMaxDaily", boxVideoMaxDaily);
+    fields.Add("sockVideoMaxDaily", sockVideoMaxDaily);
     fields.Add("goldVideoDeltaTime", goldVideoDeltaTime);
     fields.Add("gemVideoDeltaTime", gemVideoDeltaTime);
     fields.Add("cardVideoDeltaTime", cardVideoDeltaTime);

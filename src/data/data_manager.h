@@ -126,6 +126,7 @@ public:
     int gemVideoMaxDaily = 0;
     int cardVideoMaxDaily = 0;
     int boxVideoMaxDaily = 0;
+    int sockVideoMaxDaily = 0;  // The festival's videos for socks.
     int goldVideoDeltaTime = 0;
     int gemVideoDeltaTime = 0;
     int cardVideoDeltaTime = 0;

@@ -1,8 +1,11 @@
 #include "platform/analytics.h"
 
+#include "engine/assets/fields.h"
+#include "engine/base/ordered_map.h"
 #include "engine/base/run_state.h"
 #include "platform/device.h"
 #include "platform/later.h"
+#include "platform/settings.h"
 
 namespace qm {
 
@@ -22,10 +25,15 @@ void Analytics::SetCrashReportUserId(std::string_view id) {
     EventLog::Append("user_id", "crash_reports", {{"value", id}});
 }
 
-void Attribution::Start(Callback<int> onResponse, Callback<const std::string&> onConversionData) {
+void Attribution::Start(Callback<int> onResponse, Callback<const std::string&> onConversionData,
+                        Callback<const std::string&> onAppOpenAttribution) {
     constexpr int kOk = 200;
     Later({WholeRun(), [onResponse] { onResponse(kOk); }});
     Later({WholeRun(), [onConversionData] { onConversionData(R"({"af_status":"Organic"})"); }});
+    const std::string link = Settings::GetString("attributionLink");
+    if (link.empty()) return;
+    const std::string opened = ToJsonText(OrderedMap<std::string, std::string>{{"link", link}});
+    Later({WholeRun(), [onAppOpenAttribution, opened] { onAppOpenAttribution(opened); }});
 }
 
 std::string Attribution::Id() {

@@ -19,9 +19,11 @@ void SetCrashReportUserId(std::string_view id);
 // Tells which advertisement brought the player.
 namespace qm::Attribution {
 
-// Both answers come in a later frame: the status of the first request, and a JSON object that describes the
-// installation, which here is always organic.
-void Start(Callback<int> onResponse, Callback<const std::string&> onConversionData);
+// The answers come in a later frame: the status of the first request, and JSON objects that describe the
+// installation, which here is always organic, and the link that opened the game, if one did. On the desktop
+// that link is the setting "attributionLink".
+void Start(Callback<int> onResponse, Callback<const std::string&> onConversionData,
+           Callback<const std::string&> onAppOpenAttribution = {});
 // The service's own name for this installation.
 std::string Id();
 void SetCustomerUserId(std::string_view id);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/strings.h"
 #include "platform/url.h"
 
 namespace qm {
@@ -78,10 +79,14 @@ private:
     }
 
     void SetPayload(const HttpRequest& request) {
+        bool typed = false;
         for (const auto& [name, value] : request.headers) {
             // "Name;" is how libcurl spells a header without a value.
             headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+            typed = typed || ToLower(name) == "content-type";
         }
+        // Otherwise libcurl would call every body a form, an empty one too; "Name:" drops its header.
+        if (!typed && request.method != HttpMethod::Get) headers = curl_slist_append(headers, "Content-Type:");
         Set(CURLOPT_HTTPHEADER, headers);
         if (request.method == HttpMethod::Get) return;
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));

@@ -33,6 +33,10 @@ protected:
             response.body = request.method + " " + request.get_header_value("pn") + " " + request.body;
         };
         server.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo);
+        // A body's kind is the caller's to say; the transport adds none of its own.
+        server.Post("/type", [](const httplib::Request& request, httplib::Response& response) {
+            response.body = request.has_header("Content-Type") ? request.get_header_value("Content-Type") : "none";
+        });
         server.Get("/big", [](const auto&, auto& response) { response.body = std::string(100'000, 'x'); });
         server.Get("/stuck", [this](const auto&, auto&) { released.wait(); });
         server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/echo"); });
@@ -66,6 +70,10 @@ TEST_F(HttpNetworkTest, CarriesMethodHeadersAndBodyAndKeepsToItsBounds) {
         {{.url = base + "/echo", .headers = {{"pn", "game"}}}, 201, "GET game "},
         {{.method = HttpMethod::Post, .url = base + "/echo", .body = binary}, 201, "POST  " + binary},
         {{.method = HttpMethod::Put, .url = base + "/echo"}, 201, "PUT  "},
+        {{.method = HttpMethod::Post, .url = base + "/type"}, 200, "none"},
+        {{.method = HttpMethod::Post, .url = base + "/type", .body = "a=1"}, 200, "none"},
+        {{.method = HttpMethod::Post, .url = base + "/type", .headers = {{"Content-Type", "application/json"}}, .body = "{}"},
+         200, "application/json"},
         {{.url = base + "/missing"}, 404, ""},
         {{.url = base + "/moved"}, 201, "GET  "},
         {{.url = base + "/moved", .headers = {{"token", "secret"}}}, 302, ""},

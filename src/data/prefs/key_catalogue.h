@@ -57,6 +57,7 @@ inline constexpr IntKey orangeMedal{"player_orange_medal"};
 inline constexpr IntKey redMedal{"player_red_medal"};
 extern const RuledKey<int> sockPoint;
 inline constexpr FloatKey totalSockXmas{"total_sock_xmas"};
+inline constexpr IntKey sockVideosToday{"watch_video_sock_xmas"};
 extern const RuledKey<int> energy;  // Starts full, and may exceed the cap.
 inline constexpr TimeKey lastEnergyTime{"last_energy_time"};
 inline constexpr IntKey baseMaxEnergy{"player_max_energy"};  // Read it through maxEnergy().

@@ -4,6 +4,7 @@
 #include "core/sound/play_default.h"
 #include "core/util/display_format.h"
 #include "core/util/time_stamp.h"
+#include "data/data_manager.h"
 #include "data/game_data.h"
 #include "data/player_prefs_manager.h"
 #include "engine/base/format.h"
@@ -41,6 +42,7 @@ double ScheduleReshuffle() {
 
 }  // namespace
 
+QM_REGISTER(XmasShowGift);
 QM_REGISTER(ElementRewardXmas);
 QM_REGISTER(ScaleCanvasXmas);
 QM_REGISTER(XmasBoard);
@@ -59,6 +61,17 @@ void ElementRewardXmas::Show(Ref<Giftable> gift, const SpecialEventResource& ent
     txtCoins->SetText(ToFullNumberString(entry.eventPointRequire));
     number->SetText(total == "0" || total == "1" ? "" : "+ " + total);
     card->SetActive(!entry.shipCards.empty());
+}
+
+void XmasShowGift::Describe(Fields& fields) {
+    fields.Add("reward", reward);
+    fields.Add("txtNumber", txtNumber);
+}
+
+void XmasShowGift::ShowGift(Ref<Giftable> gift) {
+    if (reward) reward->SetPicture(gift->Thumbnail());
+    if (txtNumber) txtNumber->SetText(gift->Total());
+    GiftPopup::Open({gift}, {.title = "", .description = ""});
 }
 
 void ScaleCanvasXmas::Describe(Fields& fields) {
@@ -94,6 +107,8 @@ void XmasBoard::Describe(Fields& fields) {
     fields.Require("notEnoughSock", notEnoughSock);
     fields.Require("collectSock", collectSock);
     fields.Require("txtBuySock", txtBuySock);
+    fields.Require("showGift", showGift);
+    fields.Require("sockVideoButton", sockVideoButton);
     fields.Require("socksPerVideo", socksPerVideo);
     fields.Operation("BtnClickReset", &XmasBoard::BtnClickReset);
     fields.Operation("OpenShipSanta", &XmasBoard::OpenShipSanta);
@@ -144,7 +159,7 @@ void XmasBoard::LoadGift() {
 void XmasBoard::Buy(Ref<Giftable> gift, int price) {
     if (!Pay(price)) return;
     GameAnalyticsI::LogXmasAction("buy_item_xmas", price);
-    GiftPopup::Open({gift}, {.description = ""});
+    showGift->ShowGift(gift);
     SetCurrenSock();
 }
 
@@ -166,9 +181,17 @@ void XmasBoard::OpenShipSanta() {
     SetCurrenSock();
 }
 
+bool XmasBoard::HasSockVideoToday() {
+    return Saved::sockVideosToday() < DataManager::Instance().sockVideoMaxDaily;
+}
+
 void XmasBoard::WatchVideoForSocks() {
-    OfferVideo({.position = RewardedPositionType::MainMenuScreen,
-                .rewarded = {this, [this] { BuySock(socksPerVideo); }}});
+    if (!HasSockVideoToday()) return;
+    const auto paid = [this] {
+        Saved::sockVideosToday.Set(std::max(Saved::sockVideosToday(), 0) + 1);
+        BuySock(socksPerVideo);
+    };
+    OfferVideo({.position = RewardedPositionType::MainMenuScreen, .rewarded = {this, paid}});
 }
 
 void XmasBoard::BuySock(int socks) {
@@ -181,6 +204,7 @@ void XmasBoard::BuySock(int socks) {
 
 bool XmasBoard::Pay(int price) {
     if (SpendSocks(price)) return true;
+    sockVideoButton->SetActive(HasSockVideoToday());
     notEnoughSock->Show();
     return false;
 }

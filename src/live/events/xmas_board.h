@@ -40,6 +40,18 @@ private:
     float margin = 0;  // Above and below the rows together, in the board's units.
 };
 
+// Hands over one gift in the shared reward popup, and shows it where the layout gives it a place.
+class XmasShowGift : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowGift(Ref<Giftable> gift);
+
+private:
+    Ref<Image> reward;
+    Ref<Text> txtNumber;
+};
+
 // The seasonal event's screen, where socks are spent: on six gifts, on reshuffling them, and on the plane.
 class XmasBoard : public Component {
 public:
@@ -52,6 +64,8 @@ public:
     void OpenShipSanta();
     void WatchVideoForSocks();
     void BuySock(int socks);
+    // Videos pay socks a limited number of times a day, as the other videos pay their rewards.
+    static bool HasSockVideoToday();
 
 private:
     Routine CountTime();
@@ -77,6 +91,8 @@ private:
     Ref<UIController> notEnoughSock;
     Ref<UIController> collectSock;
     Ref<Text> txtBuySock;
+    Ref<XmasShowGift> showGift;
+    Ref<Node> sockVideoButton;  // Offered while the day has videos left.
     int socksPerVideo = 0;
 
     RoutineHandle countingDown;

@@ -19,9 +19,31 @@ bool IsOutdated() {
     return installed && latest && *installed < *latest;
 }
 
+const char* UpdateTypeName(AppUpdateType type) {
+    return type == AppUpdateType::Immediate ? "Immediate" : "Flexible";
+}
+
+// A member's name in its exact case, or any number; nothing for another text.
+std::optional<int> ParseUpdateType(std::string_view text) {
+    for (const AppUpdateType type : {AppUpdateType::Flexible, AppUpdateType::Immediate}) {
+        if (text == UpdateTypeName(type)) return static_cast<int>(type);
+    }
+    return ParseInt(text);
+}
+
 AppUpdateType RemoteUpdateType() {
-    const std::string type = RemoteConfigManager::appUpdateType();
-    return type == "Immediate" || type == "1" ? AppUpdateType::Immediate : AppUpdateType::Flexible;
+    return ParseUpdateType(RemoteConfigManager::appUpdateType()) == static_cast<int>(AppUpdateType::Immediate)
+               ? AppUpdateType::Immediate
+               : AppUpdateType::Flexible;
+}
+
+const char* StoreErrorName(StoreError error) {
+    switch (error) {
+        case StoreError::None: return "NoError";
+        case StoreError::NotAvailable: return "ApiNotAvailable";
+        case StoreError::UserCanceled: return "UserCanceled";
+    }
+    return "Unknown";
 }
 
 void ShowUpdatePopup() {
@@ -51,7 +73,10 @@ std::optional<Version> ParseVersion(std::string_view text) {
 }
 
 void CheckForAppUpdate() {
-    if (IsOutdated()) AppUpdateHub::CheckAppUpdate(RemoteUpdateType(), {WholeRun(), ShowUpdatePopup});
+    if (!IsOutdated()) return;
+    const AppUpdateType type = RemoteUpdateType();
+    Log::Info("appUpdateType {}", UpdateTypeName(type));
+    AppUpdateHub::CheckAppUpdate(type, {WholeRun(), ShowUpdatePopup});
 }
 
 void AppUpdateHub::CheckAppUpdate(AppUpdateType type, Action onFetchAppUpdateFailed) {
@@ -91,30 +116,82 @@ Routine InAppUpdate::CheckAndStart() {
 }
 
 Routine InAppUpdate::CheckForUpdate() {
-    if (!Store::Current().SupportsUpdates()) co_return;
+    if (!Store::Current().SupportsUpdates()) {
+        Log::Info("[AppUpdate]{}not support AppUpdate", Device::Facts().operatingSystem);
+        co_return;
+    }
     const auto keep = [this, done = WhenStoreAnswers()](StoreError error, const AppUpdateInfo& info) {
         if (error == StoreError::None) appUpdateInfoResult = info;
         done(error);
     };
     Store::Current().RequestUpdateInfo({this, keep});
     co_await StoreAnswer();
-    if (outcome == StoreError::None) onAppUpdateInfo.Emit(*appUpdateInfoResult);
+    if (outcome != StoreError::None) co_return Report("AppUpdateInfo", *outcome);
+    Log::Info("[AppUpdate] AppUpdateInfo \nAvailableVersionCode = {}\nFlexible = {}\nImmediate = {}",
+              appUpdateInfoResult->availableVersionCode, appUpdateInfoResult->allowsFlexible,
+              appUpdateInfoResult->allowsImmediate);
+    onAppUpdateInfo.Emit(*appUpdateInfoResult);
 }
 
+// Each step that the store ends badly is reported, and the steps after it are still tried: the store may
+// have kept what an earlier attempt downloaded.
 Routine InAppUpdate::StartUpdate() {
-    if (!IsOutdated()) co_return;
-    appUpdateOption = RemoteUpdateType();
-    if (!appUpdateInfoResult || !appUpdateInfoResult->Allows(appUpdateOption)) {
-        Report(StoreError::None);
-        co_return;
+    const std::string remoteText = RemoteConfigManager::lastestVersion();
+    const std::optional<Version> remote = ParseVersion(remoteText);
+    if (!remote) co_return Log::Error("[AppUpdate] cant parse remote version");
+    const std::string currentText = Device::AppVersion();
+    const std::optional<Version> current = ParseVersion(currentText);
+    if (!current) co_return Log::Error("[AppUpdate] cant parse current version");
+    if (*remote <= *current) {
+        co_return Log::Info("[AppUpdate] version {} is same or higher, no need update to {}", currentText,
+                            remoteText);
     }
-    const auto progress = [this](float fraction) { onAppUpdateRequest.Emit(fraction); };
-    Store::Current().StartUpdate(appUpdateOption, {this, progress}, WhenStoreAnswers());
-    co_await StoreAnswer();
-    if (appUpdateOption == AppUpdateType::Immediate || outcome != StoreError::None) co_return;
+    Log::Info("[AppUpdate] version {} OLD, need update to {}", currentText, remoteText);
+    if (!appUpdateInfoResult) {
+        Log::Info("[AppUpdate] AppUpdateInfo = ");
+        co_return onAppUpdateError.Emit(0);
+    }
 
+    const std::string typeText = RemoteConfigManager::appUpdateType();
+    const std::optional<int> type = ParseUpdateType(typeText);
+    if (type) {
+        Log::Info("[AppUpdate] RemoteConfigManager.appUpdateType = {}", typeText);
+    } else {
+        Log::Error("[AppUpdate] cant parse appUpdateType, remote {}", typeText);
+    }
+    const int chosen = type.value_or(static_cast<int>(AppUpdateType::Flexible));
+    if (chosen != static_cast<int>(AppUpdateType::Flexible) && chosen != static_cast<int>(AppUpdateType::Immediate))
+        co_return;
+    appUpdateOption = static_cast<AppUpdateType>(chosen);
+
+    if (!appUpdateInfoResult->Allows(appUpdateOption)) {
+        Log::Error("[AppUpdate] StartUpdate \nAppUpdateOption = {}\nIsUpdateTypeAllowed = False",
+                   UpdateTypeName(appUpdateOption));
+        co_return onAppUpdateError.Emit(0);
+    }
+    if (appUpdateOption == AppUpdateType::Immediate) co_return co_await StartImmediateUpdate();
+    co_await StartFlexibleUpdate();
+    co_await CompleteFlexibleUpdate();
+}
+
+Routine InAppUpdate::StartFlexibleUpdate() {
+    const auto progress = [this](float fraction) { onAppUpdateRequest.Emit(fraction); };
+    Store::Current().StartUpdate(AppUpdateType::Flexible, {this, progress}, WhenStoreAnswers());
+    co_await StoreAnswer();
+    if (outcome != StoreError::None) Report("StartFlexibleUpdate", *outcome);
+}
+
+// A completed update restarts the game, so only a failure comes back here.
+Routine InAppUpdate::CompleteFlexibleUpdate() {
     Store::Current().CompleteUpdate(WhenStoreAnswers());
     co_await StoreAnswer();
+    Report("CompleteFlexibleUpdate", *outcome);
+}
+
+Routine InAppUpdate::StartImmediateUpdate() {
+    Store::Current().StartUpdate(AppUpdateType::Immediate, {}, WhenStoreAnswers());
+    co_await StoreAnswer();
+    Report("StartImmediateUpdate", *outcome);
 }
 
 Store::Done InAppUpdate::WhenStoreAnswers() {
@@ -124,11 +201,10 @@ Store::Done InAppUpdate::WhenStoreAnswers() {
 
 Routine InAppUpdate::StoreAnswer() {
     co_await Until([this] { return outcome.has_value(); });
-    if (outcome != StoreError::None) Report(*outcome);
 }
 
-void InAppUpdate::Report(StoreError error) {
-    Log::Error("[AppUpdate] Error = {}", static_cast<int>(error));
+void InAppUpdate::Report(std::string_view step, StoreError error) {
+    Log::Error("[AppUpdate] {} Error = {}", step, StoreErrorName(error));
     onAppUpdateError.Emit(static_cast<int>(error));
 }
 

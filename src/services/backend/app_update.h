@@ -42,10 +42,13 @@ public:
     Signal<float> onAppUpdateRequest;  // The download's progress.
 
 private:
+    Routine StartFlexibleUpdate();
+    Routine CompleteFlexibleUpdate();
+    Routine StartImmediateUpdate();
     Routine CheckAndStart();
     Store::Done WhenStoreAnswers();
     Routine StoreAnswer();
-    void Report(StoreError error);
+    void Report(std::string_view step, StoreError error);
 
     bool checkForUpdateOnStart = false;
     bool startUpdateOnStart = false;

@@ -147,6 +147,7 @@ void NetworkSync::ResetEachDay() {
     ResetDailyQuest();
     hasReset = true;
     videoAdsDailyReward.Set(0);
+    sockVideosToday.Set(0);
     freeRespawnPremium.Set(0);
     ResetEndless();
     ResetWorldBoss();

@@ -97,7 +97,8 @@ Routine SDKInitializer::Init() {
 }
 
 Routine SDKInitializer::StartAttribution() {
-    Attribution::Start({this, [this] { isAFinitialized = true; }}, {this, OnConversionDataSuccess});
+    Attribution::Start({this, [this] { isAFinitialized = true; }}, {this, OnConversionDataSuccess},
+                       {this, OnAppOpenAttribution});
     co_await Until([this] { return isAFinitialized || Time::RealNow() > kAttributionGraceSeconds; });
 }
 

@@ -6,6 +6,7 @@
 #include "services/ads_analytics/ads/ads_controller.h"
 #include "services/ads_analytics/ads/ads_show_condition.h"
 #include "services/ads_analytics/ads/audience_ads_manager.h"
+#include "services/ads_analytics/analytics/game_analytics.h"
 #include "services/ads_analytics/analytics/player_data_model.h"
 #include "services/ads_analytics/analytics/sdk_logs_prefs.h"
 #include "services/ads_analytics/scripted_server_test.h"
@@ -149,6 +150,32 @@ TEST_F(AdsTest, FailedLoadsAreRetriedAfterDoublingWaits) {
     EXPECT_TRUE(Ads().IsRewardedVideoAvailable());
 }
 
+TEST_F(AdsTest, AShowingVideoHoldsBackItsNextLoadAndOnlyVideoAndAppOpenClicksCount) {
+    const auto count = [](std::string_view lead) {
+        return std::ranges::count_if(LoggedEvents("analytics"), [&](const std::string& event) {
+            return event.starts_with(lead) && event.find("rewarded_video") != std::string::npos;
+        });
+    };
+    GameAnalytics::SetFirebaseInitialized(true);
+    Start();
+    AskForVideo();
+    RunFrames(3);
+    const auto requests = count("ads_request{");
+    // A failure that the network reports late schedules a retry, which waits for the video to close.
+    Network().onReport.Emit({AdReport::Kind::LoadFailed, AdType::rewarded_video, "rewarded", "placeholder"});
+    for (const AdType format : {AdType::interstitial, AdType::rewarded_video, AdType::app_open, AdType::banner})
+        Network().onReport.Emit({AdReport::Kind::Clicked, format, "unit", "placeholder"});
+    RunFor(2.5);
+    ASSERT_TRUE(IsCardUp());
+    EXPECT_EQ(count("ads_request{"), requests);
+    EXPECT_THAT(LoggedEvents("analytics"), Contains(StartsWith("ads_click")).Times(2));
+    EXPECT_EQ(count("ads_click{"), 1);
+
+    ASSERT_TRUE(RunUntil([] { return !IsCardUp(); }));
+    EXPECT_THAT(Outcomes(), ElementsAre("paid"));
+    EXPECT_EQ(count("ads_request{"), requests + 1);
+}
+
 TEST_F(AdsTest, TheGateAlwaysLetsTheScreenGoOn) {
     Start();
     const auto goesOnAtOnce = [this] {
@@ -259,6 +286,21 @@ TEST_F(AdsTest, TheAudienceDocumentHasItsOwnCopy) {
     EXPECT_FALSE(AdsShowCondition::CanShowAds(Lose));
     EXPECT_EQ(SDKLogsPrefs::InterConfig(), ConfigWith(""));
     EXPECT_TRUE(SDKLogsPrefs::AudienceConfig.Exists());
+}
+
+TEST_F(AdsTest, AnAudienceDocumentWithoutPositionsEmptiesTheListAndTheLastEntrySetsTheDelays) {
+    Configure("");
+    const std::string win = R"({"positionId": 4, "interval": 0, "firstDelay": 0, "firstDelayType": 0,
+                                 "rewardVideoInterval": 0, "mediations": {})";
+    AudienceManager::LoadAudienceDataFromServer(true);
+    Answer(200, fmt::format(R"({{"interstitials": [{0}, "intervalInGame": 90}}, {0}}}]}})", win));
+    EXPECT_TRUE(AdsShowCondition::CanShowAds(Win));
+    EXPECT_EQ(AudienceAdsManager::Instance().timeIntervalInGame, 60);
+
+    AudienceManager::LoadAudienceDataFromServer(true);
+    Answer(200, R"({"version": 2})");
+    EXPECT_FALSE(AdsShowCondition::CanShowAds(Win));
+    EXPECT_TRUE(AudienceAdsManager::Instance().loadInterstialDataDone);
 }
 
 TEST_F(AdsTest, AReturnIsMetWithAnAdFromTheThirdOpenOnAndOncePerInterval) {

@@ -1,3 +1,8 @@
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
 #include "platform/social.h"
 #include "services/ads_analytics/house_ads/fb_login.h"
 #include "services/ads_analytics/house_ads/house_ad_views.h"
@@ -43,6 +48,27 @@ TEST_F(HouseAdsTest, TheListReportsItsShowingAndItsTapsAndClosesOnBack) {
                                        R"(https://server.test/api/v2/apps/0/ads/click {"adIds":[7]})"));
 }
 
+TEST_F(HouseAdsTest, TheCanvasHasAScreenForEachOrientationAndKeepsTheSocialBarOffAnInterstitial) {
+    Instantiate(Resources::Require("ads/HouseAds"));
+    RunFrames();
+    const Ref<CanvasMoreGame> canvas = Scenes::Find<CanvasMoreGame>(Search::IncludeInactive);
+    ASSERT_TRUE(canvas);
+    const auto shown = [&](std::string_view name) { return canvas->node->Find(name)->IsActive(); };
+
+    OLVData::Current().isPortrait = false;
+    OLVScripts::THIS->ShowMoreGame();
+    EXPECT_EQ(Vec2(canvas->scaleX, canvas->scaleY), Vec2(1280, 800));
+    EXPECT_TRUE(shown("LandscapeList") && shown("SocialBar") && !shown("PortraitList"));
+    canvas->Close();
+
+    OLVData::Current().isPortrait = true;
+    OLVScripts::THIS->ShowMyInterstitial();
+    EXPECT_EQ(Vec2(canvas->scaleX, canvas->scaleY), Vec2(800, 1280));
+    EXPECT_TRUE(shown("Interstitial") && !shown("SocialBar") && !shown("LandscapeList"));
+    OLVScripts::THIS->ShowMoreGame();
+    EXPECT_TRUE(shown("PortraitList") && shown("SocialBar") && !shown("Interstitial"));
+}
+
 TEST_F(HouseAdsTest, AnIconRowRepeatsItsEntries) {
     UseServer(kAddress);
     const char* row = R"({"MoreGameController": {"icons": ["A", "B", "C"]}, "children": {
@@ -82,11 +108,90 @@ TEST_F(HouseAdsTest, AScoreIsPostedOnlyWithPermissionAndRanksAmongFriends) {
     EXPECT_EQ(client.playerScore, 70);
 }
 
+TEST_F(HouseAdsTest, AScoreboardEntryThatCannotBeReadLeavesOutOnlyItself) {
+    LogIn();
+    FBLogin& client = FBLogin::Instance();
+    Social::OverrideNextResult({.body = R"({"data": [{"user": {"id": "2", "name": "Bo"}, "score": "50"},
+        {"user": {"name": "Nobody"}, "score": 90}, {"user": {"id": "1001", "name": "Pilot"}, "score": 70}]})"});
+    client.CallShowLeaderBoardFB();
+    RunFrames(5);
+    EXPECT_THAT(client.lstAllFriend, ElementsAre(FieldsAre("2", "Bo", 50), FieldsAre("1001", "Pilot", 70)));
+    EXPECT_THAT(client.lstPlayerScore, ElementsAre(FieldsAre("Bo", "2", 50, ""), FieldsAre("Pilot", "1001", 70, "")));
+    EXPECT_EQ(client.playerScore, 70);
+}
+
 TEST_F(HouseAdsTest, TheScreenCanBeShared) {
     LogIn();
     Make<OLVFB>()->Run(FBLogin::ShareScreen());
     RunFrames(4);
     EXPECT_THAT(LoggedEvents("social"), testing::Contains(R"(me/photos{"image":"Screenshot.png"})"));
+}
+
+// The cross-promotion server on this machine: it remembers each report as its method, path, headers and body.
+class ReportServer {
+public:
+    ReportServer() {
+        server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            reports.push_back(fmt::format("{} pn={} d={} type={} {}", request.path, request.get_header_value("pn"),
+                                          request.get_header_value("d"),
+                                          request.get_header_value("Content-Type"), request.body));
+            response.body = "{}";
+        });
+        server.set_keep_alive_max_count(1);
+        address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~ReportServer() {
+        server.stop();
+        thread.join();
+    }
+    std::vector<std::string> Reports() {
+        const std::lock_guard lock(mutex);
+        return reports;
+    }
+
+    std::string address;
+
+private:
+    httplib::Server server;
+    std::thread thread;
+    std::mutex mutex;
+    std::vector<std::string> reports;
+};
+
+class HouseAdsServerTest : public GameTest {
+protected:
+    std::vector<std::string> ReportsOnceThereAre(size_t count) {
+        for (int frame = 0; frame < 600 && server.Reports().size() < count; ++frame) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return server.Reports();
+    }
+
+    ReportServer server;
+};
+
+TEST_F(HouseAdsServerTest, TheStartUpSceneStartsTheHouseAdsWhoseReportsReachTheServer) {
+    Settings::Override(fmt::format(R"({{"crossPromotionUrl": "{}"}})", server.address));
+    Scenes::LoadNow("Splash");
+    Play("include steps/to_menu.play");
+    ASSERT_TRUE(OLVScripts::THIS) << "outlives the start-up scene";
+    ASSERT_TRUE(OLVFB::THIS);
+
+    OLVScripts::THIS->ShowMoreGame();
+    Play("tap LoginButton\nwait 0.5");
+    Make<OLV::GameItem>()->OpenURL();
+    const std::string lead = "/api/v2/apps/0/ads/";
+    const std::string headers = " pn=game.quillmere d= type=application/json ";
+    ASSERT_TRUE(Social::Token());
+    EXPECT_THAT(ReportsOnceThereAre(3),
+                UnorderedElementsAre(lead + "impression" + headers + R"({"adIds":[]})",
+                                     lead + "impression" + headers + R"({"fbId":"1001","token":")" +
+                                         Social::Token()->text + R"("})",
+                                     lead + "click" + headers + R"({"adIds":[0]})"));
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace {
 // Reading the document applies it.
 struct AudienceDocument {
     void Read(const Source& root) {
-        AudienceAdsManager::Instance().LoadInterstitialData(root.Member("interstitials"));
+        const std::optional<Source> interstitials =
+            root.Has("interstitials") ? std::optional(root.Member("interstitials")) : std::nullopt;
+        AudienceAdsManager::Instance().LoadInterstitialData(interstitials ? &*interstitials : nullptr);
     }
 };
 
@@ -61,27 +63,37 @@ void AudienceAdsManager::SetTimeNow() {
     }
 }
 
-void AudienceAdsManager::LoadInterstitialData(const Source& interstitials) {
-    const size_t count = interstitials.IsNull() ? 0 : interstitials.ListSize();
+void AudienceAdsManager::LoadInterstitialData(const Source* interstitials) {
     SetTimeNow();
     lastTimeWatchInterstitial = Clock::LocalNow();
     loadedPositions.clear();
+    const size_t count = interstitials == nullptr || interstitials->IsNull() ? 0 : interstitials->ListSize();
+    if (count == 0) {
+        const char* text = interstitials == nullptr ? "" : interstitials->IsNull() ? "null" : "[]";
+        return Log::Info("Check Null {}", text);
+    }
     for (size_t i = 0; i < count; ++i) {
         try {
-            LoadPosition(interstitials.Item(i));
+            LoadPosition(interstitials->Item(i));
         } catch (const Error& error) {
             Log::Warning("skipped an audience entry: {}", error.what());
         }
     }
+    loadInterstialDataDone = true;
 }
 
+// Each value is kept as it is read, so an entry that stops short leaves the ones before in force.
 void AudienceAdsManager::LoadPosition(const Source& entry) {
     const auto position = static_cast<InterstitialPositionType>(entry.Member("positionId").Int());
     timeInterval = entry.Member("interval").Int();
     firstDelay = entry.Member("firstDelay").Int();
     firstDelayType = static_cast<FirstDelayType>(entry.Member("firstDelayType").Int());
+    Log::Info("firstDelayType get from dashboard: {}", ToString(firstDelayType));
     timeReward = entry.Member("rewardVideoInterval").Int();
     if (!entry.Member("mediations").IsObject()) entry.Reject("mediations must be an object");
+    timeIntervalInGame = entry.Has("intervalInGame") ? entry.Member("intervalInGame").Int() : kIntervalInGame;
+    if (std::ranges::count(loadedPositions, position) > 0) return;
+    Log::Info("add position {}", ToString(position));
     loadedPositions.push_back(position);
 }
 

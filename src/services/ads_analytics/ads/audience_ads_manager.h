@@ -14,15 +14,19 @@ public:
     void Describe(Fields& fields) override;
 
     bool CheckShowInterstitial(InterstitialPositionType position) const;
-    // Takes the document's list "interstitials". The delays are those of its last entry.
-    void LoadInterstitialData(const Source& interstitials);
+    // Takes the document's list "interstitials", absent or not. The delays are those of its last entry.
+    void LoadInterstitialData(const Source* interstitials);
     // Starts the delays that have not begun.
     void SetTimeNow();
 
     std::vector<InterstitialPositionType> defaultInterstitialPositons;
+    // Seconds between interstitials within a battle, as the document has them; nothing asks for one there.
+    int timeIntervalInGame = kIntervalInGame;
+    bool loadInterstialDataDone = false;
 
 private:
     static constexpr double kNever = -1;
+    static constexpr int kIntervalInGame = 60;
 
     void LoadPosition(const Source& entry);
     bool HasFirstDelayPassed() const;

@@ -62,7 +62,13 @@ bool MaxInstances::IsReady(const Slot& slot) const {
 }
 
 void MaxInstances::Load(Slot& slot) {
-    if (slot.unit.empty() || slot.loading || IsReady(slot)) return;
+    if (slot.unit.empty()) return;
+    // An app-open ad may be fetched while one shows; the other formats wait for theirs to close.
+    const char* reason = slot.showing && slot.format != AdType::app_open ? "one is showing"
+                         : slot.loading                                   ? "one is loading"
+                         : IsReady(slot)                                  ? "one is ready"
+                                                                          : nullptr;
+    if (reason != nullptr) return Log::Info("no {} ad is loaded while {}", ToString(slot.format), reason);
     slot.loading = true;
     AdNetwork::Current().Load(slot.format, slot.unit);
     GameAnalyticsV2::LogAdsRequest(DescriptionOf(slot.format));
@@ -73,7 +79,11 @@ void MaxInstances::LoadAfter(Slot& slot, double seconds) {
 }
 
 bool MaxInstances::Show(Slot& slot) {
-    if (!IsReady(slot)) return false;
+    if (!IsReady(slot)) {
+        if (slot.format == AdType::interstitial) Log::Info("Inter is Not Ready {}", GetSource());
+        if (slot.format == AdType::rewarded_video) Log::Info("RewadedVideo is Not Ready {}", GetSource());
+        return false;
+    }
     AdNetwork::Current().Show(slot.format, slot.unit);
     return true;
 }
@@ -106,7 +116,9 @@ void MaxInstances::OnReport(const AdReport& report) {
     ad.unitName = report.unit;
     ad.placement = report.placement;
     if (report.kind == Loaded) GameAnalyticsV2::LogAdsLoaded(ad);
-    if (report.kind == Clicked) GameAnalyticsV2::LogAdsClick(ad);
+    // The network reports clicks on the other formats too, but only these two are counted.
+    if (report.kind == Clicked && (report.format == AdType::rewarded_video || report.format == AdType::app_open))
+        GameAnalyticsV2::LogAdsClick(ad);
     if (report.kind == RevenuePaid) GameAnalyticsV2::LogAdsImpression(ad, report.revenue, countryCode, "USD");
     if (report.kind == LoadFailed || report.kind == DisplayFailed)
         Log::Info("the {} ad failed with error {}", ToString(report.format), report.errorCode);
@@ -125,7 +137,11 @@ void MaxInstances::OnSlotReport(Slot& slot, const AdReport& report) {
         if (slot.format == AdType::app_open) openAdHasLoaded = true;
     }
     if (report.kind == Rewarded) gotRewarded = true;
-    if (report.kind == Hidden || report.kind == DisplayFailed) OnEnded(slot, report.kind == Hidden);
+    if (report.kind == Displayed) slot.showing = true;
+    if (report.kind == Hidden || report.kind == DisplayFailed) {
+        slot.showing = false;
+        OnEnded(slot, report.kind == Hidden);
+    }
 }
 
 void MaxInstances::OnEnded(Slot& slot, bool wasShown) {

@@ -36,6 +36,7 @@ private:
         AdType format;
         std::string unit = {};
         bool loading = false;
+        bool showing = false;
         int failures = 0;  // Of loads, in a row.
     };
     using BannerUnits = OrderedMap<BannerAnchor, std::string>;

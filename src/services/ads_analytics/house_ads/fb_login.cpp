@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/render/screenshot.h"
 #include "platform/settings.h"
 #include "platform/social.h"
@@ -30,17 +32,31 @@ struct ScoreEntry {
     Profile user;
     int score = 0;
 
-    void Describe(Fields& fields) {
-        fields.Require("user", user);
-        fields.Add("score", score);
+    void Read(const Source& source) {
+        user.Read(source.Member("user"));
+        if (!source.Has("score")) return;
+        const Source value = source.Member("score");
+        score = value.IsNumber() ? value.Int() : ParseInt(value.Text()).value_or(0);
     }
 };
 
+// The answer's "data" list, read an entry at a time: an entry that cannot be read leaves out only itself.
 template <class Entry>
 struct Page {
     std::vector<Entry> data;
 
-    void Describe(Fields& fields) { fields.Add("data", data); }
+    void Read(const Source& root) {
+        if (!root.Has("data")) return;
+        const Source list = root.Member("data");
+        for (size_t i = 0; i < list.ListSize(); ++i) {
+            try {
+                list.Item(i).Into(data.emplace_back());
+            } catch (const Error& error) {
+                data.pop_back();
+                Log::Info("left out an entry of a social answer: {}", error.what());
+            }
+        }
+    }
 };
 
 void LogFailure(const Social::Result& result) {
@@ -58,8 +74,12 @@ std::optional<Record> Parse(const Social::Result& result) {
 
 void FBLogin::PromptForFBLogin(Action done) {
     const auto onResult = [this, done](const Social::Result& result) {
+        Log::Info("LoginCallback");
         if (Social::IsLoggedIn()) {
-            fbUserID = Social::Token()->userId;
+            const Social::AccessToken& token = *Social::Token();
+            Log::Info("Logged in with ID: {}\nGranted Permissions: {}", token.userId, Join(token.permissions, ","));
+            fbUserID = token.userId;
+            Log::Info("Login was successful!");
             GetPlayerInfor();
             GetFriends();
             ReportLogin();
@@ -119,12 +139,16 @@ void FBLogin::CallShowLeaderBoardFB() {
 void FBLogin::OnScores(const Social::Result& result) {
     const std::optional<Page<ScoreEntry>> scores = Parse<Page<ScoreEntry>>(result);
     if (!scores) return;
-    lstPlayerScore.clear();
+    lstAllFriend.clear();
     for (const auto& [user, score] : scores->data) {
-        const bool isMe = Social::IsLoggedIn() && user.id == Social::Token()->userId;
-        if (isMe) playerScore = score;
-        const std::string* picture = isMe ? &playerImageUrl : dicFBID.Find(user.id);
-        lstPlayerScore.push_back({user.name, user.id, score, picture ? *picture : ""});
+        lstAllFriend.push_back({user.id, user.name, score});
+        if (Social::IsLoggedIn() && user.id == Social::Token()->userId) playerScore = score;
+    }
+    lstPlayerScore.clear();
+    for (const FBFriend& person : lstAllFriend) {
+        const bool isMe = Social::IsLoggedIn() && person.fbID == Social::Token()->userId;
+        const std::string* picture = isMe ? &playerImageUrl : dicFBID.Find(person.fbID);
+        lstPlayerScore.push_back({person.fbName, person.fbID, person.fbScore, picture ? *picture : ""});
     }
 }
 
@@ -159,6 +183,10 @@ void OLVFB::Describe(Fields& fields) {
 void OLVFB::OnCreate() {
     ClaimOrDestroy(THIS, this);
     Social::IsInitialized() ? Social::ActivateApp() : Social::Initialize({WholeRun(), &Social::ActivateApp});
+}
+
+void OLVFB::OnStart() {
+    if (!Social::IsInitialized()) Social::Initialize();
 }
 
 }  // namespace qm

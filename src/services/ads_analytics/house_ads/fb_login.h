@@ -16,6 +16,12 @@ struct Result;
 // that binds the player's account to the backend is FacebookHelper's.
 class FBLogin : public SingletonObject<FBLogin> {
 public:
+    // A player on the scoreboard, as the network lists them.
+    struct FBFriend {
+        std::string fbID;
+        std::string fbName;
+        int fbScore = 0;
+    };
     struct FriendHightScore {
         std::string name;
         std::string id;
@@ -40,6 +46,7 @@ public:
     std::string fbUserID;
     std::string playerImageUrl;
     int playerScore = 0;
+    std::vector<FBFriend> lstAllFriend;  // In the scoreboard's order.
     std::vector<FriendHightScore> lstPlayerScore;
 
 private:
@@ -58,6 +65,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnStart() override;
 };
 
 }  // namespace qm

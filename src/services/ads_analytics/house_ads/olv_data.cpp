@@ -36,7 +36,8 @@ bool OLVData::HasImageCache() {
 
 void OLVData::Post(std::string_view path, std::string_view json, Body body) const {
     const std::string server = Settings::GetString("crossPromotionUrl");
-    if (!Url::IsWeb(server) || (body == Body::Secret && !ToLower(server).starts_with("https://"))) return;
+    const bool guarded = ToLower(server).starts_with("https://") || Url::IsLoopback(server);
+    if (!Url::IsWeb(server) || (body == Body::Secret && !guarded)) return;
     Http::Send({.method = HttpMethod::Post,
                 .url = fmt::format("{}/api/v2/apps/{}", server, path),
                 .headers = {{"pn", GamePackage}, {"d", deviceID}, {"Content-Type", "application/json"}},

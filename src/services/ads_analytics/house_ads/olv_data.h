@@ -26,7 +26,7 @@ struct OLVData {
     static bool HasImageCache();
 
     // Posts JSON to a path under the server's "/api/v2/apps/", and only logs the outcome. Without a server
-    // nothing is sent, and a body that holds a secret goes over https only.
+    // nothing is sent, and a body that holds a secret goes over https only, or to this machine.
     enum class Body { Plain, Secret };
     void Post(std::string_view path, std::string_view json, Body body = Body::Plain) const;
     void ReportAds(std::string_view path, const std::vector<int>& adIds) const;

@@ -2,12 +2,19 @@
 
 #include "engine/input/input.h"
 #include "engine/prelude.h"
+#include "engine/render/screen.h"
 #include "platform/device.h"
 #include "platform/social.h"
 #include "services/ads_analytics/house_ads/fb_login.h"
 #include "services/ads_analytics/single_instance.h"
 
 namespace qm {
+namespace {
+
+constexpr float kPortraitWidth = 800;
+constexpr float kPortraitHeight = 1280;
+
+}  // namespace
 
 QM_REGISTER(CanvasMoreGame);
 QM_REGISTER(OLVScripts);
@@ -17,8 +24,17 @@ void CanvasMoreGame::Describe(Fields& fields) {
     fields.Require("interstitial", interstitial);
     fields.Require("portraitList", portraitList);
     fields.Require("landscapeList", landscapeList);
+    fields.Require("socialBar", socialBar);
     fields.Operation("CloseMoreGame", &CanvasMoreGame::Close);
     fields.Operation("CloseInterstitial", &CanvasMoreGame::Close);
+}
+
+void CanvasMoreGame::OnEnable() {
+    const bool isPortrait = OLVData::Current().isPortrait;
+    scaleX = isPortrait ? kPortraitWidth : kPortraitHeight;
+    scaleY = isPortrait ? kPortraitHeight : kPortraitWidth;
+    const float fit = std::min(Screen::kReferenceSize.x / scaleX, Screen::kReferenceSize.y / scaleY);
+    for (const Ref<Node> panel : {interstitial, portraitList, landscapeList, socialBar}) panel->SetLocalScale(fit);
 }
 
 void CanvasMoreGame::OnUpdate() {
@@ -27,10 +43,13 @@ void CanvasMoreGame::OnUpdate() {
 
 void CanvasMoreGame::ShowMoreGame() {
     ShowOnly(OLVData::Current().isPortrait ? portraitList : landscapeList);
+    // Shown again after an interstitial hid it, or its buttons would be gone for the run.
+    socialBar->SetActive(true);
 }
 
 void CanvasMoreGame::ShowInterstitial() {
     ShowOnly(interstitial);
+    socialBar->SetActive(false);
 }
 
 void CanvasMoreGame::Close() {
@@ -53,6 +72,7 @@ void OLVScripts::Describe(Fields& fields) {
     fields.Operation("ReConnect", &OLVScripts::ReConnect);
     fields.Operation("FbLogin", [] { FBLogin::Instance().PromptForFBLogin(); });
     fields.Operation("FbLogout", [] { Social::LogOut(); });
+    fields.Operation("FbInviteFriend", [] {});  // The network's own invitations are not offered.
     fields.Operation("FbShareNewFeed", [] { FBLogin::ShareFeedFB(); });
     fields.Operation("ShareScreen", [this] { Run(FBLogin::ShareScreen()); });
 }

@@ -7,15 +7,21 @@
 
 namespace qm {
 
-// The canvas of the house ads. It shows one of its panels at a time, and closes on the back key.
+// The canvas of the house ads. It shows one of its panels at a time, and closes on the back key. Its panels are
+// laid out for a screen of their own, 800 by 1280 in portrait and 1280 by 800 in landscape, and scaled to fit.
+// It lasts the run with the panels' front, OLVScripts.
 class CanvasMoreGame : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnEnable() override;
     void OnUpdate() override;
 
     void ShowMoreGame();
     void ShowInterstitial();
     void Close();
+
+    float scaleX = 0;
+    float scaleY = 0;
 
 private:
     void ShowOnly(Ref<Node> panel);
@@ -23,6 +29,7 @@ private:
     Ref<Node> interstitial;
     Ref<Node> portraitList;
     Ref<Node> landscapeList;
+    Ref<Node> socialBar;  // Beside the lists, not over an interstitial.
 };
 
 // The front of the house ads: it opens their panels, and leads their buttons to the social network. The first
