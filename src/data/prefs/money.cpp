@@ -12,11 +12,11 @@
 namespace qm::PlayerPrefsManager {
 namespace {
 
-constexpr IntKey kGold{"player_gold"};
-constexpr IntKey kDiamond{"player_diamond"};
-constexpr IntKey kSocks{"player_xmas_event_cur"};
-constexpr IntKey kEnergy{"energy"};
-constexpr IntKey kEnergyRecharge{"player_energy_recharge", 0, EventID::OnPlayerEnergyChanged};
+constexpr IntKey kGold{"player_gold", 0, kCount};
+constexpr IntKey kDiamond{"player_diamond", 0, kCount};
+constexpr IntKey kSocks{"player_xmas_event_cur", 0, kCount};
+constexpr IntKey kEnergy{"energy", 0, kCount};
+constexpr IntKey kEnergyRecharge{"player_energy_recharge", 0, kCount, EventID::OnPlayerEnergyChanged};
 constexpr BoolKey kPremium{"is_premium"};
 // Keeps the very first change, the starting gold, from making a sound or planning a reminder.
 constexpr IntKey kHasHadMoney{"FIRST RUN"};
