@@ -17,6 +17,8 @@ inline constexpr StampRule kEndOfWeek{StampRule::Unreadable::Never, 8.0 * 24 * 6
 // What play can produce, for the keys whose readers count with them or index tables by them.
 inline constexpr IntRange kCount = IntRange::AtLeast(0);
 inline constexpr IntRange kFlag{0, 1};
+// A flag or state that grants something: what is neither 0 nor 1 grants nothing.
+inline constexpr IntRange kGrant = kFlag.OrDefault();
 inline constexpr IntRange kDifficulty{0, kDifficultyCount - 1};
 inline constexpr IntRange kLevel{0, ContentLimits::LastLevel};
 inline constexpr IntRange kPlane = IntRange(0, ContentLimits::LastPlane).OrDefault();
@@ -124,7 +126,7 @@ inline constexpr IntKey luckyPointGachaRow{"lucky_point", 0, kCount};
 inline constexpr IntKey luckyPointMaxGachaRow{"lucky_point_max", 0, kCount};
 extern const RuledKey<int> gachaRowVideo;  // A gain restarts the refill.
 inline constexpr TimeKey lastGachaRowWatchTime{"last_gacha_row_video_time"};
-inline constexpr IntKey gachaRowOpenVideo{"gacha_row_open_video", 1, kFlag};
+inline constexpr IntKey gachaRowOpenVideo{"gacha_row_open_video", 1, kGrant};
 inline constexpr IntListKey gachaRowSuperPrizeItem{"gacha_row_super_prize_item", 6, kFlag};
 inline constexpr IntListKey cardShopValue{"card_shop_daily", 6, kFlag};
 inline constexpr TimeKey lastTimeBuyCardShop{"last_time_buy_card_shop"};
@@ -138,12 +140,12 @@ inline constexpr BoolKey starRankDailyGift{"star_rank_daily_gift", true};
 // Endless mode.
 inline constexpr BoolKey extraMember{"endless_extra_member"};
 extern const RuledKey<bool> startFromHighScore;  // Deleted when read.
-inline constexpr IntListKey selectedPlaneIndexes{"endless_selected_plane_indexes", 0, kPlane};
+inline constexpr IntListKey selectedPlaneIndexes{"endless_selected_plane_indexes", 0, kPlaneOrNone};
 inline constexpr DoubleKey endlessScore{"endless_score", 0, 0};
 inline constexpr DoubleKey endlessScoreHighestWave{"endless_score_highest_wave", 0, 0};
 inline constexpr IntKey endlessHighestPhase{"endless_highest_wave", 1, IntRange::AtLeast(1)};
 inline constexpr IntKey endlessHighestWave{"endless_highest_small_wave", 0, kCount};
-inline constexpr IntListKey endlessSkill{"endless_skill", 3, kFlag};
+inline constexpr IntListKey endlessSkill{"endless_skill", 3, kGrant};
 inline constexpr IntKey endlessHighestPoint{"endless_highest_point", 0, kCount};
 inline constexpr IntKey endlessDone{"endless_done", 0, kCount};
 inline constexpr BoolKey endlessDoneFirst{"endless_done_first"};
@@ -246,7 +248,7 @@ inline constexpr BoolKey playerScoreUpdated{"player_score_updated"};
 
 // Keys that carry the index of a plane, a pet, a level or a difficulty, or the name of an offer.
 inline constexpr IndexedKey<IntKey> planeLevel{"plane_level_"};
-inline constexpr IndexedKey<IntKey> planeState{"plane_state_", 0, kFlag};
+inline constexpr IndexedKey<IntKey> planeState{"plane_state_", 0, kGrant};
 inline constexpr IndexedKey<BoolKey> planeUnlockSkill{"plane_unlock_skill_"};
 inline constexpr IndexedKey<IntKey> planeUniqueCards{"plane_unique_", 0, kCount};
 inline constexpr IndexedKey<IntKey> planeEvolveTier{"plane_evolve_tier_", -1, IntRange::AtLeast(-1)};
@@ -254,14 +256,14 @@ inline constexpr IndexedKey<IntKey> planeSkillIndex{"skill_index", 0, IntRange(0
 inline constexpr IndexedKey<IntListKey> planeEquipment{"plane_equip_"};
 inline constexpr IndexedKey<IntListKey> planeSubWeapons{"plane_sub_weapon_"};
 inline constexpr IndexedKey<IntKey> petLevel{"pet_level_"};
-inline constexpr IndexedKey<IntKey> petState{"pet_state_", 0, kFlag};
+inline constexpr IndexedKey<IntKey> petState{"pet_state_", 0, kGrant};
 inline constexpr IndexedKey<IntListKey> levelHighScores{"level_highscore_", kDifficultyCount, kCount};
 inline constexpr IndexedKey<IntKey> levelStars{"level_star_", 0, IntRange(0, kDifficultyCount * kMissionsPerDifficulty)};
 inline constexpr IndexedKey<TextKey> levelMissions{"level_mission_passed_"};
 inline constexpr IndexedKey<IntListKey> levelLoseCounts{"level_diff_lose_count_", kDifficultyCount, kCount};
 inline constexpr IndexedKey<IntKey> maxLevelOfDifficulty{"player_max_level_difficult", 0, kCount};
 inline constexpr IndexedKey<IntKey> failsOfLevel{"player_fail_level_difficult", 0, kCount};
-inline constexpr IndexedKey<IntKey> mapBossCleared{"clear_map_boss_", 0, kFlag};
+inline constexpr IndexedKey<IntKey> mapBossCleared{"clear_map_boss_", 0, kGrant};
 // The video rows' cooldowns, and the start of each 30-day pack, which counts only with the pack's count.
 inline constexpr IndexedKey<TimeKey> videoTime{"last_time_watch_video_"};
 inline constexpr IndexedKey<IntKey> videoCount{"watch_times_video_", 0, kCount};
