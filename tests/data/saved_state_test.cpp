@@ -237,7 +237,7 @@ TEST_F(SavedStateTest, ADebitThatWouldTakeABalanceBelowZeroIsRefusedAndChangesNo
 
     EXPECT_TRUE(SubtractMoney(Gold, 30));
     EXPECT_EQ(gold(), 0);
-    EXPECT_TRUE(SubtractMoney(Card, 5));  // No balance is kept for cards here.
+    EXPECT_TRUE(SubtractMoney(Card, 5));     // No balance is kept for cards here.
     EXPECT_TRUE(SubtractMoney(Energy, -2));  // A negative debit is a gain, as the energy refill makes.
     EXPECT_EQ(energy(), 5);
 }

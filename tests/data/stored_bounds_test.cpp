@@ -9,8 +9,8 @@ namespace qm {
 namespace {
 
 using namespace PlayerPrefsManager;
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using testing::SizeIs;
 
 // What a damaged file or a cloud copy may hold under a key: any kind, any value.
@@ -79,7 +79,8 @@ TEST_F(StoredBoundsTest, HostileIntsReadAsTheNearestValueThatPlayCanProduce) {
         {"player_diamond", -1, gems, 0},
         {"energy", kIntMin, fuel, 0},
         {"player_energy_recharge", kIntMin, bonus, 0},
-        {"player_max_energy", kIntMin, cap, 1},
+        {"player_max_energy", kIntMin, cap, data.maxEnergy},
+        {"player_max_energy", kIntMax, cap, data.maxEnergy},
         {"player_max_energy", kNaN, cap, data.maxEnergy},  // Not an int: the database's cap.
         {"player_red_medal", kIntMin, medals, 0},
         {"player_ticket", -1, tickets, 0},

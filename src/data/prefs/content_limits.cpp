@@ -24,6 +24,10 @@ int LastDailyQuest() {
     return Count(DataManager::Instance().dailyQuests) - 1;
 }
 
+int BaseMaxEnergy() {
+    return DataManager::Instance().maxEnergy;
+}
+
 int OnlineGiftCount() {
     return Count(DataManager::Instance().onlineGifts);
 }

@@ -11,5 +11,7 @@ int LastLevel();
 int LevelCount();
 int LastDailyQuest();
 int OnlineGiftCount();
+// The base of the energy cap, which the first read stores once.
+int BaseMaxEnergy();
 
 }  // namespace qm::ContentLimits

@@ -41,11 +41,11 @@ inline constexpr IntKey selectedLevel{"selected_level", 0, kLevel};
 inline constexpr IntKey selectedLevelDifficulty{"selected_level_difficulty", 0, kDifficulty};
 // The level whose panel the hangar leads back to; -1 is none.
 inline constexpr IntKey viewLevelIndex{"view_level_index", 0,
-                                         IntRange(-1, ContentLimits::LastLevel).OrDefault()};
+                                       IntRange(-1, ContentLimits::LastLevel).OrDefault()};
 inline constexpr IntKey previousLevel{"previous_level", 0, kCount};
 inline constexpr IntKey previousDifficulty{"previous_difficult", 0, kDifficulty};
 inline constexpr IntKey playerMaxLevel{"player_max_level", 0,
-                                         IntRange(0, ContentLimits::LevelCount)};  // The highest open level.
+                                       IntRange(0, ContentLimits::LevelCount)};  // The highest open level.
 inline constexpr BoolKey unlockNewLevel{"unlock_new_level"};
 extern const RuledKey<int> viewedLevel;  // Deleted when read; `playerMaxLevel` when missing.
 inline constexpr IntKey loseContinuous{"lose_continuous", 0, kCount};
@@ -73,8 +73,10 @@ inline constexpr FloatKey totalSockXmas{"total_sock_xmas"};
 inline constexpr IntKey sockVideosToday{"watch_video_sock_xmas"};
 extern const RuledKey<int> energy;  // Starts full, and may exceed the cap.
 inline constexpr TimeKey lastEnergyTime{"last_energy_time"};
-inline constexpr IntKey baseMaxEnergy{"player_max_energy", 0, IntRange::AtLeast(1)};  // Read it through maxEnergy().
-extern const RuledKey<int> playerEnergyRecharge;             // A bonus on the energy cap, never below 0.
+// Read it through maxEnergy(). Play stores only the database's value.
+inline constexpr IntKey baseMaxEnergy{"player_max_energy", 0,
+                                      IntRange::Exactly(ContentLimits::BaseMaxEnergy)};
+extern const RuledKey<int> playerEnergyRecharge;  // A bonus on the energy cap, never below 0.
 inline constexpr IntKey playerEnergyLimitBuyCount{"player_energy_limit_buy", 0, kCount};
 inline constexpr IntKey energyRechargeCount{"energy_recharge_count", 0, kCount};
 // Counts only while a pack that gives it is on record.
@@ -104,12 +106,16 @@ inline constexpr IntKey viewedSubWeapon{"viewed_sub_weapon"};
 inline constexpr BoolKey warningCombineItem{"warning_combine_item"};
 
 // Pre-battle items.
-inline constexpr IntKey playerPreItemAmmo{"player_preitem_ammo", 0, kCount, EventID::OnPlayerPreItemAmmoChanged};
+inline constexpr IntKey playerPreItemAmmo{"player_preitem_ammo", 0, kCount,
+                                          EventID::OnPlayerPreItemAmmoChanged};
 inline constexpr IntKey playerPreItemHealth{"player_preitem_health", 0, kCount,
                                             EventID::OnPlayerPreItemHealthChanged};
-inline constexpr IntKey playerPreItemSkill{"player_preitem_skill", 0, kCount, EventID::OnPlayerPreItemSkillChanged};
-inline constexpr IntKey playerPreItemGold{"player_preitem_gold", 0, kCount, EventID::OnPlayerPreItemGoldChanged};
-inline constexpr IntKey playerPreItemDrop{"player_preitem_drop", 0, kCount, EventID::OnPlayerPreItemDropChanged};
+inline constexpr IntKey playerPreItemSkill{"player_preitem_skill", 0, kCount,
+                                           EventID::OnPlayerPreItemSkillChanged};
+inline constexpr IntKey playerPreItemGold{"player_preitem_gold", 0, kCount,
+                                          EventID::OnPlayerPreItemGoldChanged};
+inline constexpr IntKey playerPreItemDrop{"player_preitem_drop", 0, kCount,
+                                          EventID::OnPlayerPreItemDropChanged};
 inline constexpr IntKey appliedPreItemSupport{"applied_preitem_support", 0, kCount};
 inline constexpr IntKey appliedPreItemAmmo{"applied_preitem_ammo", 0, kCount};
 inline constexpr IntKey appliedPreItemHealth{"applied_preitem_health", 0, kCount};
@@ -172,7 +178,7 @@ inline constexpr BoolKey notifyWorldBoss{"notify_world_boss_open", true};
 extern const RuledKey<double> onlineTime;  // Milliseconds; never more than the day has had since `lastLogin`.
 extern const RuledKey<std::vector<int>> receivedOnlineReward;  // Padded to `maxOnlineReward`.
 inline constexpr IntKey maxOnlineReward{"player_max_online_reward", 0,
-                                          IntRange(0, ContentLimits::OnlineGiftCount)};
+                                        IntRange(0, ContentLimits::OnlineGiftCount)};
 inline constexpr IntKey loginDay{"login_day", 1, IntRange::AtLeast(1)};
 inline constexpr TimeKey lastLogin{"last_login"};
 inline constexpr IntKey receivedLoginReward{"revceived_login_reward", 0, kCount,
@@ -258,7 +264,8 @@ inline constexpr IndexedKey<IntListKey> planeSubWeapons{"plane_sub_weapon_"};
 inline constexpr IndexedKey<IntKey> petLevel{"pet_level_"};
 inline constexpr IndexedKey<IntKey> petState{"pet_state_", 0, kGrant};
 inline constexpr IndexedKey<IntListKey> levelHighScores{"level_highscore_", kDifficultyCount, kCount};
-inline constexpr IndexedKey<IntKey> levelStars{"level_star_", 0, IntRange(0, kDifficultyCount * kMissionsPerDifficulty)};
+inline constexpr IndexedKey<IntKey> levelStars{"level_star_", 0,
+                                               IntRange(0, kDifficultyCount* kMissionsPerDifficulty)};
 inline constexpr IndexedKey<TextKey> levelMissions{"level_mission_passed_"};
 inline constexpr IndexedKey<IntListKey> levelLoseCounts{"level_diff_lose_count_", kDifficultyCount, kCount};
 inline constexpr IndexedKey<IntKey> maxLevelOfDifficulty{"player_max_level_difficult", 0, kCount};

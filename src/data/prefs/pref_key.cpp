@@ -73,12 +73,12 @@ void PrefKey::Announce() const {
 }
 
 int IntRange::High() const {
-    return std::max(low, highest ? highest() : high);
+    return std::max(Low(), highest ? highest() : high);
 }
 
 int IntRange::Repair(int value, int fallback) const {
     if (Holds(value)) return value;
-    return outsideIsDefault ? fallback : std::clamp(value, low, High());
+    return outsideIsDefault ? fallback : std::clamp(value, Low(), High());
 }
 
 int IntKey::operator()() const {

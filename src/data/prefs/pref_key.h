@@ -41,8 +41,10 @@ public:
     constexpr IntRange() = default;
     constexpr IntRange(int low, int high) : low(low), high(high) {}
     constexpr IntRange(int low, Limit highest) : low(low), highest(highest) {}
+    constexpr IntRange(Limit lowest, Limit highest) : lowest(lowest), highest(highest) {}
 
     static constexpr IntRange AtLeast(int low) { return {low, kIntMax}; }
+    static constexpr IntRange Exactly(Limit value) { return {value, value}; }
     // Outside the range the key reads its default instead of the nearest value.
     constexpr IntRange OrDefault() const {
         IntRange range = *this;
@@ -50,16 +52,17 @@ public:
         return range;
     }
 
-    int Low() const { return low; }
+    int Low() const { return lowest ? lowest() : low; }
     // Never below the lowest value, even for an empty table.
     int High() const;
-    bool Holds(int value) const { return value >= low && value <= High(); }
+    bool Holds(int value) const { return value >= Low() && value <= High(); }
     int Repair(int value, int fallback) const;
     bool ReadsDefaultOutside() const { return outsideIsDefault; }
 
 private:
     int low = kIntMin;
     int high = kIntMax;
+    Limit lowest = nullptr;
     Limit highest = nullptr;
     bool outsideIsDefault = false;
 };
