@@ -58,6 +58,7 @@ TEST_F(StoredBoundsTest, HostileIntsReadAsTheNearestValueThatPlayCanProduce) {
     const auto gifts = [] { return maxOnlineReward(); };
     const auto tutorial = [] { return tutorialProgress(); };
     const auto state = [] { return static_cast<int>(petDataList().at(0).state); };
+    const auto pack = [] { return CurrentSpecialPackId(); };
     const Case cases[] = {
         {"selected_level_difficulty", 7, difficulty, 2},
         {"selected_level_difficulty", -1, difficulty, 0},
@@ -92,6 +93,7 @@ TEST_F(StoredBoundsTest, HostileIntsReadAsTheNearestValueThatPlayCanProduce) {
         {"player_max_online_reward", kIntMax, gifts, Count(data.onlineGifts)},
         {"tutorial_progress", kIntMin, tutorial, 0},
         {"pet_state_0", 5, state, 0},  // Not a pet that the player owns.
+        {"current_special_pack_id", 99, pack, -1},
     };
     for (const Case& test : cases) {
         Prefs::DeleteAll();

@@ -24,6 +24,10 @@ int LastDailyQuest() {
     return Count(DataManager::Instance().dailyQuests) - 1;
 }
 
+int LastSpecialPack() {
+    return Count(DataManager::Instance().specialIAPPacks) - 1;
+}
+
 int BaseMaxEnergy() {
     return DataManager::Instance().maxEnergy;
 }

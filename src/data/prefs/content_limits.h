@@ -10,6 +10,7 @@ int LastLevel();
 // A level one past the last is the top of the campaign once every level is open.
 int LevelCount();
 int LastDailyQuest();
+int LastSpecialPack();
 int OnlineGiftCount();
 // The base of the energy cap, which the first read stores once.
 int BaseMaxEnergy();

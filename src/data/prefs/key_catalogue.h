@@ -217,7 +217,8 @@ inline constexpr BoolKey airBornePackAlreadyBuy{"airborn_pack_already_buy"};
 inline constexpr BoolKey generalPackAlreadyBuy{"general_pack_already_buy"};
 inline constexpr BoolKey marshalPackAlreadyBuy{"marshal_pack_already_buy"};
 inline constexpr BoolKey xmasPack2Rare{"xmas_pack2_rare"};
-inline constexpr IntKey CurrentSpecialPackId{"current_special_pack_id", -1};
+inline constexpr IntKey CurrentSpecialPackId{"current_special_pack_id", -1,
+                                             IntRange(-1, ContentLimits::LastSpecialPack).OrDefault()};
 extern const RuledKey<bool> isPremium;  // Lapses by itself; raises the energy cap while it lasts.
 inline constexpr TimeKey lastBuyPremiumTime{"vide_free_premium_last_time", kStartsAPeriod};
 inline constexpr TimeKey lastBuyPremiumTimeServer{"player_premium_last_time_server", kStartsAPeriod};
