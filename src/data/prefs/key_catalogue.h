@@ -17,7 +17,7 @@ inline constexpr StampRule kEndOfWeek{StampRule::Unreadable::Never, 8.0 * 24 * 6
 // What play can produce, for the keys whose readers count with them or index tables by them.
 inline constexpr IntRange kCount = IntRange::AtLeast(0);
 inline constexpr IntRange kFlag{0, 1};
-// A flag or state that grants something: what is neither 0 nor 1 grants nothing.
+// A flag or state that grants something, and is 0 when missing: what is neither 0 nor 1 grants nothing.
 inline constexpr IntRange kGrant = kFlag.OrDefault();
 inline constexpr IntRange kDifficulty{0, kDifficultyCount - 1};
 inline constexpr IntRange kLevel{0, ContentLimits::LastLevel};
@@ -132,7 +132,7 @@ inline constexpr IntKey luckyPointGachaRow{"lucky_point", 0, kCount};
 inline constexpr IntKey luckyPointMaxGachaRow{"lucky_point_max", 0, kCount};
 extern const RuledKey<int> gachaRowVideo;  // A gain restarts the refill.
 inline constexpr TimeKey lastGachaRowWatchTime{"last_gacha_row_video_time"};
-inline constexpr IntKey gachaRowOpenVideo{"gacha_row_open_video", 1, kGrant};
+inline constexpr IntKey gachaRowOpenVideo{"gacha_row_open_video", 1, kFlag};
 inline constexpr IntListKey gachaRowSuperPrizeItem{"gacha_row_super_prize_item", 6, kFlag};
 inline constexpr IntListKey cardShopValue{"card_shop_daily", 6, kFlag};
 inline constexpr TimeKey lastTimeBuyCardShop{"last_time_buy_card_shop"};
