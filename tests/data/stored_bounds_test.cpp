@@ -89,7 +89,7 @@ TEST_F(StoredBoundsTest, HostileIntsReadAsTheNearestValueThatPlayCanProduce) {
         {"plane_unique_1", kIntMin, cards, 0},
         {"player_received_win_gift", -1, winGifts, 0},
         {"level_star_0", 99, stars, 9},
-        {"view_level_index", kIntMax, viewed, -1},
+        {"view_level_index", kIntMax, viewed, 0},
         {"player_max_online_reward", kIntMax, gifts, Count(data.onlineGifts)},
         {"tutorial_progress", kIntMin, tutorial, 0},
         {"pet_state_0", 5, state, 0},  // Not a pet that the player owns.
