@@ -63,5 +63,7 @@ QM_ENUM(DailyQuestCounter, DailyKilledEnemy, DailyKilledBoss, DailyCollectedGold
 
 inline constexpr int kDifficultyCount = 3;
 inline constexpr int kMissionsPerDifficulty = 3;
+// The last of a plane's skill tiers.
+inline constexpr int kMaxPlaneTier = 4;
 
 }  // namespace qm

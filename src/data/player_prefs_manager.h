@@ -43,12 +43,13 @@ bool isEscape();
 
 // ---- Money and energy
 
-// Changes a balance by value x multiply; a multiply below 1 counts as spending. Nothing is checked: the
-// caller makes sure that the player can pay. Cards and stones have keys of their own, and are ignored.
-void AddMoney(GameCurrencyType type, int value, int multiply = 1);
-void AddMoney(GameCurrency delta, int multiply = 1);
-void SubtractMoney(GameCurrencyType type, int value);
-void SubtractMoney(GameCurrency delta);
+// Changes a balance by value x multiply; a multiply below 1 counts as spending. The caller asks the wallet
+// first whether the player can pay; a debit that would still take the balance below 0 changes nothing and
+// answers false. Cards and stones have keys of their own, and are ignored.
+bool AddMoney(GameCurrencyType type, int value, int multiply = 1);
+bool AddMoney(GameCurrency delta, int multiply = 1);
+bool SubtractMoney(GameCurrencyType type, int value);
+bool SubtractMoney(GameCurrency delta);
 int GetMoneyWithType(GameCurrencyType type);
 
 // The level up to which energy regenerates.

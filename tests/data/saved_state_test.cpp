@@ -222,6 +222,26 @@ TEST_F(SavedStateTest, MoneyKeepsItsCountersAndNeverOverflows) {
     EXPECT_EQ(gold(), kIntMax);
 }
 
+TEST_F(SavedStateTest, ADebitThatWouldTakeABalanceBelowZeroIsRefusedAndChangesNothing) {
+    AddMoney(Gold, 30);
+    AddMoney(Energy, 3 - energy());
+    EXPECT_FALSE(SubtractMoney(Gold, 31));
+    EXPECT_FALSE(AddMoney(Gold, -10, 4));
+    EXPECT_FALSE(AddMoney(Energy, 4, -1));
+    AddMoney(Diamond, kIntMax);
+    EXPECT_FALSE(AddMoney(Diamond, kIntMin));
+    EXPECT_EQ(diamond(), kIntMax);
+    EXPECT_EQ(gold(), 30);
+    EXPECT_EQ(energy(), 3);
+    EXPECT_EQ(GetIntValue("SpentGold"), 0);
+
+    EXPECT_TRUE(SubtractMoney(Gold, 30));
+    EXPECT_EQ(gold(), 0);
+    EXPECT_TRUE(SubtractMoney(Card, 5));     // No balance is kept for cards here.
+    EXPECT_TRUE(SubtractMoney(Energy, -2));  // A negative debit is a gain, as the energy refill makes.
+    EXPECT_EQ(energy(), 5);
+}
+
 TEST_F(SavedStateTest, EnergyRestartsItsIntervalUnlessItStaysOverTheCap) {
     const auto& planned = WatchNotifications(NotificationType::FullEnergy);
     AddMoney(Energy, 5);

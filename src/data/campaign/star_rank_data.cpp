@@ -26,7 +26,7 @@ void StarRankData::Describe(Fields& fields) {
 }
 
 bool StarRankData::NewStarRank() const {
-    const int next = PlayerPrefsManager::starRank() + 1;
+    const int next = SaturatingAdd(PlayerPrefsManager::starRank(), 1);
     if (next >= Count(starRank) || PlayerPrefsManager::PlayerTotalStar() < starRank.at(next).startStar)
         return false;
     DataSignals::Instance().starRankReached.Emit(next);

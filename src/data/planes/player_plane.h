@@ -13,7 +13,6 @@ namespace qm {
 
 class PlaneGrowth;
 
-inline constexpr int kMaxPlaneTier = 4;
 // The number of level rows up to the end of each tier.
 inline constexpr std::array<int, kMaxPlaneTier + 1> kTierLevelCaps{20, 60, 100, 140, 180};
 

@@ -47,8 +47,7 @@ void GrowTo(std::vector<PlayerLevelData>& levels, int count) {
 std::vector<PlayerLevelData>& Levels() {
     return RunState<LevelCache>().Get([] {
         std::vector<PlayerLevelData> levels;
-        // The stored count may come from a damaged file or a cloud copy; no more levels can have results.
-        GrowTo(levels, std::min(playerMaxLevel(), Count(DataManager::Instance().gameLevels)));
+        GrowTo(levels, playerMaxLevel());
         return levels;
     });
 }

@@ -13,7 +13,7 @@
 namespace qm::PlayerPrefsManager {
 namespace {
 
-constexpr IntKey kSelectedAirplane{"selected_airplane", 0, EventID::OnPlayerPlaneChanged};
+constexpr IntKey kSelectedAirplane{"selected_airplane", 0, kPlane, EventID::OnPlayerPlaneChanged};
 constexpr int kNeverEvolved = -1;
 // The special pack that sells the Destroyer.
 constexpr int kDestroyerPackId = 15;
@@ -61,12 +61,6 @@ void WithdrawOffersOf(GiftPlaneType plane) {
     }
 }
 
-// A copy made by a later version, or a damaged file, may name a plane that this one lacks.
-int SelectedAirplane() {
-    const int plane = kSelectedAirplane();
-    return plane >= 0 && plane < Count(DataManager::Instance().playerPlanes) ? plane : 0;
-}
-
 template <RewardBoxType type>
 constexpr RuledKey<int> BoxOpener() {
     return {PrefKey(""), [] { return 0; },
@@ -78,7 +72,7 @@ constexpr RuledKey<int> BoxOpener() {
 
 }  // namespace
 
-constexpr RuledKey<int> selectedAirplane{kSelectedAirplane, SelectedAirplane,
+constexpr RuledKey<int> selectedAirplane{kSelectedAirplane, [] { return kSelectedAirplane(); },
                                          [](int plane) { kSelectedAirplane.Set(plane); }};
 
 const std::vector<PlaneSpec>& playerPlaneDataList() {
@@ -116,7 +110,8 @@ void SetLevelEvolve(int plane, int value) {
 }
 
 int GetIndexSkill(int plane) {
-    if (!planeSkillIndex[plane].Exists()) UpdatedataIndexSkill(plane, Planes().at(plane).currentLevel);
+    // A tier that play cannot have stored is worked out again, as for a plane that never had one.
+    if (!planeSkillIndex[plane].HoldsValue()) UpdatedataIndexSkill(plane, Planes().at(plane).currentLevel);
     return planeSkillIndex(plane);
 }
 

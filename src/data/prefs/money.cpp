@@ -1,5 +1,7 @@
 // The balances, the energy cap, and the premium status that raises it.
 
+#include <cstdint>
+
 #include "core/events/event_dispatcher.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/time_stamp.h"
@@ -7,16 +9,17 @@
 #include "data/data_signals.h"
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
+#include "engine/base/log.h"
 #include "platform/clock.h"
 
 namespace qm::PlayerPrefsManager {
 namespace {
 
-constexpr IntKey kGold{"player_gold"};
-constexpr IntKey kDiamond{"player_diamond"};
-constexpr IntKey kSocks{"player_xmas_event_cur"};
-constexpr IntKey kEnergy{"energy"};
-constexpr IntKey kEnergyRecharge{"player_energy_recharge", 0, EventID::OnPlayerEnergyChanged};
+constexpr IntKey kGold{"player_gold", 0, kCount};
+constexpr IntKey kDiamond{"player_diamond", 0, kCount};
+constexpr IntKey kSocks{"player_xmas_event_cur", 0, kCount};
+constexpr IntKey kEnergy{"energy", 0, kCount};
+constexpr IntKey kEnergyRecharge{"player_energy_recharge", 0, kCount, EventID::OnPlayerEnergyChanged};
 constexpr BoolKey kPremium{"is_premium"};
 // Keeps the very first change, the starting gold, from making a sound or planning a reminder.
 constexpr IntKey kHasHadMoney{"FIRST RUN"};
@@ -103,6 +106,20 @@ bool CanAffordNextLevel() {
     return next < Count(levels) && gold() > levels.at(next).price.value;
 }
 
+// The kinds whose balance AddMoney keeps; it ignores the others.
+bool HoldsBalance(GameCurrencyType type) {
+    switch (type) {
+        case GameCurrencyType::Gold:
+        case GameCurrencyType::Diamond:
+        case GameCurrencyType::PurpleMedal:
+        case GameCurrencyType::OrangeMedal:
+        case GameCurrencyType::RedMedal:
+        case GameCurrencyType::Energy:
+        case GameCurrencyType::Sock: return true;
+        default: return false;
+    }
+}
+
 double SecondsToReminder() {
     const double now = Clock::LocalNow();
     const double toTomorrows = DeltaSecondToNextDayinTime(now, kReminderHour, kReminderMinute);
@@ -119,8 +136,13 @@ constexpr RuledKey<int> playerEnergyRecharge{kEnergyRecharge, [] { return kEnerg
                                              [](int bonus) { kEnergyRecharge.Set(std::max(bonus, 0)); }};
 constexpr RuledKey<bool> isPremium{kPremium, IsPremium, SetPremium};
 
-void AddMoney(GameCurrencyType type, int value, int multiply) {
+bool AddMoney(GameCurrencyType type, int value, int multiply) {
     const int amount = SaturatingMultiply(value, multiply);
+    if (amount < 0 && HoldsBalance(type) && int64_t{GetMoneyWithType(type)} + amount < 0) {
+        Log::Warning("Refused to take {} {} from a balance of {}", -int64_t{amount}, ToString(type),
+                     GetMoneyWithType(type));
+        return false;
+    }
     const bool isGain = multiply >= 1;
     const bool isFirstChange = kHasHadMoney() == 0;
     switch (type) {
@@ -151,18 +173,19 @@ void AddMoney(GameCurrencyType type, int value, int multiply) {
         default: break;
     }
     kHasHadMoney.Set(1);
+    return true;
 }
 
-void AddMoney(GameCurrency delta, int multiply) {
-    AddMoney(delta.type, delta.value, multiply);
+bool AddMoney(GameCurrency delta, int multiply) {
+    return AddMoney(delta.type, delta.value, multiply);
 }
 
-void SubtractMoney(GameCurrencyType type, int value) {
-    AddMoney(type, value, -1);
+bool SubtractMoney(GameCurrencyType type, int value) {
+    return AddMoney(type, value, -1);
 }
 
-void SubtractMoney(GameCurrency delta) {
-    AddMoney(delta, -1);
+bool SubtractMoney(GameCurrency delta) {
+    return AddMoney(delta, -1);
 }
 
 int GetMoneyWithType(GameCurrencyType type) {

@@ -72,13 +72,26 @@ void PrefKey::Announce() const {
     if (changed != EventID::None) PostEvent(changed);
 }
 
+int IntRange::High() const {
+    return std::max(Low(), highest ? highest() : high);
+}
+
+int IntRange::Repair(int value, int fallback) const {
+    if (Holds(value)) return value;
+    return outsideIsDefault ? fallback : std::clamp(value, Low(), High());
+}
+
 int IntKey::operator()() const {
-    return Prefs::GetInt(name(), fallback);
+    return range.Repair(Prefs::GetInt(name(), fallback), fallback);
+}
+
+bool IntKey::HoldsValue() const {
+    return Prefs::KindOf(name()) == Prefs::Kind::Int && range.Holds(Prefs::GetInt(name()));
 }
 
 int IntKey::GetOrStore(int initial) const {
     if (!Exists()) Prefs::SetInt(name(), initial);
-    return Prefs::GetInt(name(), initial);
+    return range.Repair(Prefs::GetInt(name(), initial), initial);
 }
 
 void IntKey::Set(int value) const {
@@ -100,7 +113,8 @@ void BoolKey::Set(bool value) const {
 }
 
 float FloatKey::operator()() const {
-    return Prefs::GetFloat(name(), fallback);
+    const float value = Prefs::GetFloat(name(), fallback);
+    return std::isfinite(value) ? value : fallback;
 }
 
 void FloatKey::Set(float value) const {
@@ -184,7 +198,14 @@ std::vector<int> IntListKey::operator()() const {
     const std::vector<int> fallback(zeros, 0);
     const std::string fallbackText = FormatBarList(fallback);
     if (!Exists()) Prefs::SetString(name(), fallbackText);
-    return ParseBarList(Prefs::GetString(name(), fallbackText)).value_or(fallback);
+    std::vector<int> values = ParseBarList(Prefs::GetString(name(), fallbackText)).value_or(fallback);
+    const bool isFixed = zeros > 0;
+    if (isFixed) values.resize(zeros, 0);
+    if (!isFixed && elements.ReadsDefaultOutside()) {
+        std::erase_if(values, [&](int value) { return !elements.Holds(value); });
+    }
+    for (int& value : values) value = elements.Repair(value, 0);
+    return values;
 }
 
 void IntListKey::Set(const std::vector<int>& values) const {

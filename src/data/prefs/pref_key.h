@@ -30,12 +30,53 @@ private:
     EventID changed;
 };
 
+// The values of a stored int that play can produce. What comes from a damaged file, a cloud copy or a later
+// version may lie anywhere; it reads as the nearest value within, or, where the nearest would claim what
+// the player never had (a pet beyond the table is not the last pet), as the key's default.
+class IntRange {
+public:
+    // A limit that depends on content, such as the index of the last plane of the database.
+    using Limit = int (*)();
+
+    constexpr IntRange() = default;
+    constexpr IntRange(int low, int high) : low(low), high(high) {}
+    constexpr IntRange(int low, Limit highest) : low(low), highest(highest) {}
+    constexpr IntRange(Limit lowest, Limit highest) : lowest(lowest), highest(highest) {}
+
+    static constexpr IntRange AtLeast(int low) { return {low, kIntMax}; }
+    static constexpr IntRange Exactly(Limit value) { return {value, value}; }
+    // Outside the range the key reads its default instead of the nearest value.
+    constexpr IntRange OrDefault() const {
+        IntRange range = *this;
+        range.outsideIsDefault = true;
+        return range;
+    }
+
+    int Low() const { return lowest ? lowest() : low; }
+    // Never below the lowest value, even for an empty table.
+    int High() const;
+    bool Holds(int value) const { return value >= Low() && value <= High(); }
+    int Repair(int value, int fallback) const;
+    bool ReadsDefaultOutside() const { return outsideIsDefault; }
+
+private:
+    int low = kIntMin;
+    int high = kIntMax;
+    Limit lowest = nullptr;
+    Limit highest = nullptr;
+    bool outsideIsDefault = false;
+};
+
 class IntKey : public PrefKey {
 public:
     constexpr explicit IntKey(std::string_view name, int fallback = 0, EventID changed = EventID::None)
         : PrefKey(name, changed), fallback(fallback) {}
+    constexpr IntKey(std::string_view name, int fallback, IntRange range, EventID changed = EventID::None)
+        : PrefKey(name, changed), fallback(fallback), range(range) {}
 
     int operator()() const;
+    // Whether the key holds an int within its range, rather than nothing or what play cannot store.
+    bool HoldsValue() const;
     // Stores `initial` first if the key is missing.
     int GetOrStore(int initial) const;
     void Set(int value) const;
@@ -44,6 +85,7 @@ public:
 
 private:
     int fallback;
+    IntRange range;
 };
 
 // Stored as 1 or 0; only 1 reads as true.
@@ -159,11 +201,16 @@ public:
     void Set(std::string_view value) const;
 };
 
-// Stored as "1|0|5|". Reading a missing key stores its default, `zeros` zeros.
+// Stored as "1|0|5|". Reading a missing key stores its default, `zeros` zeros. A list with zeros has that
+// length: a stored list that is shorter reads padded with zeros, one that is longer reads cut. Elements
+// outside their range read as the nearest value within; where the range reads its default outside, they
+// read as 0 in a list of fixed length, and are left out of any other.
 class IntListKey : public PrefKey {
 public:
     constexpr explicit IntListKey(std::string_view name, int zeros = 0, EventID changed = EventID::None)
         : PrefKey(name, changed), zeros(zeros) {}
+    constexpr IntListKey(std::string_view name, int zeros, IntRange elements, EventID changed = EventID::None)
+        : PrefKey(name, changed), zeros(zeros), elements(elements) {}
 
     std::vector<int> operator()() const;
     void Set(const std::vector<int>& values) const;
@@ -175,6 +222,7 @@ public:
 
 private:
     int zeros;
+    IntRange elements;
 };
 
 // Stored as "a|b|". Reading a missing key stores the empty list.
@@ -220,10 +268,14 @@ class IndexedKey {
 public:
     constexpr explicit IndexedKey(std::string_view prefix, int fallback = 0)
         : prefix(prefix), fallback(fallback) {}
+    constexpr IndexedKey(std::string_view prefix, int fallback, IntRange range)
+        : prefix(prefix), fallback(fallback), range(range) {}
 
     ComposedKey<Key> operator[](std::string_view suffix) const {
         std::string text = std::string(prefix).append(suffix);
-        if constexpr (std::is_constructible_v<Key, std::string_view, int>) {
+        if constexpr (std::is_constructible_v<Key, std::string_view, int, IntRange>) {
+            return ComposedKey<Key>(std::move(text), fallback, range);
+        } else if constexpr (std::is_constructible_v<Key, std::string_view, int>) {
             return ComposedKey<Key>(std::move(text), fallback);
         } else {
             return ComposedKey<Key>(std::move(text));
@@ -236,6 +288,7 @@ public:
 private:
     std::string_view prefix;
     int fallback;
+    IntRange range;
 };
 
 // The stored forms of lists. A parser answers nothing when any element is malformed.

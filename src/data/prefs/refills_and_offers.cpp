@@ -11,12 +11,12 @@
 namespace qm::PlayerPrefsManager {
 namespace {
 
-constexpr IntKey kGachaRefresh{"gacha_refresh"};
-constexpr IntKey kGachaRowVideo{"gacha_row_video"};
-constexpr IntKey kFreeGiftVideo{"vide_free_menu_refresh"};
-constexpr IntKey kTicketBossVideo{"ticket_boss_video"};
+constexpr IntKey kGachaRefresh{"gacha_refresh", 0, kCount};
+constexpr IntKey kGachaRowVideo{"gacha_row_video", 0, kCount};
+constexpr IntKey kFreeGiftVideo{"vide_free_menu_refresh", 0, kCount};
+constexpr IntKey kTicketBossVideo{"ticket_boss_video", 0, kCount};
 constexpr DoubleKey kOnlineTime{"player_online_time", 0, 0};
-constexpr IntListKey kOnlineRewards{"player_received_online_reward", 0,
+constexpr IntListKey kOnlineRewards{"player_received_online_reward", 0, kFlag,
                                     EventID::OnPlayerOnlineRewardReceived};
 
 int GachaRefresh() {

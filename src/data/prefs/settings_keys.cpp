@@ -11,8 +11,9 @@ namespace {
 constexpr BoolKey kDisableMusic{"settings_disable_music"};
 constexpr BoolKey kDisableSound{"settings_disable_sound"};
 constexpr FloatKey kMapSpeed{"map_speed", 1};
-constexpr IntKey kQuickViewScreen{"quick_view_screen"};
-constexpr IntKey kViewedLevel{"viewed_level"};
+constexpr IntKey kQuickViewScreen{"quick_view_screen", 0,
+                                  IntRange(0, static_cast<int>(QuickViewScreen::XmasScreen)).OrDefault()};
+constexpr IntKey kViewedLevel{"viewed_level", 0, IntRange(0, ContentLimits::LevelCount)};
 constexpr BoolKey kStartFromHighScore{"endless_start_from_highscore"};
 
 void SetDisableMusic(bool disable) {

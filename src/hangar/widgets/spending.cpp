@@ -25,9 +25,10 @@ void IfAffordable(GameCurrency price, Ref<SceneController> scene, Action purchas
     PlayerWallet::RequestBalance(price.type, price.value, scene, {scene, onAnswer}, isPlaneScreen);
 }
 
-void Spend(GameCurrency price, std::string_view item, CategorizeName category) {
-    PlayerPrefsManager::SubtractMoney(price);
+bool Spend(GameCurrency price, std::string_view item, CategorizeName category) {
+    if (!PlayerPrefsManager::SubtractMoney(price)) return false;
     GameAnalyticsI::LogSpendVirtualCurrency(price.type, item, price.value, 0, category);
+    return true;
 }
 
 }  // namespace qm

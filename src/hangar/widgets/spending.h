@@ -21,7 +21,7 @@ void IfAffordable(GameCurrency price, Action purchase, bool isPlaneScreen = fals
 // The same in a scene that need not be the menu.
 void IfAffordable(GameCurrency price, Ref<SceneController> scene, Action purchase,
                   bool isPlaneScreen = false);
-// Debits the price and records what it went to.
-void Spend(GameCurrency price, std::string_view item, CategorizeName category);
+// Debits the price and records what it went to. False, with nothing debited, if the player cannot pay.
+bool Spend(GameCurrency price, std::string_view item, CategorizeName category);
 
 }  // namespace qm

@@ -265,7 +265,7 @@ void TutorialManager::OnEndTutorial() {
     if (current) current->onClick.Disconnect(this, &TutorialManager::OnEndTutorial);
     current = nullptr;
 
-    const int reached = Saved::tutorialProgress() + 1;
+    const int reached = SaturatingAdd(Saved::tutorialProgress(), 1);
     const TutorialAdvance advance = AdvanceTutorial(reached, Saved::selectedLevel(), Saved::tutorialUpgradeCount());
     Saved::tutorialProgress.Set(advance.stored);
     RestoreButtons();
