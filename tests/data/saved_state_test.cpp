@@ -134,6 +134,22 @@ TEST_F(SavedStateTest, AnInventoryKeepsTheEntriesThatItCannotUse) {
     EXPECT_EQ(Prefs::GetString("player_sub_weapon"), R"({"devices":[{"Key":8,"Value":{"grade":9}}]})");
 }
 
+// A store that counts its keys to the end of the numbers still finds a free key, rather than looking for one
+// for ever, and writes over nothing.
+TEST_F(SavedStateTest, AnInventoryWhoseNextKeyIsTheLastNumberStillTakesADevice) {
+    constexpr int kLast = std::numeric_limits<int>::max();
+    Prefs::SetString("player_equipment",
+                     fmt::format(R"({{"devices":{{"0":{{"id":3}},"{}":{{"id":4}}}}}})", kLast));
+    playerEquipmentMaxIndex.Set(kLast);
+    AddEquipment(
+        {PlaneDeviceSpec::Make(1, 0, DeviceGrade::Common), PlaneDeviceSpec::Make(2, 0, DeviceGrade::Common)});
+    EXPECT_EQ(playerEquipmentDict().size(), 4u);
+    EXPECT_EQ(playerEquipmentDict().at(kLast)->id, 4);
+    EXPECT_EQ(playerEquipmentDict().at(0)->id, 3);
+    EXPECT_EQ(playerEquipmentDict().at(1)->id, 1);
+    EXPECT_EQ(playerEquipmentDict().at(2)->id, 2);
+}
+
 // A write that the disk did not finish leaves the text cut short. The whole entries before the cut are still
 // the player's, the text itself is kept for a rescue, and no later change of a device writes over either.
 TEST_F(SavedStateTest, ADamagedInventoryKeepsWhatReadsAndSetsTheTextAside) {

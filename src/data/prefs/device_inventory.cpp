@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <tuple>
 
 #include "core/events/event_dispatcher.h"
@@ -107,10 +108,11 @@ void DeviceInventory::Add(const std::vector<std::shared_ptr<PlaneDeviceSpec>>& a
     std::vector<int> keys = nextKey() > 0 ? order() : std::vector<int>();
     for (const auto& device : added) {
         KeepInLevelTable(type, *device);
-        // A damaged store may count fewer keys than the inventory holds; a device is never written over.
-        while (Cache().contains(nextKey())) nextKey.Add(1);
-        const int key = nextKey();
-        nextKey.Add(1);
+        // A damaged store may count fewer keys than the inventory holds, or up to the last number, where the
+        // count starts again from 0: a device is never written over, and there is always a key free.
+        int key = nextKey();
+        while (Cache().contains(key)) key = key == std::numeric_limits<int>::max() ? 0 : key + 1;
+        nextKey.Set(SaturatingAdd(key, 1));
         Cache()[key] = device;
         unseen.AddUnique(key);
         InsertInOrder(keys, key);
