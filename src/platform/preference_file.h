@@ -51,8 +51,8 @@ public:
     // True when no commit has ever reached the file, as when the first start was killed before its first frame
     // ended: SQLite makes the file on opening, while the table comes with the first commit.
     bool IsBlank();
-    // All of the changes or, once this object is gone, none. A live file raises Busy at once, rather than
-    // wait, while another connection writes.
+    // All of the changes or, once this object is gone, none. A live file raises Busy at once, rather
+    // than wait, while another connection writes.
     void Apply(const PrefChanges& changes);
     // The pages in the write-ahead log after the last commit of a live file.
     int logPages() const { return pagesInLog; }

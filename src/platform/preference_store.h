@@ -16,8 +16,9 @@ namespace qm {
 // The store behind `Prefs::`: values in memory, mirrored to prefs.db one transaction at a time.
 // A clean start takes a backup; a damaged file is moved aside and a copy of the backup takes its place.
 //
-// A frame's commit goes to the file's write-ahead log, which the system holds for it; no frame syncs the disk.
-// Folding the log into the file, which syncs it, is left to a thread of the store's own, once the log is long.
+// A frame's commit goes to the file's write-ahead log, which the system holds for it; no frame syncs the
+// disk. Folding the log into the file, which syncs it, is left to a thread of the store's own, once the log
+// is long.
 class PreferenceStore {
 public:
     // An empty folder keeps everything in memory. Raises when the disk will not let a file be read: playing

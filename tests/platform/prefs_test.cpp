@@ -41,7 +41,8 @@ private:
     rlimit usual{};
 };
 
-// While this lives, files that SQLite opens go through a layer that notes which threads sync them to the disk.
+// While this lives, files that SQLite opens go through a layer that notes which threads sync them to the
+// disk.
 class SyncWatch {
 public:
     SyncWatch() : system(sqlite3_vfs_find(nullptr)), layer(*system) {
@@ -87,7 +88,9 @@ private:
             sqlite3_io_methods m{};
             m.iVersion = 3;
             m.xClose = [](sqlite3_file* f) { return Base(f)->xClose(Real(f)); };
-            m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Base(f)->xRead(Real(f), b, n, o); };
+            m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+                return Base(f)->xRead(Real(f), b, n, o);
+            };
             m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
                 return Base(f)->xWrite(Real(f), b, n, o);
             };
@@ -103,18 +106,30 @@ private:
             m.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return Base(f)->xFileSize(Real(f), n); };
             m.xLock = [](sqlite3_file* f, int l) { return Base(f)->xLock(Real(f), l); };
             m.xUnlock = [](sqlite3_file* f, int l) { return Base(f)->xUnlock(Real(f), l); };
-            m.xCheckReservedLock = [](sqlite3_file* f, int* r) { return Base(f)->xCheckReservedLock(Real(f), r); };
-            m.xFileControl = [](sqlite3_file* f, int op, void* a) { return Base(f)->xFileControl(Real(f), op, a); };
+            m.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+                return Base(f)->xCheckReservedLock(Real(f), r);
+            };
+            m.xFileControl = [](sqlite3_file* f, int op, void* a) {
+                return Base(f)->xFileControl(Real(f), op, a);
+            };
             m.xSectorSize = [](sqlite3_file* f) { return Base(f)->xSectorSize(Real(f)); };
-            m.xDeviceCharacteristics = [](sqlite3_file* f) { return Base(f)->xDeviceCharacteristics(Real(f)); };
+            m.xDeviceCharacteristics = [](sqlite3_file* f) {
+                return Base(f)->xDeviceCharacteristics(Real(f));
+            };
             m.xShmMap = [](sqlite3_file* f, int p, int s, int e, void volatile** m) {
                 return Base(f)->xShmMap(Real(f), p, s, e, m);
             };
-            m.xShmLock = [](sqlite3_file* f, int o, int n, int l) { return Base(f)->xShmLock(Real(f), o, n, l); };
+            m.xShmLock = [](sqlite3_file* f, int o, int n, int l) {
+                return Base(f)->xShmLock(Real(f), o, n, l);
+            };
             m.xShmBarrier = [](sqlite3_file* f) { Base(f)->xShmBarrier(Real(f)); };
             m.xShmUnmap = [](sqlite3_file* f, int d) { return Base(f)->xShmUnmap(Real(f), d); };
-            m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return Base(f)->xFetch(Real(f), o, n, p); };
-            m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return Base(f)->xUnfetch(Real(f), o, p); };
+            m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+                return Base(f)->xFetch(Real(f), o, n, p);
+            };
+            m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+                return Base(f)->xUnfetch(Real(f), o, p);
+            };
             return m;
         }();
         return methods;

@@ -23,7 +23,8 @@ Atlas::Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions,
       loadSheet(std::move(loadSheet)),
       levels{LevelTexture(*this, kFull, sheetWidth, sheetHeight),
              plainSheet ? LevelTexture(*this, kSmaller, sheetWidth / 2, sheetHeight / 2)
-                        : LevelTexture(*this, kSmaller, sheetWidth / 2, sheetHeight + sheetHeight / 4 + sheetHeight / 8)} {
+                        : LevelTexture(*this, kSmaller, sheetWidth / 2,
+                                       sheetHeight + sheetHeight / 4 + sheetHeight / 8)} {
     for (AtlasRegion& region : regionList) region.atlas = this;
 }
 
