@@ -271,6 +271,40 @@ TEST_F(PrefsTest, OnAFullDiskTheGameLoadsReportsOnceAndSavesWhenItCan) {
     EXPECT_EQ(OnDisk(), (PrefValues{{"gems", 7}, {"gold", 2}}));
 }
 
+// Another connection that holds the file's write lock holds a frame's commit back, but not the frame: the
+// commit comes in a later frame, whole, and only a lock held for a second is a refusal.
+TEST_F(PrefsTest, AFrameWhoseFileIsLockedCommitsLaterRatherThanWait) {
+    Prefs::SetInt("gold", 1);
+    RunFrames();
+    int refusals = 0;
+    Prefs::WriteRefused().Connect(WholeRun(), [&] { ++refusals; });
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    const auto hold = [&] {
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    const auto letGo = [&] { sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr); };
+
+    hold();
+    Prefs::SetInt("gold", 2);
+    Prefs::SetInt("gems", 5);
+    RunFrames(3);
+    letGo();
+    EXPECT_EQ(OnDisk(), (PrefValues{{"gold", 1}}));
+    RunFrames();
+    EXPECT_EQ(OnDisk(), (PrefValues{{"gems", 5}, {"gold", 2}}));
+    EXPECT_EQ(refusals, 0);
+
+    hold();
+    Prefs::SetInt("gold", 3);
+    RunFor(1.1);
+    letGo();
+    EXPECT_EQ(refusals, 1);
+    RunFor(1.1);
+    EXPECT_EQ(OnDisk(), (PrefValues{{"gems", 5}, {"gold", 3}}));
+    sqlite3_close(other);
+}
+
 TEST_F(PrefsTest, AKilledGameKeepsItsLastWholeFrame) {
     EndRun();
     const auto playAndDie = [&] {
