@@ -71,10 +71,21 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Mode mode)
     const int result = sqlite3_open_v2(address.c_str(), &opened, flags, nullptr);
     database.reset(opened);
     Check(result);
-    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    // A live file is written in the frame, which must not wait: it tries again in the next one.
+    sqlite3_busy_timeout(opened, mode == Mode::Live ? 0 : kBusyMilliseconds);
     // Closing would fold the log into the file and delete it, even when the file is damaged.
     if (!creates) sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (mode == Mode::Live) Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (mode == Mode::Live) {
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        // In place of the checkpoint that a commit would run once the log is long, which syncs the disk.
+        sqlite3_wal_hook(
+            opened,
+            [](void* file, sqlite3*, const char*, int pages) {
+                static_cast<PreferenceFile*>(file)->pagesInLog = pages;
+                return SQLITE_OK;
+            },
+            this);
+    }
 }
 
 PrefValues PreferenceFile::ReadAll() {
@@ -95,8 +106,14 @@ bool PreferenceFile::IsBlank() {
 }
 
 void PreferenceFile::Apply(const PrefChanges& changes) {
+    if (const int began = sqlite3_exec(database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        began == SQLITE_BUSY) {
+        throw Busy(name + " is being written by another connection");
+    } else {
+        Check(began);
+    }
     // The table comes with the first commit, so a file that has it never holds half of a restored backup.
-    Execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     if (changes.wipe) Execute("DELETE FROM prefs");
     Statement put(*this, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     Statement erase(*this, "DELETE FROM prefs WHERE key = ?");
@@ -107,6 +124,19 @@ void PreferenceFile::Apply(const PrefChanges& changes) {
         statement.Step();
     }
     Execute("COMMIT");
+}
+
+void PreferenceFile::Checkpoint() {
+    // A connection finds the log when it first reads; and its own write below must not fold the log in, so
+    // that the log is started afresh here rather than by the live file.
+    IsBlank();
+    sqlite3_wal_autocheckpoint(database.get(), 0);
+    int logged = 0, folded = 0;
+    Check(sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded));
+    if (logged == 0 || folded < logged) return;
+    // The next write goes to the start of the log under a new header, which it syncs. Rewriting the file's
+    // version number, which nothing reads, is that write; it changes no value.
+    Execute("BEGIN IMMEDIATE; PRAGMA user_version = 0; COMMIT");
 }
 
 void PreferenceFile::Execute(const char* sql) {

@@ -33,8 +33,12 @@ public:
     struct Damaged : Error {
         using Error::Error;
     };
+    // Another connection holds the write lock: nothing was written, and a later try may get it.
+    struct Busy : Error {
+        using Error::Error;
+    };
     enum class Mode {
-        Live,      // Written through a write-ahead log.
+        Live,      // Written through a write-ahead log, which it never folds into the file: see Checkpoint.
         Snapshot,  // Written as one self-contained file.
         Existing,  // For reading, together with its log.
         Frozen,    // For reading without its log, which needs no writable disk.
@@ -47,8 +51,15 @@ public:
     // True when no commit has ever reached the file, as when the first start was killed before its first frame
     // ended: SQLite makes the file on opening, while the table comes with the first commit.
     bool IsBlank();
-    // All of the changes or, once this object is gone, none.
+    // All of the changes or, once this object is gone, none. A live file raises Busy at once, rather
+    // than wait, while another connection writes.
     void Apply(const PrefChanges& changes);
+    // The pages in the write-ahead log after the last commit of a live file.
+    int logPages() const { return pagesInLog; }
+    // Folds the write-ahead log into the file, which syncs both to the disk, and, once the log is all in the
+    // file, starts it afresh with a write of its own, so that the sync of its new header falls here too
+    // rather than in a live file's next commit. For a connection of its own beside the live one.
+    void Checkpoint();
 
 private:
     class Statement;
@@ -58,6 +69,7 @@ private:
 
     std::string name;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    int pagesInLog = 0;
 };
 
 }  // namespace qm

@@ -10,6 +10,8 @@ namespace fs = std::filesystem;
 using Mode = PreferenceFile::Mode;
 
 constexpr int kRetryFrames = Time::kFramesPerSecond;
+// As long as the log grows before it is folded into the file, as SQLite's own checkpoints would let it.
+constexpr int kCheckpointPages = 1000;
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return fs::path(path) += suffix;
@@ -80,9 +82,11 @@ PreferenceStore::PreferenceStore(const fs::path& folder) {
     restoredPath = folder / "prefs.restored.db";
     Load();
     TryCommit();
+    checkpoints.emplace(livePath);
 }
 
 PreferenceStore::~PreferenceStore() {
+    checkpoints.reset();
     TryCommit();
 }
 
@@ -168,7 +172,16 @@ void PreferenceStore::DeleteAll() {
 
 void PreferenceStore::CommitFrame() {
     if (framesUntilRetry > 0 && --framesUntilRetry > 0) return;
-    if (TryCommit()) return;
+    switch (TryCommit()) {
+        case Outcome::Committed: busyFrames = 0; return;
+        // Held for a second, the lock is somebody else's and is reported as a refusal.
+        case Outcome::Busy:
+            if (++busyFrames < kRetryFrames) return;
+            Log::Error("Cannot save: {} stays locked", livePath.string());
+            break;
+        case Outcome::Refused: break;
+    }
+    busyFrames = 0;
     framesUntilRetry = kRetryFrames;
     // A refusal during start-up keeps until somebody is there to tell the player.
     if (refusalReported || !writeRefused.HasListeners()) return;
@@ -176,20 +189,76 @@ void PreferenceStore::CommitFrame() {
     writeRefused.Emit();
 }
 
-bool PreferenceStore::TryCommit() {
-    if (pending.empty() && !restorePending) return true;
+void PreferenceStore::Settle() {
+    if (checkpoints) checkpoints->Settle();
+}
+
+PreferenceStore::Outcome PreferenceStore::TryCommit() {
+    if (pending.empty() && !restorePending) return Outcome::Committed;
     try {
         if (restorePending) FinishRestore();
         if (!livePath.empty() && !pending.empty()) {
             if (!file) file.emplace(livePath, Mode::Live);
             file->Apply(pending);
+            if (file->logPages() >= kCheckpointPages && checkpoints) checkpoints->Ask();
         }
         pending = {};
-        return true;
+        return Outcome::Committed;
+    } catch (const PreferenceFile::Busy&) {
+        return Outcome::Busy;  // Nothing began, so the file stays open.
     } catch (const Error& error) {
         Log::Error("Cannot save: {}", error.what());
         file.reset();  // Rolls back, and lets the next try start afresh.
-        return false;
+        return Outcome::Refused;
+    }
+}
+
+PreferenceStore::Checkpoints::Checkpoints(fs::path file) : path(std::move(file)) {
+    if (!path.empty()) thread = std::thread([this] { Run(); });
+}
+
+PreferenceStore::Checkpoints::~Checkpoints() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    if (thread.joinable()) thread.join();
+}
+
+void PreferenceStore::Checkpoints::Ask() {
+    {
+        const std::lock_guard lock(mutex);
+        asked = true;
+    }
+    changed.notify_all();
+}
+
+void PreferenceStore::Checkpoints::Settle() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return (!asked && !busy) || thread.get_id() == std::thread::id(); });
+}
+
+void PreferenceStore::Checkpoints::Run() {
+    std::optional<PreferenceFile> file;
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [&] { return asked || stopping; });
+        if (stopping) return;
+        asked = false;
+        busy = true;
+        lock.unlock();
+        // What fails here stays in the log, which the next checkpoint folds in; the frames' commits, which
+        // report their own failures, are not held up by it.
+        try {
+            if (!file) file.emplace(path, Mode::Existing);
+            file->Checkpoint();
+        } catch (const Error&) {
+            file.reset();
+        }
+        lock.lock();
+        busy = false;
+        changed.notify_all();
     }
 }
 

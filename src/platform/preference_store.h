@@ -1,8 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "engine/base/signal.h"
 #include "platform/preference_file.h"
@@ -12,6 +15,10 @@ namespace qm {
 
 // The store behind `Prefs::`: values in memory, mirrored to prefs.db one transaction at a time.
 // A clean start takes a backup; a damaged file is moved aside and a copy of the backup takes its place.
+//
+// A frame's commit goes to the file's write-ahead log, which the system holds for it; no frame syncs the
+// disk. Folding the log into the file, which syncs it, is left to a thread of the store's own, once the log
+// is long.
 class PreferenceStore {
 public:
     // An empty folder keeps everything in memory. Raises when the disk will not let a file be read: playing
@@ -30,8 +37,11 @@ public:
     using Recovery = Prefs::Recovery;
     Recovery recovery() const { return recovered; }
 
-    // Commits the frame's writes. After a refusal it keeps them, and tries again about once a second.
+    // Commits the frame's writes. After a refusal it keeps them, and tries again about once a second; while
+    // another connection writes, it tries again in the next frame.
     void CommitFrame();
+    // Waits until the log has been folded into the file as far as it was asked to be.
+    void Settle();
 
     Signal<> wiped;
     Signal<> writeRefused;
@@ -42,7 +52,26 @@ private:
     void FinishRestore();
     void PutRestoredInPlace() const;
     void TakeBackup() const;
-    bool TryCommit();
+    enum class Outcome { Committed, Busy, Refused };
+    Outcome TryCommit();
+
+    // Folds the log into the file on a thread of its own when asked to.
+    class Checkpoints {
+    public:
+        explicit Checkpoints(std::filesystem::path file);
+        ~Checkpoints();
+        void Ask();
+        void Settle();
+
+    private:
+        void Run();
+
+        std::filesystem::path path;
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool asked = false, busy = false, stopping = false;
+        std::thread thread;
+    };
 
     std::filesystem::path livePath;
     std::filesystem::path backupPath;
@@ -52,10 +81,13 @@ private:
     PrefChanges pending;
     int wipes = 0;
     int framesUntilRetry = 0;
+    int busyFrames = 0;
     bool refusalReported = false;
     // The backup's values wait to be written in the damaged file's place.
     bool restorePending = false;
     Recovery recovered = Recovery::None;
+    // Last, so that it stops before the live file closes.
+    std::optional<Checkpoints> checkpoints;
 };
 
 }  // namespace qm

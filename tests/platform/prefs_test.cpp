@@ -1,8 +1,11 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "platform/credential_store.h"
 #include "platform/credentials.h"
@@ -10,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "platform/keyring.h"
 #include "platform/preference_file.h"
+#include "platform/preference_store.h"
 #include "support/platform_test.h"
 
 namespace qm {
@@ -35,6 +39,109 @@ public:
 private:
     void (*handler)(int);
     rlimit usual{};
+};
+
+// While this lives, files that SQLite opens go through a layer that notes which threads sync them to the
+// disk.
+class SyncWatch {
+public:
+    SyncWatch() : system(sqlite3_vfs_find(nullptr)), layer(*system) {
+        layer.zName = "sync watch";
+        layer.szOsFile = static_cast<int>(sizeof(Watched)) + system->szOsFile;
+        layer.xOpen = Open;
+        current = this;
+        sqlite3_vfs_register(&layer, 1);
+    }
+    ~SyncWatch() {
+        sqlite3_vfs_unregister(&layer);
+        current = nullptr;
+    }
+
+    // The syncs since the last call, on this thread and on others.
+    std::pair<int, int> Take() {
+        const std::lock_guard lock(mutex);
+        const auto here = std::count(syncs.begin(), syncs.end(), std::this_thread::get_id());
+        const auto all = static_cast<std::ptrdiff_t>(syncs.size());
+        syncs.clear();
+        return {static_cast<int>(here), static_cast<int>(all - here)};
+    }
+
+private:
+    struct Watched {
+        sqlite3_file file;
+        SyncWatch* watch;
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+        static Watched& Of(sqlite3_file* file) { return *reinterpret_cast<Watched*>(file); }
+    };
+
+    // The system's layer finds its own state through the layer that it is called as, which is a copy of it.
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto& watched = Watched::Of(file);
+        watched.watch = current;
+        const int result = current->system->xOpen(vfs, name, watched.real(), flags, outFlags);
+        watched.file.pMethods = watched.real()->pMethods ? &Methods() : nullptr;
+        return result;
+    }
+
+    static const sqlite3_io_methods& Methods() {
+        static const sqlite3_io_methods methods = [] {
+            sqlite3_io_methods m{};
+            m.iVersion = 3;
+            m.xClose = [](sqlite3_file* f) { return Base(f)->xClose(Real(f)); };
+            m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+                return Base(f)->xRead(Real(f), b, n, o);
+            };
+            m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+                return Base(f)->xWrite(Real(f), b, n, o);
+            };
+            m.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return Base(f)->xTruncate(Real(f), n); };
+            m.xSync = [](sqlite3_file* f, int flags) {
+                {
+                    SyncWatch& watch = *Watched::Of(f).watch;
+                    const std::lock_guard lock(watch.mutex);
+                    watch.syncs.push_back(std::this_thread::get_id());
+                }
+                return Base(f)->xSync(Real(f), flags);
+            };
+            m.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return Base(f)->xFileSize(Real(f), n); };
+            m.xLock = [](sqlite3_file* f, int l) { return Base(f)->xLock(Real(f), l); };
+            m.xUnlock = [](sqlite3_file* f, int l) { return Base(f)->xUnlock(Real(f), l); };
+            m.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+                return Base(f)->xCheckReservedLock(Real(f), r);
+            };
+            m.xFileControl = [](sqlite3_file* f, int op, void* a) {
+                return Base(f)->xFileControl(Real(f), op, a);
+            };
+            m.xSectorSize = [](sqlite3_file* f) { return Base(f)->xSectorSize(Real(f)); };
+            m.xDeviceCharacteristics = [](sqlite3_file* f) {
+                return Base(f)->xDeviceCharacteristics(Real(f));
+            };
+            m.xShmMap = [](sqlite3_file* f, int p, int s, int e, void volatile** m) {
+                return Base(f)->xShmMap(Real(f), p, s, e, m);
+            };
+            m.xShmLock = [](sqlite3_file* f, int o, int n, int l) {
+                return Base(f)->xShmLock(Real(f), o, n, l);
+            };
+            m.xShmBarrier = [](sqlite3_file* f) { Base(f)->xShmBarrier(Real(f)); };
+            m.xShmUnmap = [](sqlite3_file* f, int d) { return Base(f)->xShmUnmap(Real(f), d); };
+            m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+                return Base(f)->xFetch(Real(f), o, n, p);
+            };
+            m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+                return Base(f)->xUnfetch(Real(f), o, p);
+            };
+            return m;
+        }();
+        return methods;
+    }
+    static sqlite3_file* Real(sqlite3_file* file) { return Watched::Of(file).real(); }
+    static const sqlite3_io_methods* Base(sqlite3_file* file) { return Real(file)->pMethods; }
+
+    static inline SyncWatch* current = nullptr;
+    sqlite3_vfs* system;
+    sqlite3_vfs layer;
+    std::mutex mutex;
+    std::vector<std::thread::id> syncs;
 };
 
 class PrefsTest : public PlatformTest {
@@ -164,6 +271,40 @@ TEST_F(PrefsTest, OnAFullDiskTheGameLoadsReportsOnceAndSavesWhenItCan) {
     EXPECT_EQ(OnDisk(), (PrefValues{{"gems", 7}, {"gold", 2}}));
 }
 
+// Another connection that holds the file's write lock holds a frame's commit back, but not the frame: the
+// commit comes in a later frame, whole, and only a lock held for a second is a refusal.
+TEST_F(PrefsTest, AFrameWhoseFileIsLockedCommitsLaterRatherThanWait) {
+    Prefs::SetInt("gold", 1);
+    RunFrames();
+    int refusals = 0;
+    Prefs::WriteRefused().Connect(WholeRun(), [&] { ++refusals; });
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    const auto hold = [&] {
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    const auto letGo = [&] { sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr); };
+
+    hold();
+    Prefs::SetInt("gold", 2);
+    Prefs::SetInt("gems", 5);
+    RunFrames(3);
+    letGo();
+    EXPECT_EQ(OnDisk(), (PrefValues{{"gold", 1}}));
+    RunFrames();
+    EXPECT_EQ(OnDisk(), (PrefValues{{"gems", 5}, {"gold", 2}}));
+    EXPECT_EQ(refusals, 0);
+
+    hold();
+    Prefs::SetInt("gold", 3);
+    RunFor(1.1);
+    letGo();
+    EXPECT_EQ(refusals, 1);
+    RunFor(1.1);
+    EXPECT_EQ(OnDisk(), (PrefValues{{"gems", 5}, {"gold", 3}}));
+    sqlite3_close(other);
+}
+
 TEST_F(PrefsTest, AKilledGameKeepsItsLastWholeFrame) {
     EndRun();
     const auto playAndDie = [&] {
@@ -176,6 +317,34 @@ TEST_F(PrefsTest, AKilledGameKeepsItsLastWholeFrame) {
     EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
     BeginRun();
     EXPECT_EQ(Prefs::GetInt("gold"), 100);
+}
+
+// The log is folded into the file, which syncs the disk, beside the frames: none of them waits for the disk.
+TEST_F(PrefsTest, NoFrameSyncsTheDiskWhileTheLogIsFoldedInBeside) {
+    const fs::path folder = options.dataDir / "watched";
+    fs::create_directory(folder);
+    SyncWatch watch;
+    PreferenceStore store(folder);
+    watch.Take();  // starting may sync: it takes a backup and turns the log on
+    const std::string page(3000, 'x');
+    constexpr int kFrames = 1200;
+    int elsewhere = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        store.Set("gold", frame);
+        store.Set(fmt::format("note {}", frame % 40), page);
+        store.CommitFrame();
+        const auto [here, there] = watch.Take();
+        EXPECT_EQ(here, 0) << "frame " << frame;
+        store.Settle();
+        elsewhere += there + watch.Take().second;
+    }
+    EXPECT_GT(elsewhere, 0) << "the log was never folded into the file";
+    // The file by itself, without the log, holds a whole frame from near the end.
+    const PrefValues folded = PreferenceFile(folder / "prefs.db", PreferenceFile::Mode::Frozen).ReadAll();
+    EXPECT_GT(std::get<int>(folded.at("gold")), kFrames / 2);
+    EXPECT_EQ(folded.size(), 41u);
+    EXPECT_EQ(PreferenceFile(folder / "prefs.db", PreferenceFile::Mode::Existing).ReadAll().at("gold"),
+              PrefValue(kFrames));
 }
 
 TEST_F(PrefsTest, ASecondCopyOnTheSameFolderRefusesToStart) {

@@ -6,6 +6,10 @@
 # which gives a window of 540 x 960; a screen of 1400 x 2600 gives one of 1314 x 2336. The clicks go to where
 # the driver finds the buttons on a screen 540 wide, scaled to the window's width. SHOTS=DIR keeps a picture of
 # the screen after each click, SMAPS=DIR the game's map of its memory at each report.
+#
+# Beside the resident memory and its peak, each report gives what of it the graphics driver's libraries take
+# (Mesa's, and the compiler and the libraries that it loads for its shaders: the pages of their files that are
+# in memory, summed from /proc/PID/smaps) and the game's own memory, the rest, now and at the peak.
 set -euo pipefail
 build=$(realpath "$1")
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LANG=C.UTF-8
@@ -23,9 +27,15 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillmere$')
 xdotool windowfocus "$window"
 width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
 
+driver='(_dri[.]so|libgallium|libLLVM|libz3|libglapi|libGLX_mesa|libGLdispatch|libGLX[.]so|libGL[.]so|libdrm|libxshmfence|libsensors|libelf)'
 memory() {
     if [[ -n ${SMAPS:-} ]]; then cp "/proc/$game/smaps" "$SMAPS/${1// /-}.smaps"; fi
-    echo "$1: $(awk '/VmRSS/ {rss = $2} /VmHWM/ {hwm = $2} END {printf "%.1f MB resident, peak %.1f MB", rss / 1024, hwm / 1024}' "/proc/$game/status")"
+    local libraries
+    libraries=$(awk -v driver="$driver" '/^[0-9a-f]+-[0-9a-f]+ / {name = $6} /^Rss:/ && name ~ driver {kb += $2}
+                                          END {print kb + 0}' "/proc/$game/smaps")
+    echo "$1: $(awk -v libraries="$libraries" '/VmRSS/ {rss = $2} /VmHWM/ {hwm = $2} END {
+        printf "%.1f MB resident, peak %.1f MB; the driver'"'"'s libraries %.1f MB; the game'"'"'s own %.1f MB, peak %.1f MB",
+               rss / 1024, hwm / 1024, libraries / 1024, (rss - libraries) / 1024, (hwm - libraries) / 1024}' "/proc/$game/status")"
 }
 click() {
     xdotool mousemove --window "$window" $(($1 * width / 540)) $(($2 * width / 540)) click 1

@@ -23,7 +23,8 @@ Atlas::Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions,
       loadSheet(std::move(loadSheet)),
       levels{LevelTexture(*this, kFull, sheetWidth, sheetHeight),
              plainSheet ? LevelTexture(*this, kSmaller, sheetWidth / 2, sheetHeight / 2)
-                        : LevelTexture(*this, kSmaller, sheetWidth / 2 + sheetWidth / 4, sheetHeight)} {
+                        : LevelTexture(*this, kSmaller, sheetWidth / 2,
+                                       sheetHeight + sheetHeight / 4 + sheetHeight / 8)} {
     for (AtlasRegion& region : regionList) region.atlas = this;
 }
 
@@ -35,9 +36,9 @@ PixelRect Atlas::Area(Plane plane) const {
         case Plane::Full: break;
         case Plane::Half: return {0, 0, w / 2, h / 2};
         case Plane::Silhouette: return {0, h / 2, w / 2, h / 2};
-        case Plane::Quarter: return {w / 2, 0, w / 4, h / 4};
-        case Plane::Shadow: return {w / 2, h / 4, w / 4, h / 4};
-        case Plane::Eighth: return {w / 2, h / 2, w / 8, h / 8};
+        case Plane::Quarter: return {0, h, w / 4, h / 4};
+        case Plane::Shadow: return {w / 4, h, w / 4, h / 4};
+        case Plane::Eighth: return {0, h + h / 4, w / 8, h / 8};
     }
     return {0, 0, w, h};
 }

@@ -24,16 +24,17 @@ struct AtlasRegion {
 
 // A sheet of pictures, drawn from two textures. Beside the sheet itself there are smaller copies, which keep
 // what is drawn small from shimmering, and the masks for flashes and shadows. The copies and the masks share
-// the second texture, so that none of them breaks a batch:
+// the second texture, so that none of them breaks a batch; stacked, they leave little of it empty:
 //
-//     +--------------+    +------------+---------+
-//     |              |    | Half       | Quarter |
-//     | Full         |    |            | Shadow  |
-//     |              |    | Silhouette | Eighth  |
-//     +--------------+    +------------+---------+
+//     +--------------+    +-----------------+
+//     |              |    | Half            |
+//     | Full         |    | Silhouette      |
+//     |              |    | Quarter  Shadow |
+//     +--------------+    | Eighth          |
+//                         +-----------------+
 //
 // A device makes a texture only once something is drawn from it. A small window needs nothing but the
-// second, which is three sevenths of the two. A sheet of nothing but tiles,
+// second, which is eleven twenty-sevenths of the two. A sheet of nothing but tiles,
 // such as terrain, needs no masks and no copy smaller than the half: its second texture is the half alone.
 class Atlas final : public std::enable_shared_from_this<Atlas> {
 public:

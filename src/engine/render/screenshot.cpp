@@ -48,6 +48,9 @@ void DrawOffscreen() {
     offscreen.device.Render(list);
     offscreen.device.Present();
     if (offscreen.finish) offscreen.finish();
+    // Nothing reads what the drawing cost here; kept, the names of the textures that it waited for would
+    // grow by some hundreds a battle, one for each text made.
+    offscreen.device.TakeMaking();
 }
 
 std::vector<RenderDevice::Held> OffscreenTextures() {
