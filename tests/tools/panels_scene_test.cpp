@@ -175,6 +175,29 @@ TEST_F(EditorPanels, ThePlanesOnShowHarmNothing) {
     EXPECT_LT(player->healthPoint(), full);
 }
 
+// A gun whose bullet the database cannot name still makes a preset, an empty one, which changes nothing when
+// it is applied; the name is taken as typed, blank included.
+TEST_F(EditorPanels, AGunWithoutANamedBulletSavesAnEmptyPreset) {
+    Play("press Tabs/Plane\nwait 0.2");
+    BulletSpawnerEditPanel& guns = *planes->BulletSpawnerEditPanel;
+    planes->BeginEditEnemyAirplaneBulletSpawner(0);
+    const Ref<BulletSpawner> gun = guns.EditingSpawner;
+    ASSERT_TRUE(gun);
+    auto& presets = hub->SpawnerDataSave->spawnerDataSaveItems;
+    const int before = Count(presets);
+    const Ref<Bullet> bullet = gun->bulletPrefab;
+    gun->bulletPrefab = nullptr;
+    guns.OnCLickSaveAddNewSpawner();
+    gun->bulletPrefab = bullet;
+    ASSERT_EQ(Count(presets), before + 1);
+    EXPECT_EQ(presets.back().name, "");
+    EXPECT_FALSE(presets.back().spawnerData);
+
+    gun->bulletSpeed = 7.5f;
+    guns.OnClickLoadReplaceSpawner();
+    EXPECT_EQ(gun->bulletSpeed, 7.5f) << "the empty preset, chosen after the save, changes nothing";
+}
+
 // Every operation on a library ends where the library has nothing to give.
 TEST_F(EditorPanels, EveryLibraryOperationEndsQuietlyOnAnEmptyLibrary) {
     hub->WaveDataSave->waveDataSaveItems.clear();
