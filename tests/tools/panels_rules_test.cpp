@@ -75,8 +75,12 @@ TEST(Adjustment, ARuleSavesOnlyWhenEveryFieldReads) {
     EXPECT_EQ(rule.bulletLevel, 2);
     EXPECT_FLOAT_EQ(rule.hpPercent, 0.2f);
 
-    texts.hp = "lots";
+    texts.bulletLevel = "201";  // A fan past the gun editor's bound would stall the next burst.
     texts.waves = "2,";
+    EXPECT_EQ(adjustment::SaveRule(rule, texts), adjustment::SaveResult::Nonsense);
+    EXPECT_EQ(rule.bulletLevel, 2);
+    texts.bulletLevel = "2";
+    texts.hp = "lots";
     EXPECT_EQ(adjustment::SaveRule(rule, texts), adjustment::SaveResult::Nonsense);
     EXPECT_EQ(rule.waveIndex, (std::vector<int>{1, 3}));
     texts.enemies = "";
