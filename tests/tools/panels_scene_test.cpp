@@ -10,6 +10,8 @@
 #include "tools/editor/debug/information_data_editor.h"
 #include "tools/editor/debug/money_charge.h"
 #include "tools/editor/debug/plane_viewer.h"
+#include "platform/data_files.h"
+#include "tools/editor/graphs/balance_graph.h"
 #include "tools/editor/graphs/graph_setting_data.h"
 #include "tools/editor/graphs/line_chart.h"
 #include "tools/editor/planes/airplane_edit_panel.h"
@@ -321,6 +323,34 @@ TEST_F(EditorPanels, ANewRecordingClearsTheLiveChart) {
     graphs->StartCheck();
     for (const ChartSeries& series : live->Series()) EXPECT_TRUE(series.points.empty()) << series.category;
     EXPECT_TRUE(graphs->run().listData.empty());
+}
+
+// The average takes every recording of the chosen level, however its files are numbered, and no other
+// level's, even one whose name begins with the same letters.
+TEST_F(EditorPanels, TheAverageTakesEveryRecordingOfTheLevelAndNoOther) {
+    const Ref<GraphSettingData> graphs = Scenes::Find<GraphSettingData>(Search::IncludeInactive);
+    ASSERT_TRUE(graphs);
+    const auto record = [](std::string_view file, int health) {
+        DataGraph run;
+        run.listData = {InfoPoint(health, 10, 0), InfoPoint(health, 20, 0)};
+        DataFiles::Write(fmt::format("Graph/Data/{}", file), RunText(run));
+    };
+    record("Campaign6_a.json", 100);
+    record("Campaign6_7.json", 300);
+    record("Campaign60_1.json", 5000);
+    record("Campaign6.json", 7000);
+    GraphSettingData::nameStage = "Campaign6";
+    DataFiles::Write("Graph/Data/Campaign6_8.json", "not a run");
+    graphs->Average();
+    const ChartSeries* health = graphs->reviewChart()->Find("Player 1");
+    EXPECT_TRUE(!health || health->points.empty()) << "a damaged recording draws nothing";
+
+    DataFiles::Remove("Graph/Data/Campaign6_8.json");
+    graphs->Average();
+    health = graphs->reviewChart()->Find("Player 1");
+    ASSERT_TRUE(health);
+    ASSERT_EQ(health->points.size(), 2u);
+    EXPECT_EQ(health->points[1].y, 200);
 }
 
 TEST_F(EditorPanels, ALevelChosenForTheAverageLeavesTheListsInPlace) {
