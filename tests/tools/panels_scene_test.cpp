@@ -1,26 +1,29 @@
 // The editor's panels in their scene: what reaches the stage, and what is kept from it.
-#include "battle/enemies/bosses/boss_new.h"
 #include "editor_test.h"
-#include "data/player_prefs_manager.h"
+#include "battle/enemies/bosses/boss_new.h"
 #include "battle/player/player.h"
+#include "data/player_prefs_manager.h"
 #include "engine/assets/resources.h"
-#include "engine/physics/collider.h"
 #include "engine/base/format.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/toggle.h"
+#include "platform/data_files.h"
+#include "tools/editor/bosses/edit_boss_panel.h"
 #include "tools/editor/debug/information_data_editor.h"
 #include "tools/editor/debug/money_charge.h"
 #include "tools/editor/debug/plane_viewer.h"
-#include "platform/data_files.h"
+#include "tools/editor/generator/auto_generate_stage.h"
 #include "tools/editor/graphs/balance_graph.h"
 #include "tools/editor/graphs/graph_setting_data.h"
 #include "tools/editor/graphs/line_chart.h"
 #include "tools/editor/planes/airplane_edit_panel.h"
 #include "tools/editor/planes/path_line_render.h"
-#include "tools/editor/bosses/edit_boss_panel.h"
-#include "tools/editor/generator/auto_generate_stage.h"
 #include "tools/editor/spawners/bullet_spawner_edit_panel.h"
+#include "tools/editor/spawners/spawner_fields.h"
 #include "tools/editor/teams/team_edit_panel.h"
 #include "tools/editor/waves/wave_tools.h"
+#include "tools/editor/widgets/editor_widgets.h"
 
 namespace qm {
 namespace {
@@ -246,10 +249,23 @@ TEST_F(EditorPanels, TheTeamPagesPlaneIsThePlanePanelOnASlotOfItsOwn) {
     const Ref<AirplaneEditPanel> form = teams->Plane;
     ASSERT_TRUE(form->ownSlot);
     EXPECT_EQ(hub->AirplaneEditPanel, planes);
-    EXPECT_FALSE(form->EditBossPanel);
+    ASSERT_TRUE(form->EditBossPanel && form->BulletSpawnerEditPanel) << "the page has its own gun and boss editors";
+    EXPECT_NE(form->EditBossPanel, planes->EditBossPanel);
+    EXPECT_NE(form->BulletSpawnerEditPanel, planes->BulletSpawnerEditPanel);
     const StageEnemy stageFirst = Entry(0, 0);
 
+    // A gun of a plain template opens on the page's second tab.
     Play("press Tabs/Teams\nwait 0.2");
+    const Ref<EditorPages> sides = form->BulletSpawnerEditPanel->node->Parent()->Parent()->Get<EditorPages>();
+    ASSERT_TRUE(sides);
+    EXPECT_EQ(sides->shown(), 0);
+    form->BeginEditEnemyAirplaneBulletSpawner(0);
+    EXPECT_EQ(sides->shown(), 1);
+    EXPECT_TRUE(form->BulletSpawnerEditPanel->EditingSpawner);
+    EXPECT_FALSE(planes->BulletSpawnerEditPanel->EditingSpawner);
+    sides->tabs->Select(0);
+
+    // A boss, chosen while the boss editor's tab is not shown, is ready in it all the same.
     form->FilterTemplates("sunscorch");
     RunFrames(1);
     const Ref<BossNew> boss = form->EditingPlane().As<BossNew>();
@@ -257,9 +273,21 @@ TEST_F(EditorPanels, TheTeamPagesPlaneIsThePlanePanelOnASlotOfItsOwn) {
     EXPECT_EQ(form->EditingPlane(), planes->InstanceOf(form->SelectedId())) << "one preview for each template";
     EXPECT_TRUE(boss->node->IsActive());
     EXPECT_FALSE(planes->EditBossPanel->node->IsActiveSelf());
+    EXPECT_EQ(form->EditBossPanel->EditingBoss, boss);
+    Play("tap Guns\nwait 0.2");
+    EXPECT_TRUE(form->EditBossPanel->node->IsActive());
+    EXPECT_EQ(Count(form->EditBossPanel->node->GetAllInChildren<InputHpBossGunItem>()),
+              Count(boss->bossPhase[0].bossGunOut)) << "the first phase's parts, and no more";
+
+    // A boss gun changed in the page's gun editor is kept by the slot, not the stage.
+    form->EditBossPanel->SelectGun(0);
+    const Ref<BulletSpawner> gun = boss->Spawners()[0];
+    form->BulletSpawnerEditPanel->BeginEdit(gun);
+    form->BulletSpawnerEditPanel->UpdateField(*spawner_form::Find("bulletSpeed"), "7.5");
     EXPECT_TRUE(form->Save());
     EXPECT_EQ(teams->EditingInfo().ID, form->SelectedId());
     EXPECT_EQ(teams->EditingInfo().bulletSpawnerDatas.size(), boss->Spawners().size());
+    EXPECT_EQ(teams->EditingInfo().bulletSpawnerDatas[0]->bulletSpeed, 7.5f);
     EXPECT_EQ(Entry(0, 0).ID, stageFirst.ID);
     EXPECT_EQ(Entry(0, 0).bulletSpawnerDatas.size(), stageFirst.bulletSpawnerDatas.size());
 

@@ -404,7 +404,6 @@ void TestScene::ShowPanel(Ref<EditorPanel> panel) {
         } else {
             pages->Show(index);
         }
-        return;
     }
 }
 

@@ -119,6 +119,7 @@ void BulletSpawnerEditPanel::RebuildPresetList() {
 }
 
 Ref<AirplaneEditPanel> BulletSpawnerEditPanel::Planes() const {
+    if (planes) return planes;
     return Scene->AirplaneEditPanel ? Scene->AirplaneEditPanel.As<AirplaneEditPanel>() : nullptr;
 }
 
@@ -194,7 +195,7 @@ void BulletSpawnerEditPanel::UpdateToggle(const spawner_form::Field& field, bool
 void BulletSpawnerEditPanel::Refresh() {
     Scene->SaveSpawnerData();
     UpdateView();
-    if (const Ref<AirplaneEditPanel> planes = Planes()) planes->ShowSelectedAirplane();
+    if (const Ref<AirplaneEditPanel> form = Planes()) form->ShowSelectedAirplane();
 }
 
 void BulletSpawnerEditPanel::OnClickLoadReplaceSpawner() {
@@ -205,7 +206,7 @@ void BulletSpawnerEditPanel::OnClickLoadReplaceSpawner() {
     const Ref<Node> bullet = DataManager::Instance().getBulletById(preset.bulletPrefabID);
     spawner_form::ApplyPreset(*EditingSpawner, preset, bullet && bullet->Get<LaserBullet>());
     UpdateView();
-    if (const Ref<AirplaneEditPanel> planes = Planes()) planes->ShowSelectedAirplane();
+    if (const Ref<AirplaneEditPanel> form = Planes()) form->ShowSelectedAirplane();
 }
 
 void BulletSpawnerEditPanel::OnClickSaveReplaceSpawner() {
