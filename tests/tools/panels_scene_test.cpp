@@ -5,11 +5,15 @@
 #include "data/player_prefs_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/base/format.h"
+#include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "platform/data_files.h"
 #include "tools/editor/bosses/edit_boss_panel.h"
+#include "tools/editor/debug/control_panel_fps.h"
+#include "tools/editor/debug/demo_ex.h"
 #include "tools/editor/debug/information_data_editor.h"
 #include "tools/editor/debug/money_charge.h"
 #include "tools/editor/debug/plane_viewer.h"
@@ -387,6 +391,30 @@ TEST_F(EditorPanels, ALevelChosenForTheAverageLeavesTheListsInPlace) {
     EXPECT_TRUE(hub->node->Find("Endless/List/Content/LevelItem")->IsActive());
     Play("tap Campaign/List/Content/LevelItem#2\nwait 0.2");
     EXPECT_EQ(GraphSettingData::nameStage, "Campaign10");
+}
+
+// The demonstration names each call it makes, and its banner comes and goes; the frame-rate control leaves
+// its scene as it starts, and the rate that it set stays.
+TEST_F(EditorPanels, TheDemoShowsItsBannerAndTheRateControlLeavesAsItStarts) {
+    const Ref<DemoEx> demo = Scenes::Find<DemoEx>(Search::IncludeInactive);
+    ASSERT_TRUE(demo);
+    const Ref<Node> banner = demo->node->Find("Banner");
+    demo->CallDropDownAction(static_cast<int>(DemoEx::Call::ShowBanner));
+    EXPECT_TRUE(banner->IsActiveSelf());
+    EXPECT_EQ(demo->node->Find("Called")->Get<Text>()->text(), "ShowBanner");
+    demo->CallDropDownAction(static_cast<int>(DemoEx::Call::HideBanner));
+    EXPECT_FALSE(banner->IsActiveSelf());
+    for (const int value : {-1, DemoEx::kCalls, static_cast<int>(DemoEx::Call::Nothing)}) {
+        demo->CallDropDownAction(value);
+        EXPECT_FALSE(banner->IsActiveSelf()) << value;
+    }
+
+    const Ref<ControlPanelFps> rate = Make<ControlPanelFps>();
+    ControlPanelFps::SetFps(30);
+    RunFrames(2);
+    EXPECT_FALSE(rate);
+    EXPECT_EQ(Time::DrawingRate(), 30);
+    ControlPanelFps::SetFps(0);
 }
 
 TEST_F(EditorPanels, TheCheatsCreditTheirCurrencyAndTheViewerGoesRound) {
