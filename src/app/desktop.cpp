@@ -53,6 +53,12 @@ FrameLog::Turn RunTurn(Engine& engine, Window& window, int due) {
     FrameLog::Turn turn{.due = due};
     const SteadyClock::time_point start = SteadyClock::now();
     for (int frame = 1; frame < std::min(due, kMostFramesPerDrawing); ++frame) engine.RunFrame();
+    // A developer may have the window draw less often than the frames run.
+    if (!Time::TakeDrawing()) {
+        engine.RunFrame();
+        turn.simulation = SecondsSince(start);
+        return turn;
+    }
     engine.RunFrame([&] {
         const SteadyClock::time_point drawStart = SteadyClock::now();
         window.Draw();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Files in the player's data folder (in memory when the platform has none). A name is a relative path such
 // as "cache/3fa9.png"; one that would leave the folder raises.
@@ -19,5 +20,7 @@ bool Append(std::string_view name, std::string_view bytes);
 // Empty when the file is missing.
 std::optional<std::size_t> Size(std::string_view name);
 void Remove(std::string_view name);
+// The names of the files directly in a folder, sorted; none when it is missing.
+std::vector<std::string> List(std::string_view folder);
 
 }  // namespace qm::DataFiles

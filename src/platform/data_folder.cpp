@@ -110,6 +110,23 @@ void DataFolder::Remove(std::string_view name) {
     }
 }
 
+std::vector<std::string> DataFolder::List(std::string_view folder) const {
+    const fs::path directory = PathOf(folder);
+    std::vector<std::string> names;
+    if (InMemory()) {
+        for (const auto& [path, bytes] : memory) {
+            if (path.parent_path() == directory) names.push_back(path.filename().string());
+        }
+    } else {
+        std::error_code error;
+        for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error)) {
+            if (entry->is_regular_file(error)) names.push_back(entry->path().filename().string());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 std::optional<std::string> DataFiles::Read(std::string_view name, std::size_t maxBytes) {
     return Platform::Current().files->Read(name, maxBytes);
 }
@@ -128,6 +145,10 @@ std::optional<std::size_t> DataFiles::Size(std::string_view name) {
 
 void DataFiles::Remove(std::string_view name) {
     Platform::Current().files->Remove(name);
+}
+
+std::vector<std::string> DataFiles::List(std::string_view folder) {
+    return Platform::Current().files->List(folder);
 }
 
 }  // namespace qm

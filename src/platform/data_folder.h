@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -22,6 +23,7 @@ public:
     bool Append(std::string_view name, std::string_view bytes);
     std::optional<std::size_t> Size(std::string_view name) const;
     void Remove(std::string_view name);
+    std::vector<std::string> List(std::string_view folder) const;
 
 private:
     bool InMemory() const { return root.empty(); }

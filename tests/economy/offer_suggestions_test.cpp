@@ -1,3 +1,4 @@
+#include "core/popups/ui_controller.h"
 #include "core/util/time_stamp.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
@@ -73,10 +74,13 @@ TEST_F(OfferSuggestionsTest, TheFirstFittingOfferIsShownAndCountedWithinItsCaps)
            Offer("capped", R"({"numbersuggestInday": {"isCheck": true, "numberMaxsuggest": 2}})"),
            Offer("open")});
     std::vector<std::string> shown;
-    for (int i = 0; i < 5; ++i)
-        shown.push_back(Offers::ChooseOffer({"missing", "rich", "capped", "open"}).value());
-    EXPECT_THAT(shown,
-                testing::ElementsAre("pack_capped", "pack_capped", "pack_capped", "pack_open", "pack_open"));
+    for (int i = 0; i < 5; ++i) {
+        const Suggest* offer = Offers::ChooseOffer({"missing", "rich", "capped", "open"});
+        ASSERT_TRUE(offer);
+        Offers::CountShown(offer->name);
+        shown.push_back(offer->name);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("capped", "capped", "capped", "open", "open"));
     EXPECT_EQ(Saved::GetNumberSuggestInDay("capped"), 3);
     EXPECT_EQ(Saved::GetNumberSuggestInDay("rich"), 0);
 }
@@ -88,18 +92,19 @@ TEST_F(OfferSuggestionsTest, APackThatWouldGrantNothingMoreIsNotOffered) {
     Saved::starterPack.Set(true);
     Saved::lastBuyPremiumTime.SetToNow();
     Saved::isPremium.Set(true);
-    EXPECT_EQ(Offers::ChooseOffer({"ticket", "starter", "open"}), "pack_open");
-    EXPECT_EQ(Saved::GetNumberSuggestInDay("ticket"), 0);
+    EXPECT_EQ(Offers::ChooseOffer({"ticket", "starter", "open"})->name, "open");
 
     Clock::Advance(DataManager::Instance().premiumDeltaSec + 1);
-    EXPECT_EQ(Offers::ChooseOffer({"ticket", "open"}), "pack_Vipticket") << "once the premium period is over";
+    EXPECT_EQ(Offers::ChooseOffer({"ticket", "open"})->name, "ticket") << "once the premium period is over";
 }
 
 TEST_F(OfferSuggestionsTest, AnOffersSpacingCountsWholeMinutes) {
     Index({Offer("spaced", R"({"intervalSuggest": {"isCheck": true, "intervalMinutes": 30}})")});
     const auto offeredAfter = [](double minutes) {
         Clock::Advance(minutes * kSecondsPerMinute);
-        return Offers::ChooseOffer({"spaced"}).has_value();
+        const Suggest* offer = Offers::ChooseOffer({"spaced"});
+        if (offer) Offers::CountShown(offer->name);
+        return offer != nullptr;
     };
     EXPECT_TRUE(offeredAfter(0)) << "never shown";
     EXPECT_FALSE(offeredAfter(20));
@@ -124,21 +129,48 @@ TEST_F(OfferSuggestionsTest, TheMenuShowsAPickAfterItsDelayAndHoldsOffWithinTheC
     Play("wait 1.5");
     EXPECT_TRUE(Scenes::FindByName("StarterOffer"));
 
-    const auto checksAfter = [&](double minutes) {
+    EXPECT_EQ(Saved::GetNumberSuggestInDay("starter"), 1) << "counted as it shows";
+
+    const auto shownAfter = [&](double minutes) {
+        if (const Ref<Node> open = Scenes::FindByName("StarterOffer")) open->Get<UIController>()->Hide();
+        Play("wait 1");
         Clock::Advance(minutes * kSecondsPerMinute);
         const int before = Saved::GetNumberSuggestInDay("starter");
         EventManager::TriggerEvent(HiddenPackage{QuickViewScreen::Menu});
+        Play("wait 2.5");
         return Saved::GetNumberSuggestInDay("starter") > before;
     };
-    EXPECT_FALSE(checksAfter(20));
-    EXPECT_TRUE(checksAfter(45)) << "65 minutes since the first check";
-    EXPECT_FALSE(checksAfter(65)) << "two shows today reach the day's cap of the listed offers";
+    EXPECT_FALSE(shownAfter(20));
+    EXPECT_TRUE(shownAfter(45)) << "65 minutes since the first check";
+    EXPECT_FALSE(shownAfter(65)) << "two shows today reach the day's cap of the listed offers";
 
     rules.numberAllsuggestInday.numberMaxsuggest = 5;
     Saved::isTutorial.Set(true);
-    EXPECT_FALSE(checksAfter(65)) << "nothing is offered in the tutorial";
+    EXPECT_FALSE(shownAfter(65)) << "nothing is offered in the tutorial";
     Saved::isTutorial.Set(false);
-    EXPECT_TRUE(checksAfter(0));
+    EXPECT_TRUE(shownAfter(0));
+}
+
+// An offer that waits for its turn behind a popup of the player's, and never shows because the player leaves
+// the menu, is neither counted nor stamped: the next visit offers it again.
+TEST_F(OfferSuggestionsTest, AnOfferThatNeverShowedIsNotSpent) {
+    Saved::UpdatePlayerPlane(0, 0, PlayerPlaneState::Available, false);
+    Saved::lastLogin.SetToNow();
+    ConditionData& rules = *DataManager::Instance().conditionGameData;
+    rules.numberAllsuggestInday = {true, 0, {"starter"}};
+    Index({Offer("starter", R"({"numbersuggestInday": {"isCheck": true, "numberMaxsuggest": 0}})")});
+    Offers::dicSuggest()["starter"].solution.iap.sku = "pack_StarterPack";
+    DataManager::Instance().suggestScreen.Suggesteventhome = {"starter"};
+    Scenes::LoadNow("Menu");
+    Scenes::FindByName("Popups")->Find("AirmanOffer")->Get<UIController>()->Show();
+    Play("wait 3");
+    EXPECT_FALSE(Scenes::FindByName("StarterOffer")) << "it waits while another popup is open";
+
+    Scenes::LoadNow("Menu");
+    Play("wait 3");
+    EXPECT_TRUE(Scenes::FindByName("StarterOffer"));
+    EXPECT_EQ(Saved::GetNumberSuggestInDay("starter"), 1);
+    EXPECT_TRUE(Saved::offerLastShown("starter"));
 }
 
 }  // namespace

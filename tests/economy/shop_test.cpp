@@ -144,7 +144,7 @@ TEST_F(ShopTest, ACurrencyPackIsFoundByItsSubtypeAndItsCurrency) {
     GrantCurrencyPack(Gold, "gem_chest");
     GrantCurrencyPack(Diamond, "gem_nothing");
     EXPECT_EQ(Saved::diamond(), 0);
-    EXPECT_EQ(Popups(), 1);
+    EXPECT_EQ(Popups(), 3) << "a subtype that names no pack of its currency opens an empty popup";
     EXPECT_EQ(Saved::GetNumberIapPakage("pack_gem_chest"), 1);
 }
 

@@ -1,5 +1,6 @@
 // The hub of the level editor and its test flights.
 
+#include "tools/editor/enemies/enemy_panel.h"
 #include "data/game_data.h"
 #include "battle/flow/background/full_width_scroller.h"
 #include "data/stage/level_enviroment.h"
@@ -76,9 +77,13 @@ TEST_F(EditorHub, ALoadGoesBackToTheFirstDifficultyAndItsGround) {
     hub->DifficultyDropdown->SetValue(1);
     const DataManager& data = DataManager::Instance();
     ASSERT_EQ(hub->Background->texture(), data.GetLevelEnvironment(StageBackground::Desert1)->background);
+    const Ref<EnemyPanel> stats = Scenes::Find<EnemyPanel>(Search::IncludeInactive);
+    stats->Load();
+    ASSERT_FALSE(stats->EnemyItems.empty());
     hub->LoadCampaignFile();
     EXPECT_EQ(hub->DifficultyIndex(), 0);
     EXPECT_EQ(hub->Background->texture(), data.GetLevelEnvironment(Difficulty(0).background)->background);
+    EXPECT_TRUE(stats->EnemyItems.empty()) << "the stat rows of the old stage are cleared";
 }
 
 TEST_F(EditorHub, NonsenseInAFieldChangesNothing) {
@@ -248,6 +253,14 @@ TEST_F(EditorHub, TestsForTheClassThatTheAdjustmentPageShows) {
     // The second class adjusts only the second wave of the stage.
     EXPECT_TRUE(DDAController::instance->CheckEnemySelected(1, 0));
     EXPECT_FALSE(DDAController::instance->CheckEnemySelected(0, 0));
+
+    // Unticking "Adjust this difficulty" leaves nobody adjusted on the next test.
+    hub->StopTest();
+    StageDiff diff = hub->CurrentDifficulty();
+    diff.applyDDA = false;
+    hub->SetDifficulty(diff);
+    hub->StartTest();
+    EXPECT_FALSE(DDAController::instance->CheckEnemySelected(1, 0));
 }
 
 TEST_F(EditorHub, AClassPastTheDifficultysTablesIsRefusedWithANote) {

@@ -2,6 +2,8 @@
 // player's typed level and the balance graphs.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/format.h"
 #include "tools/editor/adjustment/adjustment_rules.h"
 #include "tools/editor/bosses/boss_edit_rules.h"
@@ -75,8 +77,12 @@ TEST(Adjustment, ARuleSavesOnlyWhenEveryFieldReads) {
     EXPECT_EQ(rule.bulletLevel, 2);
     EXPECT_FLOAT_EQ(rule.hpPercent, 0.2f);
 
-    texts.hp = "lots";
+    texts.bulletLevel = "201";  // A fan past the gun editor's bound would stall the next burst.
     texts.waves = "2,";
+    EXPECT_EQ(adjustment::SaveRule(rule, texts), adjustment::SaveResult::Nonsense);
+    EXPECT_EQ(rule.bulletLevel, 2);
+    texts.bulletLevel = "2";
+    texts.hp = "lots";
     EXPECT_EQ(adjustment::SaveRule(rule, texts), adjustment::SaveResult::Nonsense);
     EXPECT_EQ(rule.waveIndex, (std::vector<int>{1, 3}));
     texts.enemies = "";
@@ -200,6 +206,8 @@ TEST(BalanceGraph, RunsAverageUntilTheShortestEnds) {
     EXPECT_EQ(averaged[8].health(), 40);  // (90 + 30) / 3
     EXPECT_EQ(Average({Recording(3, 10), Recording(3, 20)}).size(), 3u);
     EXPECT_TRUE(Average({}).empty());
+    const int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(Average({Recording(1, most), Recording(1, most)})[0].health(), most) << "summed without overflow";
 }
 
 TEST(BalanceGraph, SamplesAndRecordedRunsRoundTrip) {

@@ -1,24 +1,33 @@
 // The editor's panels in their scene: what reaches the stage, and what is kept from it.
-#include "battle/enemies/bosses/boss_new.h"
 #include "editor_test.h"
-#include "data/player_prefs_manager.h"
+#include "battle/enemies/bosses/boss_new.h"
 #include "battle/player/player.h"
+#include "data/player_prefs_manager.h"
 #include "engine/assets/resources.h"
-#include "engine/physics/collider.h"
 #include "engine/base/format.h"
+#include "engine/base/time.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "platform/data_files.h"
+#include "tools/editor/bosses/edit_boss_panel.h"
+#include "tools/editor/debug/control_panel_fps.h"
+#include "tools/editor/debug/demo_ex.h"
 #include "tools/editor/debug/information_data_editor.h"
 #include "tools/editor/debug/money_charge.h"
 #include "tools/editor/debug/plane_viewer.h"
+#include "tools/editor/generator/auto_generate_stage.h"
+#include "tools/editor/graphs/balance_graph.h"
 #include "tools/editor/graphs/graph_setting_data.h"
 #include "tools/editor/graphs/line_chart.h"
 #include "tools/editor/planes/airplane_edit_panel.h"
 #include "tools/editor/planes/path_line_render.h"
-#include "tools/editor/bosses/edit_boss_panel.h"
-#include "tools/editor/generator/auto_generate_stage.h"
 #include "tools/editor/spawners/bullet_spawner_edit_panel.h"
+#include "tools/editor/spawners/spawner_fields.h"
 #include "tools/editor/teams/team_edit_panel.h"
 #include "tools/editor/waves/wave_tools.h"
+#include "tools/editor/widgets/editor_widgets.h"
 
 namespace qm {
 namespace {
@@ -175,6 +184,29 @@ TEST_F(EditorPanels, ThePlanesOnShowHarmNothing) {
     EXPECT_LT(player->healthPoint(), full);
 }
 
+// A gun whose bullet the database cannot name still makes a preset, an empty one, which changes nothing when
+// it is applied; the name is taken as typed, blank included.
+TEST_F(EditorPanels, AGunWithoutANamedBulletSavesAnEmptyPreset) {
+    Play("press Tabs/Plane\nwait 0.2");
+    BulletSpawnerEditPanel& guns = *planes->BulletSpawnerEditPanel;
+    planes->BeginEditEnemyAirplaneBulletSpawner(0);
+    const Ref<BulletSpawner> gun = guns.EditingSpawner;
+    ASSERT_TRUE(gun);
+    auto& presets = hub->SpawnerDataSave->spawnerDataSaveItems;
+    const int before = Count(presets);
+    const Ref<Bullet> bullet = gun->bulletPrefab;
+    gun->bulletPrefab = nullptr;
+    guns.OnCLickSaveAddNewSpawner();
+    gun->bulletPrefab = bullet;
+    ASSERT_EQ(Count(presets), before + 1);
+    EXPECT_EQ(presets.back().name, "");
+    EXPECT_FALSE(presets.back().spawnerData);
+
+    gun->bulletSpeed = 7.5f;
+    guns.OnClickLoadReplaceSpawner();
+    EXPECT_EQ(gun->bulletSpeed, 7.5f) << "the empty preset, chosen after the save, changes nothing";
+}
+
 // Every operation on a library ends where the library has nothing to give.
 TEST_F(EditorPanels, EveryLibraryOperationEndsQuietlyOnAnEmptyLibrary) {
     hub->WaveDataSave->waveDataSaveItems.clear();
@@ -221,10 +253,23 @@ TEST_F(EditorPanels, TheTeamPagesPlaneIsThePlanePanelOnASlotOfItsOwn) {
     const Ref<AirplaneEditPanel> form = teams->Plane;
     ASSERT_TRUE(form->ownSlot);
     EXPECT_EQ(hub->AirplaneEditPanel, planes);
-    EXPECT_FALSE(form->EditBossPanel);
+    ASSERT_TRUE(form->EditBossPanel && form->BulletSpawnerEditPanel) << "the page has its own gun and boss editors";
+    EXPECT_NE(form->EditBossPanel, planes->EditBossPanel);
+    EXPECT_NE(form->BulletSpawnerEditPanel, planes->BulletSpawnerEditPanel);
     const StageEnemy stageFirst = Entry(0, 0);
 
+    // A gun of a plain template opens on the page's second tab.
     Play("press Tabs/Teams\nwait 0.2");
+    const Ref<EditorPages> sides = form->BulletSpawnerEditPanel->node->Parent()->Parent()->Get<EditorPages>();
+    ASSERT_TRUE(sides);
+    EXPECT_EQ(sides->shown(), 0);
+    form->BeginEditEnemyAirplaneBulletSpawner(0);
+    EXPECT_EQ(sides->shown(), 1);
+    EXPECT_TRUE(form->BulletSpawnerEditPanel->EditingSpawner);
+    EXPECT_FALSE(planes->BulletSpawnerEditPanel->EditingSpawner);
+    sides->tabs->Select(0);
+
+    // A boss, chosen while the boss editor's tab is not shown, is ready in it all the same.
     form->FilterTemplates("sunscorch");
     RunFrames(1);
     const Ref<BossNew> boss = form->EditingPlane().As<BossNew>();
@@ -232,9 +277,21 @@ TEST_F(EditorPanels, TheTeamPagesPlaneIsThePlanePanelOnASlotOfItsOwn) {
     EXPECT_EQ(form->EditingPlane(), planes->InstanceOf(form->SelectedId())) << "one preview for each template";
     EXPECT_TRUE(boss->node->IsActive());
     EXPECT_FALSE(planes->EditBossPanel->node->IsActiveSelf());
+    EXPECT_EQ(form->EditBossPanel->EditingBoss, boss);
+    Play("tap Guns\nwait 0.2");
+    EXPECT_TRUE(form->EditBossPanel->node->IsActive());
+    EXPECT_EQ(Count(form->EditBossPanel->node->GetAllInChildren<InputHpBossGunItem>()),
+              Count(boss->bossPhase[0].bossGunOut)) << "the first phase's parts, and no more";
+
+    // A boss gun changed in the page's gun editor is kept by the slot, not the stage.
+    form->EditBossPanel->SelectGun(0);
+    const Ref<BulletSpawner> gun = boss->Spawners()[0];
+    form->BulletSpawnerEditPanel->BeginEdit(gun);
+    form->BulletSpawnerEditPanel->UpdateField(*spawner_form::Find("bulletSpeed"), "7.5");
     EXPECT_TRUE(form->Save());
     EXPECT_EQ(teams->EditingInfo().ID, form->SelectedId());
     EXPECT_EQ(teams->EditingInfo().bulletSpawnerDatas.size(), boss->Spawners().size());
+    EXPECT_EQ(teams->EditingInfo().bulletSpawnerDatas[0]->bulletSpeed, 7.5f);
     EXPECT_EQ(Entry(0, 0).ID, stageFirst.ID);
     EXPECT_EQ(Entry(0, 0).bulletSpawnerDatas.size(), stageFirst.bulletSpawnerDatas.size());
 
@@ -300,12 +357,64 @@ TEST_F(EditorPanels, ANewRecordingClearsTheLiveChart) {
     EXPECT_TRUE(graphs->run().listData.empty());
 }
 
+// The average takes every recording of the chosen level, however its files are numbered, and no other
+// level's, even one whose name begins with the same letters.
+TEST_F(EditorPanels, TheAverageTakesEveryRecordingOfTheLevelAndNoOther) {
+    const Ref<GraphSettingData> graphs = Scenes::Find<GraphSettingData>(Search::IncludeInactive);
+    ASSERT_TRUE(graphs);
+    const auto record = [](std::string_view file, int health) {
+        DataGraph run;
+        run.listData = {InfoPoint(health, 10, 0), InfoPoint(health, 20, 0)};
+        DataFiles::Write(fmt::format("Graph/Data/{}", file), RunText(run));
+    };
+    record("Campaign6_a.json", 100);
+    record("Campaign6_7.json", 300);
+    record("Campaign60_1.json", 5000);
+    record("Campaign6.json", 7000);
+    GraphSettingData::nameStage = "Campaign6";
+    DataFiles::Write("Graph/Data/Campaign6_8.json", "not a run");
+    graphs->Average();
+    const ChartSeries* health = graphs->reviewChart()->Find("Player 1");
+    EXPECT_TRUE(!health || health->points.empty()) << "a damaged recording draws nothing";
+
+    DataFiles::Remove("Graph/Data/Campaign6_8.json");
+    graphs->Average();
+    health = graphs->reviewChart()->Find("Player 1");
+    ASSERT_TRUE(health);
+    ASSERT_EQ(health->points.size(), 2u);
+    EXPECT_EQ(health->points[1].y, 200);
+}
+
 TEST_F(EditorPanels, ALevelChosenForTheAverageLeavesTheListsInPlace) {
     Play("press Tabs/Graphs\nwait 0.2\ntap Endless/List/Content/LevelItem\nwait 0.2");
     EXPECT_EQ(GraphSettingData::nameStage, "Phase1");
     EXPECT_TRUE(hub->node->Find("Endless/List/Content/LevelItem")->IsActive());
     Play("tap Campaign/List/Content/LevelItem#2\nwait 0.2");
     EXPECT_EQ(GraphSettingData::nameStage, "Campaign10");
+}
+
+// The demonstration names each call it makes, and its banner comes and goes; the frame-rate control leaves
+// its scene as it starts, and the rate that it set stays.
+TEST_F(EditorPanels, TheDemoShowsItsBannerAndTheRateControlLeavesAsItStarts) {
+    const Ref<DemoEx> demo = Scenes::Find<DemoEx>(Search::IncludeInactive);
+    ASSERT_TRUE(demo);
+    const Ref<Node> banner = demo->node->Find("Banner");
+    demo->CallDropDownAction(static_cast<int>(DemoEx::Call::ShowBanner));
+    EXPECT_TRUE(banner->IsActiveSelf());
+    EXPECT_EQ(demo->node->Find("Called")->Get<Text>()->text(), "ShowBanner");
+    demo->CallDropDownAction(static_cast<int>(DemoEx::Call::HideBanner));
+    EXPECT_FALSE(banner->IsActiveSelf());
+    for (const int value : {-1, DemoEx::kCalls, static_cast<int>(DemoEx::Call::Nothing)}) {
+        demo->CallDropDownAction(value);
+        EXPECT_FALSE(banner->IsActiveSelf()) << value;
+    }
+
+    const Ref<ControlPanelFps> rate = Make<ControlPanelFps>();
+    ControlPanelFps::SetFps(30);
+    RunFrames(2);
+    EXPECT_FALSE(rate);
+    EXPECT_EQ(Time::DrawingRate(), 30);
+    ControlPanelFps::SetFps(0);
 }
 
 TEST_F(EditorPanels, TheCheatsCreditTheirCurrencyAndTheViewerGoesRound) {

@@ -81,26 +81,29 @@ void ControlPackageHidden::OnEvent(const HiddenPackage& screen) {
 }
 
 void ControlPackageHidden::SuggestForScreen(const std::vector<std::string>& names) {
-    const std::optional<std::string> sku = ChooseOffer(names);
-    if (!sku) return;
+    const Suggest* offer = ChooseOffer(names);
+    if (!offer) return;
     // A newer pick replaces one that is still waiting to be shown.
     showing.Stop();
-    showing = Run(showPopupSuggest(*sku));
+    showing = Run(showPopupSuggest(offer->name, offer->solution.iap.sku));
 }
 
 // A pack that would grant nothing more, such as the VIP ticket while its premium period runs, is not offered,
 // whatever the rules say.
-std::optional<std::string> ControlPackageHidden::ChooseOffer(const std::vector<std::string>& names) {
+const Suggest* ControlPackageHidden::ChooseOffer(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         const Suggest* offer = dicSuggest().Find(name);
         if (!offer || !CheckIntervalSuggestMinutes(*offer) || !CheckMaxSuggestInday(*offer)) continue;
         const std::optional<IAPPackName> pack = PackOfProductId(offer->solution.iap.sku);
         if ((pack && IsPackTaken(*pack)) || !CheckSusgget(*offer)) continue;
-        Saved::SetNumberSuggestInDay(name, Saved::GetNumberSuggestInDay(name) + 1);
-        Saved::SetTimeSuggestPackage(name, ToDayFirstDateTimeString(Clock::DeviceLocalNow()));
-        return offer->solution.iap.sku;
+        return offer;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+void ControlPackageHidden::CountShown(const std::string& name) {
+    Saved::SetNumberSuggestInDay(name, Saved::GetNumberSuggestInDay(name) + 1);
+    Saved::SetTimeSuggestPackage(name, ToDayFirstDateTimeString(Clock::DeviceLocalNow()));
 }
 
 bool ControlPackageHidden::CheckSusgget(const Suggest& offer) {
@@ -232,11 +235,15 @@ bool ControlPackageHidden::CheckIntervalSuggestMinutes(const Suggest& offer) {
 
 // ---- Showing
 
-// An offer waits until the player is back on the bare menu: it never covers a gift or a screen being used.
-Routine ControlPackageHidden::showPopupSuggest(std::string sku) {
+// An offer waits until the player is back on the bare menu: it never covers a gift or a screen being used. It
+// counts against its caps only once it shows, so that a player who leaves the menu first has not lost it.
+Routine ControlPackageHidden::showPopupSuggest(std::string name, std::string sku) {
     co_await Seconds(Rules().suggestPopupDelay);
     if (const Ref<MenuSceneController> menu = MenuSceneController::instance) co_await menu->WaitForTurn();
-    if (const Ref<UIController> popup = PopupOf(sku)) popup->Show();
+    const Ref<UIController> popup = PopupOf(sku);
+    if (!popup) co_return;
+    popup->Show();
+    CountShown(name);
 }
 
 Ref<UIController> ControlPackageHidden::PopupOf(std::string_view sku) const {

@@ -27,8 +27,10 @@ public:
 
     // Tries the offers in order and shows the first that passes every cap and test; at most one is shown.
     void SuggestForScreen(const std::vector<std::string>& names);
-    // Counts the first offer that may be shown now, and gives its pack's identifier.
-    static std::optional<std::string> ChooseOffer(const std::vector<std::string>& names);
+    // The first offer that may be shown now, or none.
+    static const Suggest* ChooseOffer(const std::vector<std::string>& names);
+    // Counts a shown offer against its caps, and stamps the time of its showing.
+    static void CountShown(const std::string& name);
     // Whether every test of the offer's condition passes. An unchecked test passes.
     static bool CheckSusgget(const Suggest& offer);
 
@@ -63,7 +65,7 @@ public:
     static bool CheckIntervalSuggestMinutes(const Suggest& offer);
 
 private:
-    Routine showPopupSuggest(std::string sku);
+    Routine showPopupSuggest(std::string name, std::string sku);
     Ref<UIController> PopupOf(std::string_view sku) const;
 
     Ref<UIController> marshalpack, generalpack, airbornepack, airmanpack, vipticket30, starterpack1;

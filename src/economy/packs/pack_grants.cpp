@@ -154,8 +154,10 @@ void GrantPremiumPack() {
 void GrantCurrencyPack(GameCurrencyType type, std::string_view subtype) {
     for (const CurrencyPack& pack : kCurrencyPacks)
         if (pack.subtype == subtype && pack.type == type) return GrantPack(pack.name);
+    // The purchase went through all the same: it is counted, and its popup opens, empty.
     Log::Warning("no {} pack has the subtype {}", ToString(type), subtype);
     Saved::SetNumberIapPakage("pack_" + std::string(subtype));
+    GiftPopup::Open({});
 }
 
 void ShowFirstGift(GameCurrencyType type, int value) {

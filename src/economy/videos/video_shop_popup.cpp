@@ -109,9 +109,12 @@ bool VideoShopPopup::CheckBoxCanOpen() {
     const bool canOpen = count >= TimesToOpen();
     boxOpenButton->SetActive(canOpen);
     watchVideoButton.at(BoxVideoShop)->node->SetActive(!canOpen);
-    // The day's count stays in view: it still tells how many box videos are left once the chest is open.
+    // While the chest waits to be opened the slot says nothing of videos, not even the caption of the day's
+    // count; its timer writes them again after.
+    if (const Ref<Node> today = watchVideoTimesCount.at(BoxVideoShop)->node->Parent()) today->SetActive(!canOpen);
     if (canOpen) {
         watchVideoTimeRefresh.at(BoxVideoShop)->SetText("");
+        watchVideoTimesCount.at(BoxVideoShop)->SetText("");
         fxWatchButton.at(BoxVideoShop)->SetActive(false);
     }
     return canOpen;

@@ -22,4 +22,17 @@ bool Time::BeginStep() {
     return true;
 }
 
+void Time::SetDrawingRate(int perSecond) {
+    state.drawingRate = perSecond > 0 ? perSecond : 0;
+    state.drawingSlot = state.frame * state.drawingRate / kFramesPerSecond;
+}
+
+bool Time::TakeDrawing() {
+    if (state.drawingRate <= 0 || state.drawingRate >= kFramesPerSecond) return true;
+    const int64_t slot = (state.frame + 1) * state.drawingRate / kFramesPerSecond;
+    if (slot == state.drawingSlot) return false;
+    state.drawingSlot = slot;
+    return true;
+}
+
 }  // namespace qm

@@ -28,6 +28,12 @@ public:
     // How far scaled time has run into the next fixed step, from 0 to 1.
     static float StepFraction();
 
+    // The most drawings a second, for a developer who watches a slower window; 0 draws every frame.
+    static int DrawingRate() { return state.drawingRate; }
+    static void SetDrawingRate(int perSecond);
+    // Whether the coming frame is drawn at that rate; it counts as drawn when it is.
+    static bool TakeDrawing();
+
 private:
     friend class Engine;
 
@@ -40,8 +46,10 @@ private:
         float delta;
         float scale;
         bool inStep;
+        int drawingRate;
+        int64_t drawingSlot;  // Of the last drawing, counted in drawings since the run began.
     };
-    static constexpr State kStart{0, 0, 0, 0, 1, false};
+    static constexpr State kStart{0, 0, 0, 0, 1, false, 0, -1};
 
     static void BeginFrame();
     // Enters the next fixed step if one is due.

@@ -112,7 +112,9 @@ void ScrollItemPanel::OnClickStopScroll() {
     if (!isSpinning()) return;
     const Gifts won = std::exchange(giftListIndex, {});
     SetSpinning(false);
-    GiftPopup::Open(won, {.description = " "});
+    // The strip's cells start afresh once the result is closed. The popup keeps its own title: the result is
+    // the player's win, and a "No" over it would say otherwise.
+    GiftPopup::Open(won, {.description = " ", .onHideAction = {this, [this] { ReEnable(); }}});
     GameAnalyticsI::LogGiftAble(SourceCurrencyName::gacha, "normal", 0, won);
 }
 

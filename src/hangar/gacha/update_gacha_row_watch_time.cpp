@@ -6,6 +6,7 @@
 #include "data/player_prefs_manager.h"
 #include "engine/base/strings.h"
 #include "engine/text/localization.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "services/ads_analytics/ads/video_offer.h"
@@ -19,7 +20,8 @@ int SecondsPerVideo() {
     return DataManager::Instance().gachaRowRefreshDeltaSec;
 }
 
-// A video frees one draw. While a free draw waits it would free nothing more, so it is not offered then.
+// A video frees one draw. While a free draw waits it would free nothing more, so its button, still shown, takes
+// no tap then.
 bool IsVideoOffered() {
     return Saved::gachaRowVideo() > 0 && Saved::gachaRowOpenVideo() <= 0;
 }
@@ -61,13 +63,17 @@ Routine UpdateGachaRowWatchTime::VideoTimer() {
     }
 }
 
-// While the video waits, the line tells when it is back; otherwise when the next day's free draw comes.
+// While the video waits, the line tells when it is back. Once it is ready, the line says so, unless a free
+// draw already waits: then it tells when the next day's free draw comes.
 void UpdateGachaRowWatchTime::DisplayGachaRefresh() {
     const bool videoReady = Saved::gachaRowVideo() > 0;
-    watchVideoButton->SetActive(IsVideoOffered());
+    watchVideoButton->SetActive(videoReady);
+    if (const Ref<Button> button = watchVideoButton->Get<Button>()) button->SetInteractable(IsVideoOffered());
     if (videoReady) {
         gachaRTitleCooldownText->SetText(ToUpper(Localize("Gacha/next free")));
-        gachaRefreshCooldownText->SetText(ToFullTimeString(DeltaSecondToNextDay(Clock::LocalNow())));
+        gachaRefreshCooldownText->SetText(IsVideoOffered()
+                                              ? Localize("Gacha/free video ready")
+                                              : ToFullTimeString(DeltaSecondToNextDay(Clock::LocalNow())));
         return;
     }
     gachaRTitleCooldownText->SetText(ToUpper(Localize("Gacha/next video")));

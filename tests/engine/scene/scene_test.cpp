@@ -114,6 +114,20 @@ TEST_F(SceneTest, TimeScaleGovernsStepsAndScaledWaitsOnly) {
     }
 }
 
+// A lower drawing rate spreads its drawings evenly over the frames, which keep their own rate.
+TEST_F(SceneTest, ADrawingRateDrawsThatManyFramesASecond) {
+    for (const auto& [rate, drawings] : {std::pair{0, 60}, {60, 60}, {240, 60}, {30, 30}, {45, 45}, {1, 1}}) {
+        Time::SetDrawingRate(rate);
+        int drawn = 0;
+        for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+            drawn += Time::TakeDrawing();
+            RunFrames(1);
+        }
+        EXPECT_EQ(drawn, drawings) << rate;
+    }
+    Time::SetDrawingRate(0);
+}
+
 Routine SwitchOwnNodeOff(Ref<Node> node) {
     co_await Note(NextFrame(), "nested");
     node->SetActive(false);

@@ -28,6 +28,8 @@ public:
 
     void SetupDDA(const DDAData& table, const SharedList<std::shared_ptr<StageWave>>& waves);
     bool CheckEnemySelected(int waveIndex, int enemyIndex) const;
+    // Adjusts no enemy, as for a difficulty whose adjustment is turned off.
+    void ClearDDA() { selectedEnemies.clear(); }
 
 private:
     std::set<std::pair<int, int>> selectedEnemies;  // By wave, and position in it.

@@ -294,7 +294,9 @@ const EnemyStatSet& EnemySpawner::StatsOf(const StageEnemy& enemy) const {
     return *base.at(enemy.ID < Count(DataManager::Instance().enemyNames) ? enemy.ID : 0)->Values.at(0);
 }
 
+// A difficulty whose adjustment is turned off adjusts nobody, whatever class was set up before.
 const DDAData* EnemySpawner::Adjustments() const {
+    if (!diffInfo.applyDDA) return nullptr;
     const int userClass = GameData::UserClass();
     return userClass >= 0 && userClass < Count(diffInfo.dDADatas) ? diffInfo.dDADatas[userClass].get()
                                                                   : nullptr;

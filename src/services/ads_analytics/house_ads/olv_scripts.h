@@ -46,6 +46,8 @@ public:
     void ShowMoreGame();
     void ShowMyInterstitial();
     void ReConnect();
+    // The canvas that the two above open, as a scene of its own may hand over.
+    void SetCanvas(Ref<CanvasMoreGame> canvas) { gMoreGameC = canvas; }
 
     bool isHaveInternet = true;
 

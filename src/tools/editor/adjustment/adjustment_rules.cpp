@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "tools/editor/spawners/spawner_fields.h"
 
 namespace qm::adjustment {
 
@@ -89,7 +90,8 @@ SaveResult SaveRule(DDAWaveInfo& rule, const RuleTexts& texts) {
     const std::optional<float> hp = ParseFloat(texts.hp);
     const std::optional<std::vector<int>> waves = ReadList(texts.waves);
     const std::optional<std::vector<int>> enemies = ReadList(texts.enemies);
-    if (!concurrent || !level || !dam || !speed || !hp || !waves || !enemies) return SaveResult::Nonsense;
+    if (!level || *level > spawner_form::kMostAtOnce) return SaveResult::Nonsense;
+    if (!concurrent || !dam || !speed || !hp || !waves || !enemies) return SaveResult::Nonsense;
     rule.concurrentBulletPercent = *concurrent;
     rule.bulletLevel = *level;
     rule.damPercent = *dam;

@@ -13,6 +13,7 @@
 #include "tools/editor/hub/test_scene.h"
 #include "tools/editor/panels/status_line.h"
 #include "tools/editor/widgets/number_fields.h"
+#include "tools/editor/spawners/spawner_fields.h"
 
 namespace qm {
 
@@ -97,7 +98,9 @@ void WaveDDA::OnCreate() {
         if (const auto value = Numbers::ReadFloat(text)) rule.concurrentBulletPercent = *value;
     });
     live(bulletLevel, [](DDAWaveInfo& rule, const std::string& text) {
-        if (const auto value = Numbers::ReadInt(text)) rule.bulletLevel = *value;
+        // The level replaces a gun's fan, bounded as the gun editor bounds it.
+        const auto value = Numbers::ReadInt(text);
+        if (value && *value <= spawner_form::kMostAtOnce) rule.bulletLevel = *value;
     });
     checkAll->onValueChanged.Connect(this, [this](bool on) { SelectedAllEnemy(on); });
 }

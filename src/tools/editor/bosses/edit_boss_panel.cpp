@@ -73,23 +73,25 @@ void EditBossPanel::OnCreate() {
 }
 
 Ref<AirplaneEditPanel> EditBossPanel::Planes() const {
+    if (planes) return planes;
     return Scene->AirplaneEditPanel ? Scene->AirplaneEditPanel.As<AirplaneEditPanel>() : nullptr;
 }
 
 void EditBossPanel::BeginEdit() {
-    const Ref<AirplaneEditPanel> planes = Planes();
-    if (!planes) return;
-    const Ref<Airplane> plane = planes->EditingPlane();
+    const Ref<AirplaneEditPanel> form = Planes();
+    if (!form) return;
+    const Ref<Airplane> plane = form->EditingPlane();
     const Ref<BossNew> boss = plane ? plane.As<BossNew>() : nullptr;
     if (!boss) return;
-    std::optional<StageEnemy> info = planes->EditingInfo();
+    // The record itself, the stage's or the own slot's, so that completed patterns land there.
     StageEnemy* entry = nullptr;
-    if (info) {
-        // The stage's own record, so that completed patterns land there.
-        entry = &Scene->CurrentDifficulty().waves.at(planes->EditingWaveIndex)->planes.at(
-            planes->EditingWaveAirplaneIndex);
+    if (form->ownSlot) {
+        entry = &form->slot;
+    } else if (form->EditingInfo()) {
+        entry = &Scene->CurrentDifficulty().waves.at(form->EditingWaveIndex)->planes.at(
+            form->EditingWaveAirplaneIndex);
     }
-    const int id = planes->SelectedId();
+    const int id = form->SelectedId();
     BeginEdit(boss, id, entry && entry->ID == id ? entry : nullptr);
 }
 
@@ -123,7 +125,12 @@ void EditBossPanel::BeginEdit(Ref<BossNew> boss, int id, StageEnemy* entry) {
     }
     entryId = id;
     entrySetIndex = entry ? entry->SetIndex : -1;
-    if (!boss->bossPhase.empty()) Numbers::SetForceEvent(*PhaseDropdown, 0);
+    // Called directly: the editor may not be made yet, as on a page that has not been shown, and then hears
+    // no change of its dropdown.
+    if (!boss->bossPhase.empty()) {
+        PhaseDropdown->SetValueWithoutNotify(0);
+        UpdatePhase(0);
+    }
     UpdateSum();
 }
 
@@ -164,15 +171,15 @@ void EditBossPanel::UpdatePhase(int phase) {
 void EditBossPanel::SelectGun(int gun) {
     const Ref<BossGun> chosen = GunOf(PhaseDropdown->value(), gun);
     if (!chosen) return;
-    const Ref<AirplaneEditPanel> planes = Planes();
-    if (planes) planes->MarkMuzzle(chosen->node);
+    const Ref<AirplaneEditPanel> form = Planes();
+    if (form) form->MarkMuzzle(chosen->node);
 
     for (const Ref<BulletSpawnerItem>& row : BulletSpawnerItems) row->node->SetActive(false);
     HideAllGuns();
     const Guns& spawners = chosen->BulletSpawners;
     for (int i = 0; i < std::min(Count(spawners), Count(BulletSpawnerItems)); ++i) {
-        BulletSpawnerItems[i]->editor = planes ? planes->BulletSpawnerEditPanel : nullptr;
-        BulletSpawnerItems[i]->planes = planes;
+        BulletSpawnerItems[i]->editor = form ? form->BulletSpawnerEditPanel : nullptr;
+        BulletSpawnerItems[i]->planes = form;
         BulletSpawnerItems[i]->Bind(spawners[i], i + 1);
         BulletSpawnerItems[i]->node->SetActive(true);
     }

@@ -57,6 +57,8 @@ public:
     void UpdateGunHP(int gun, const std::string& text);
 
     Ref<BossNew> EditingBoss;
+    // The plane panel whose boss this is; the enemy page's when none has claimed this editor.
+    Ref<AirplaneEditPanel> planes;
 
 private:
     Ref<AirplaneEditPanel> Planes() const;

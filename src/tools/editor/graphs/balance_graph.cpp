@@ -1,5 +1,7 @@
 #include "tools/editor/graphs/balance_graph.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/fields.h"
@@ -19,7 +21,9 @@ std::vector<InfoPoint> Average(const std::vector<DataGraph>& runs) {
     if (runs.empty()) return averaged;
     const int count = static_cast<int>(runs.size());
     for (size_t i = 0;; ++i) {
-        int health = 0, threat = 0, consumed = 0, present = 0;
+        // Recorded values are whatever the files hold: their sums may pass the range of an int.
+        std::int64_t health = 0, threat = 0, consumed = 0;
+        int present = 0;
         for (const DataGraph& run : runs) {
             if (i >= run.listData.size()) continue;
             health += run.listData[i].health();
@@ -29,7 +33,8 @@ std::vector<InfoPoint> Average(const std::vector<DataGraph>& runs) {
         }
         // An index that no run reaches has nothing to show.
         if (present == 0) break;
-        averaged.emplace_back(health / count, threat / count, consumed / count);
+        averaged.emplace_back(static_cast<int>(health / count), static_cast<int>(threat / count),
+                              static_cast<int>(consumed / count));
         if (present < count) break;
     }
     return averaged;
@@ -76,8 +81,8 @@ void ReviewGraphData::Describe(Fields& fields) {
 
 QM_REGISTER(ReviewGraphData);
 
-std::string RecordingName(std::string_view stage, int n) {
-    return fmt::format("Graph/Data/{}_{}.json", stage, n);
+bool IsRecordingOf(std::string_view file, std::string_view stage) {
+    return file.substr(0, file.find('_')) == stage;
 }
 
 }  // namespace qm

@@ -51,7 +51,8 @@ public:
     std::vector<int> DamageEnemy;
 };
 
-// The data-folder file of a stage's nth recorded run, from 1.
-std::string RecordingName(std::string_view stage, int n);
+// Whether a file of the recordings' folder holds a run of the stage: its name up to the first "_" is the
+// stage's, as in "Campaign6_2.json".
+bool IsRecordingOf(std::string_view file, std::string_view stage);
 
 }  // namespace qm

@@ -163,11 +163,11 @@ void GraphSettingData::ShowReviewData() {
 
 void GraphSettingData::Average() {
     std::vector<DataGraph> runs;
-    for (int n = 1;; ++n) {
-        const std::optional<std::string> text = DataFiles::Read(RecordingName(nameStage, n));
-        if (!text) break;
-        // A damaged recording spoils the average, so nothing is drawn.
-        const std::optional<DataGraph> recorded = ReadRun(*text);
+    for (const std::string& file : DataFiles::List(kRecordings)) {
+        if (!IsRecordingOf(file, nameStage)) continue;
+        // A recording that vanished or is damaged spoils the average, so nothing is drawn.
+        const std::optional<std::string> text = DataFiles::Read(fmt::format("{}/{}", kRecordings, file));
+        const std::optional<DataGraph> recorded = text ? ReadRun(*text) : std::nullopt;
         if (!recorded) return;
         runs.push_back(*recorded);
     }

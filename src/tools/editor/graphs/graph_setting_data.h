@@ -22,7 +22,7 @@ class GraphSettingData : public EditorPanel {
 public:
     static constexpr const char* kReview[] = {"Player 1", "Player 2", "Player 3"};
     // Where recorded runs are looked for in the data folder.
-    static constexpr std::string_view kRecordings = "Graph/Data/";
+    static constexpr std::string_view kRecordings = "Graph/Data";
     static constexpr std::string_view kReviewFolder = "LevelData/DataGraph/Campaign";
 
     void Describe(Fields& fields) override;
@@ -48,6 +48,7 @@ public:
 
     const DataGraph& run() const { return dataGraph; }
     const Ref<LineChart>& liveChart() const { return graphRealtime; }
+    const Ref<LineChart>& reviewChart() const { return graphReviewDataMap; }
     int seconds = 0;
     bool isCheckData = false;
     bool isCheckEnemy = true;

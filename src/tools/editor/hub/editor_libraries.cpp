@@ -30,7 +30,7 @@ void EnemyDataSave::Describe(Fields& fields) {
 
 void SpawnerDataSaveItem::Describe(Fields& fields) {
     fields.Require("name", name);
-    fields.Require("spawnerData", spawnerData);
+    fields.Add("spawnerData", spawnerData);
 }
 
 void SpawnerDataSave::Describe(Fields& fields) {

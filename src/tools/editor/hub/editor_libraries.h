@@ -1,6 +1,7 @@
 // The named libraries of the level editor. They live in memory: the editor never writes them out.
 #pragma once
 
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ public:
 
 struct SpawnerDataSaveItem {
     std::string name;
-    BulletSpawnerData spawnerData;
+    // None for a gun whose bullet the database cannot name: such a preset changes nothing when applied.
+    std::optional<BulletSpawnerData> spawnerData;
 
     void Describe(Fields& fields);
 };

@@ -300,9 +300,12 @@ void TestScene::StartTest() {
         return ShowStatus(Localize("editor_class_missing"));
     }
     StartSelectedPlayer(true);
+    // A test without adjustment must not fly the enemies that an earlier test adjusted.
     if (adjusted) {
         TestGenerateMap->dDAController->SetupDDA(*diff.dDADatas[userClass], diff.waves);
         GameData::UserClass.Set(userClass);
+    } else {
+        TestGenerateMap->dDAController->ClearDDA();
     }
     const float time = diff.waves.empty() ? 0 : diff.waves[start]->time;
     TestGenerateMap->StartTestInTime(diff, start, time);
@@ -401,7 +404,6 @@ void TestScene::ShowPanel(Ref<EditorPanel> panel) {
         } else {
             pages->Show(index);
         }
-        return;
     }
 }
 

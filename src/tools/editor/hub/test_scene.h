@@ -75,7 +75,7 @@ public:
     void RedrawAll();
     void Register(Ref<EditorPanel> panel);
     void Unregister(Ref<EditorPanel> panel);
-    // Brings the page that holds a panel to the front, with its tab.
+    // Brings the page that holds a panel to the front, with its tab, and so on for every page around it.
     void ShowPanel(Ref<EditorPanel> panel);
     // The plane edit panel, once it is there.
     PlaneEditing* PlaneEditor() const;

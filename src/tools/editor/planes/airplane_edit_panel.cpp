@@ -87,7 +87,11 @@ void AirplaneEditPanel::OnCreate() {
     EditorPanel::OnCreate();
     if (!ownSlot) Scene->AirplaneEditPanel = this;
     // The boss editor waits hidden until a boss is chosen, and may be asked to begin before it is made.
-    if (EditBossPanel) EditBossPanel->Scene = Scene;
+    if (EditBossPanel) {
+        EditBossPanel->Scene = Scene;
+        EditBossPanel->planes = this;
+    }
+    if (BulletSpawnerEditPanel) BulletSpawnerEditPanel->planes = this;
     if (!PathLineRender) PathLineRender = Node::Create("PathPreview")->Add<qm::PathLineRender>();
     if (!previews) previews = Node::Create("Previews");
     if (!BulletSpawnerNotification) BulletSpawnerNotification = Node::Create("GunMarker");
@@ -526,6 +530,8 @@ void AirplaneEditPanel::UpdateBulletSpawnerNumber(const std::string& text) {
 void AirplaneEditPanel::BeginEditEnemyAirplaneBulletSpawner(int gunSlot) {
     const Ref<EnemyAirplane> enemy = EditingEnemy();
     if (!BulletSpawnerEditPanel || !enemy || gunSlot < 0 || gunSlot >= Count(enemy->bulletSpawners)) return;
+    // The team page keeps its gun editor on a page of its own.
+    Scene->ShowPanel(BulletSpawnerEditPanel);
     const Ref<BulletSpawner> gun = enemy->bulletSpawners[gunSlot];
     BulletSpawnerEditPanel->BeginEdit(gun);
     MarkMuzzle(gun->bulletPosition ? gun->bulletPosition : gun->node);

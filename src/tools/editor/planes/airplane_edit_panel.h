@@ -2,7 +2,8 @@
 // designer changes its template, stat set, path, offset, delay, reward, drawing order and guns; Save writes a
 // snapshot of it back. On the enemy page it edits a plane of a wave of the difficulty under edit, and hosts
 // the gun editor and, for a phase boss, the boss editor. On the team page the same panel edits a slot of its
-// own, the template plane of a team, and never touches the stage. It also keeps the enemy presets and
+// own, the template plane of a team, with a gun editor and a boss editor of its own, and never touches the
+// stage. It also keeps the enemy presets and
 // previews the path.
 #pragma once
 

@@ -119,6 +119,7 @@ void BulletSpawnerEditPanel::RebuildPresetList() {
 }
 
 Ref<AirplaneEditPanel> BulletSpawnerEditPanel::Planes() const {
+    if (planes) return planes;
     return Scene->AirplaneEditPanel ? Scene->AirplaneEditPanel.As<AirplaneEditPanel>() : nullptr;
 }
 
@@ -194,38 +195,34 @@ void BulletSpawnerEditPanel::UpdateToggle(const spawner_form::Field& field, bool
 void BulletSpawnerEditPanel::Refresh() {
     Scene->SaveSpawnerData();
     UpdateView();
-    if (const Ref<AirplaneEditPanel> planes = Planes()) planes->ShowSelectedAirplane();
+    if (const Ref<AirplaneEditPanel> form = Planes()) form->ShowSelectedAirplane();
 }
 
 void BulletSpawnerEditPanel::OnClickLoadReplaceSpawner() {
     const auto& presets = Scene->SpawnerDataSave->spawnerDataSaveItems;
     const int chosen = spawnerDataDropDown->value();
-    if (!EditingSpawner || chosen < 0 || chosen >= Count(presets)) return;
-    const BulletSpawnerData& preset = presets[chosen].spawnerData;
+    if (!EditingSpawner || chosen < 0 || chosen >= Count(presets) || !presets[chosen].spawnerData) return;
+    const BulletSpawnerData& preset = *presets[chosen].spawnerData;
     const Ref<Node> bullet = DataManager::Instance().getBulletById(preset.bulletPrefabID);
     spawner_form::ApplyPreset(*EditingSpawner, preset, bullet && bullet->Get<LaserBullet>());
     UpdateView();
-    if (const Ref<AirplaneEditPanel> planes = Planes()) planes->ShowSelectedAirplane();
+    if (const Ref<AirplaneEditPanel> form = Planes()) form->ShowSelectedAirplane();
 }
 
 void BulletSpawnerEditPanel::OnClickSaveReplaceSpawner() {
     auto& presets = Scene->SpawnerDataSave->spawnerDataSaveItems;
     const int chosen = spawnerDataDropDown->value();
     if (!EditingSpawner || chosen < 0 || chosen >= Count(presets)) return;
-    // A gun whose bullet the database cannot name gives no preset.
-    const std::optional<BulletSpawnerData> snapshot = EditingSpawner->SaveDataBulletSpawner();
-    if (!snapshot) return;
+    // A gun whose bullet the database cannot name gives an empty preset.
     if (!Numbers::IsBlank(presetName->text())) presets[chosen].name = presetName->text();
-    presets[chosen].spawnerData = *snapshot;
+    presets[chosen].spawnerData = EditingSpawner->SaveDataBulletSpawner();
     Refresh();
 }
 
 void BulletSpawnerEditPanel::OnCLickSaveAddNewSpawner() {
     if (!EditingSpawner) return;
-    const std::optional<BulletSpawnerData> snapshot = EditingSpawner->SaveDataBulletSpawner();
-    if (!snapshot) return;
     auto& presets = Scene->SpawnerDataSave->spawnerDataSaveItems;
-    presets.push_back({presetName->text(), *snapshot});
+    presets.push_back({presetName->text(), EditingSpawner->SaveDataBulletSpawner()});
     spawnerDataDropDown->SetValueWithoutNotify(Count(presets) - 1);
     Refresh();
     spawnerDataDropDown->SetValueWithoutNotify(Count(presets) - 1);

@@ -38,6 +38,8 @@ public:
     void OnCLickSaveAddNewSpawner();
 
     Ref<BulletSpawner> EditingSpawner;
+    // The plane panel whose plane the guns belong to; the enemy page's when none has claimed this editor.
+    Ref<AirplaneEditPanel> planes;
     std::vector<Ref<Bullet>> listBullets;  // By bullet id.
 
 private:

@@ -11,8 +11,6 @@ namespace {
 
 using S = BulletSpawner;
 
-constexpr int kMostAtOnce = 200;  // The busiest guns of the stages fire 60 volleys.
-
 constexpr Field kFields[] = {
     {"delay", Kind::Decimal, Panel::Bullet, &S::delay},
     {"fireMaxDeltaTime", Kind::Decimal, Panel::Bullet, &S::fireMaxSpeed},

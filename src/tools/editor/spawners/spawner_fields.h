@@ -18,6 +18,9 @@ enum class Kind { Decimal, Integer, Toggle };
 // The sub-panels of the form. The general one is for every bullet but shells; the move panels are for one
 // move type each.
 enum class Panel { Bullet, Laser, Shell, FindTarget, SlowFast, Boomerang, Ziczac };
+
+// The most bullets that a gun may fire at once, in a fan or in volleys; the busiest guns of the stages fire 60.
+inline constexpr int kMostAtOnce = 200;
 inline constexpr int kPanelCount = 7;
 
 struct Field {
