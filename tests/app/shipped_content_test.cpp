@@ -17,13 +17,12 @@ TEST_F(ShippedContentTest, EveryTemplateAssetAndSceneLoads) {
 
 // The checks that a downloaded stage passes are no stricter than what the game ships.
 TEST_F(ShippedContentTest, EveryBuiltInStageNeedsNoRepair) {
-    const StageCatalogue catalogue = StageCatalogue::Current();
     int stages = 0;
     for (const std::string& path : Resources::PathsUnder("")) {
         const Ref<StageData> stage = Resources::Load<Object>(path).As<StageData>();
         if (!stage) continue;
         ++stages;
-        EXPECT_THAT(RepairStage(*stage, catalogue), IsEmpty()) << path;
+        EXPECT_THAT(RepairStage(*stage, StageCatalogue::Current(stage->name)), IsEmpty()) << path;
     }
     EXPECT_GT(stages, 50);
 }

@@ -44,7 +44,7 @@ protected:
     StageData& Repaired(const Json& stage) {
         Resources::Define("Stage" + std::to_string(++made), DumpJson(stage));
         StageData& data = *Resources::Require<StageData>("Stage" + std::to_string(made));
-        notes = RepairStage(data, StageCatalogue::Current());
+        notes = RepairStage(data, StageCatalogue::Current("Campaign3"));
         return data;
     }
 

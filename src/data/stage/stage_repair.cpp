@@ -20,7 +20,7 @@ constexpr char kFallbackPath[] = "P1";
 
 // Bounds of what play can use. A wave that waits longer than this, or an enemy that sits that far off the
 // screen, is as good as a battle that never ends.
-constexpr float kLongestWait = 600;    // Seconds.
+constexpr float kLongestWait = 600;   // Seconds.
 constexpr float kFarthestOffset = 12;  // World units; the view is some 6 wide and 10 high.
 constexpr float kSlowest = 0.05f;      // Units a second along a path; slower never arrives.
 constexpr float kFastest = 200;
@@ -272,11 +272,16 @@ void MendDiff(StageDiff& diff, const StageCatalogue& catalogue, Mender& mend) {
 
 }  // namespace
 
-StageCatalogue StageCatalogue::Current() {
+StageCatalogue StageCatalogue::Current(std::string_view stageName) {
+    // Only a campaign level asks for stars, and only for those that the levels before it can give.
+    constexpr std::string_view kCampaign = "Campaign";
+    const std::optional<int> level =
+        stageName.starts_with(kCampaign) ? ParseInt(stageName.substr(kCampaign.size())) : std::nullopt;
+    const int levelsBefore = level ? Clamp(*level - 1, 0, 10'000) : 0;
     const DataManager& data = DataManager::Instance();
     return {.enemies = Count(data.enemyNames),
             .bullets = Count(data.listsBullet.bulletLists),
-            .mostStars = kDifficultyCount * kMissionsPerDifficulty * Count(data.gameLevels),
+            .mostStars = kDifficultyCount * kMissionsPerDifficulty * levelsBefore,
             .hasPath = [](const std::string& name) {
                 return Resources::Exists(std::string(StagePath::kFolder) + name);
             }};

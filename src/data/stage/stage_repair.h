@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -13,11 +14,11 @@ class StageData;
 struct StageCatalogue {
     int enemies = 0;  // Enemy template ids are 0 .. enemies - 1.
     int bullets = 0;  // Bullet template ids likewise.
-    int mostStars = 0;
+    int mostStars = 0;  // That the levels before this one give.
     std::function<bool(const std::string&)> hasPath;  // By the name that a stage enemy gives.
 
-    // The database's tables and the built-in flight paths.
-    static StageCatalogue Current();
+    // The database's tables and the built-in flight paths, for the stage of that name.
+    static StageCatalogue Current(std::string_view stageName);
 };
 
 // Changes, in place, every id, index, count and number of `stage` that lies outside what the battle and the

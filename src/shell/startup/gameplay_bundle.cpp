@@ -52,11 +52,10 @@ AssetBundleData Read(const Source& source) {
     if (!source.IsObject() || (!source.Has("assets") && !source.Has("paths")))
         source.Reject("this is no bundle");
     AssetBundleData bundle{BuildAll<Asset>(source, "assets"), BuildAll<Node>(source, "paths")};
-    const StageCatalogue catalogue = StageCatalogue::Current();
     for (const auto& [name, asset] : bundle.assetsData) {
         const Ref<StageData> stage = asset.As<StageData>();
         if (!stage) continue;
-        Repaired(name, RepairStage(*stage, catalogue));
+        Repaired(name, RepairStage(*stage, StageCatalogue::Current(name)));
         if (!IsPlayable(*stage, name.starts_with("Campaign"))) source.Reject(name + " is incomplete");
     }
     for (const auto& [name, path] : bundle.pathsData) {
