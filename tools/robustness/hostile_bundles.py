@@ -14,16 +14,16 @@ import argparse
 import copy
 import http.server
 import json
-import os
 import random
 import shutil
-import subprocess
 import sys
 import tempfile
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+
+from random_play import Fault, Run
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -144,12 +144,18 @@ def put(document, pointer, value):
         document[last] = value
 
 
+# What a sample always holds: an enemy and a bullet beyond their tables, which once froze the battle.
+CORE = [f"{ENEMY}/ID = {ENEMIES}", f"{GUN_AT}/bulletPrefabID = {BULLETS}", "every id beyond its table"]
+
+
 def cases(sample, seed):
     every = [(f"{pointer} = {shown(value)}", pointer, value) for pointer, kind in FIELDS
              for value in KINDS[kind] + (WRONG_KINDS[:1] if kind not in ("text", "list", "name") else [])]
     every += [(name, None, change) for name, change in STAGES.items()]
     if sample:
-        every = random.Random(seed).sample(every, min(sample, len(every)))
+        core = [case for case in every if case[0] in CORE]
+        rest = [case for case in every if case[0] not in CORE]
+        every = core + random.Random(seed).sample(rest, max(0, min(sample - len(core), len(rest))))
     return every
 
 
@@ -196,10 +202,6 @@ def script(url, number):
             "include steps/play_level_1.play", "autopilot on"]
 
 
-class Fault(Exception):
-    pass
-
-
 def fly(playtest, server, number, name, pointer, value, battle_seconds):
     url = f"http://127.0.0.1:{server.server_address[1]}/bundle/{number}"
     server.pages[f"/bundle/{number}"] = bundle_of(pointer, value)
@@ -208,21 +210,7 @@ def fly(playtest, server, number, name, pointer, value, battle_seconds):
     lines = script(url, number)
     started = time.monotonic()
     with open(log_path, "w") as log:
-        process = subprocess.Popen([playtest, "--data-dir", folder, "--seed", str(number)], stdin=subprocess.PIPE,
-                                   stdout=subprocess.PIPE, stderr=log, text=True, cwd=ROOT,
-                                   env=dict(os.environ, QUILLMERE_LOG="1"))
-
-        def run(line):
-            process.stdin.write(line + "\n")
-            process.stdin.flush()
-            answer = process.stdout.readline()
-            if not answer:
-                raise Fault(f"the game ended at \"{line}\"")
-            answer = json.loads(answer)
-            if not answer.get("ok"):
-                raise Fault(f"\"{line}\" failed: {answer.get('error')}")
-            return answer
-
+        run = Run(playtest, folder, number, log)
         fault, ending = None, None
         try:
             for line in lines:
@@ -241,9 +229,7 @@ def fly(playtest, server, number, name, pointer, value, battle_seconds):
         except Fault as error:
             fault = str(error)
         finally:
-            if process.poll() is None:
-                process.stdin.close()
-            status = process.wait()
+            status = run.close()
     stderr = log_path.read_text(errors="replace")
     reports = [line for line in stderr.splitlines()
                if line.startswith("error in ") or "runtime error" in line or "Sanitizer" in line]
