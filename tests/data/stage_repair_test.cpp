@@ -12,7 +12,7 @@ namespace {
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-// One sound stage with one of everything, in the form that a downloaded bundle may give.
+// One sound difficulty with one of everything, in the form that a downloaded bundle may give.
 constexpr char kStage[] = R"({"asset": "StageData", "starRequired": 2, "FormatVersion": "1.0", "diffs": [{
     "StatSets": {"1": [{"hp": 80, "dam": 10, "speed": 2}, {"hp": 90, "dam": 12, "speed": 3}]},
     "background": "Lava2", "HPMultiplier": 1.5, "ATKMultiplier": 1,
@@ -37,9 +37,15 @@ protected:
 
     // The stage with `pointer` set to `value`, and what repairing it said.
     StageData& Repaired(const std::string& pointer, const Json& value) {
-        Json stage = Json::parse(kStage);
+        Json stage = Stage();
         if (!pointer.empty()) stage[Json::json_pointer(pointer)] = value;
         return Repaired(stage);
+    }
+    // The stage with its difficulty three times over.
+    static Json Stage() {
+        Json stage = Json::parse(kStage);
+        for (int i = 0; i < 2; ++i) stage["diffs"].push_back(stage["diffs"][0]);
+        return stage;
     }
     StageData& Repaired(const Json& stage) {
         Resources::Define("Stage" + std::to_string(++made), DumpJson(stage));
@@ -140,11 +146,25 @@ TEST_F(StageRepairTest, EachValueThatNoReaderCouldTakeBecomesTheNearestThatItCan
     }
 }
 
-TEST_F(StageRepairTest, DifficultiesBeyondTheHardestAreDropped) {
-    Json stage = Json::parse(kStage);
-    for (int i = 0; i < 4; ++i) stage["diffs"].push_back(stage["diffs"][0]);
+// The campaign and the endless mode pick any of the three.
+TEST_F(StageRepairTest, ALevelHasEachDifficultyOnce) {
+    Json stage = Stage();
+    stage["diffs"].push_back(stage["diffs"][0]);
     EXPECT_EQ(Repaired(stage).diffs.size(), 3u);
     EXPECT_EQ(notes.size(), 1u);
+
+    stage = Json::parse(kStage);
+    stage["diffs"][0]["HPMultiplier"] = 7;
+    const StageData& easyOnly = Repaired(stage);
+    ASSERT_EQ(easyOnly.diffs.size(), 3u);
+    EXPECT_EQ(easyOnly.diffs[2].HPMultiplier, 7);
+    EXPECT_THAT(notes, testing::ElementsAre(HasSubstr("the difficulties after Easy are copies of it")));
+
+    StageData& battle = *Resources::Require<StageData>("Stage" + std::to_string(made));
+    battle.diffs.resize(1);
+    battle.starRequired = 0;  // Only a campaign level asks for stars.
+    EXPECT_THAT(RepairStage(battle, StageCatalogue::Current("WorldBoss")), IsEmpty());
+    EXPECT_EQ(battle.diffs.size(), 1u);
 }
 
 TEST_F(StageRepairTest, AnUnknownPathTakesTheFallbackAndTheNoteSaysWhere) {

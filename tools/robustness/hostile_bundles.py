@@ -82,7 +82,6 @@ KINDS = {
     "list": [[], [None], "0,1", [[]]],
     "text": ["", "x" * 200_000, 12, ["1"]],
     "link": [["0,5"], ["5,0"], ["-1,0"], ["0,0"], [","], ["0,1,2"], ["a,b"], ["2147483648,0"], ["0," * 5000]],
-    "key": ["-1", "108", "2147483647", "x"],
 }
 
 ENEMY = "/diffs/0/waves/0/planes/0"
@@ -92,7 +91,7 @@ BOSS = "/diffs/0/waves/2/planes/0"
 FIELDS = [
     ("/FormatVersion", "text"), ("/starRequired", "count"), ("/diffs", "list"),
     ("/diffs/0/StatSets/0/1/hp", "count"), ("/diffs/0/StatSets/0/1/dam", "count"),
-    ("/diffs/0/StatSets/0/1/speed", "number"), ("/diffs/0/StatSets/0", "list"), ("/diffs/0/StatSets", "key"),
+    ("/diffs/0/StatSets/0/1/speed", "number"), ("/diffs/0/StatSets/0", "list"),
     ("/diffs/0/background", "enum"), ("/diffs/0/mission", "list"), ("/diffs/0/mission/0/type", "enum"),
     ("/diffs/0/mission/2/value", "number"), ("/diffs/0/mission/1/value", "fraction"),
     ("/diffs/0/itemRate", "list"), ("/diffs/0/itemRate/0/item", "enum"), ("/diffs/0/itemRate/0/rate", "number"),
@@ -129,6 +128,8 @@ STAGES = {
     "no waves": lambda stage: [diff.update(waves=[]) for diff in stage["diffs"]],
     "2,000 enemies in a wave": lambda stage: stage["diffs"][0]["waves"][1].update(
         planes=[{"ID": i % ENEMIES, "path": "Down", "time": i * 0.001} for i in range(2000)]),
+    **{f"stat sets under the enemy id {key}": lambda stage, key=key: stage["diffs"][0]["StatSets"].update(
+        {key: [{"hp": 1, "dam": 1, "speed": 1}]}) for key in ("-1", str(ENEMIES), str(INT_MAX), "99999999999", "x")},
     "every id beyond its table": lambda stage: [
         plane.update(ID=ENEMIES + i) for i, wave in enumerate(stage["diffs"][0]["waves"]) for plane in wave["planes"]],
 }
@@ -275,8 +276,9 @@ def main():
             state = fault or f"{ending}{' (bundle refused, built-in level flown)' if was_refused else ''}"
             print(f"{name}: {state} [{seconds:.0f} s]", flush=True)
     server.shutdown()
-    fields = len({pointer for _, pointer, _ in chosen})
-    print(f"{len(chosen)} bundles over {fields} fields and whole stages, {refused} refused: {outcomes['won']} battles "
+    fields = len({pointer for _, pointer, _ in chosen if pointer})
+    stages = sum(pointer is None for _, pointer, _ in chosen)
+    print(f"{len(chosen)} bundles over {fields} fields and {stages} whole stages, {refused} refused: {outcomes['won']} battles "
           f"won, {outcomes['lost']} lost, {failures} failures, in {time.monotonic() - began:.0f} s")
     return 1 if failures else 0
 

@@ -279,9 +279,11 @@ StageCatalogue StageCatalogue::Current(std::string_view stageName) {
         stageName.starts_with(kCampaign) ? ParseInt(stageName.substr(kCampaign.size())) : std::nullopt;
     const int levelsBefore = level ? Clamp(*level - 1, 0, 10'000) : 0;
     const DataManager& data = DataManager::Instance();
+    const auto isPhase = [&](const ResourceRef<StageData>& phase) { return phase && phase->name == stageName; };
     return {.enemies = Count(data.enemyNames),
             .bullets = Count(data.listsBullet.bulletLists),
             .mostStars = kDifficultyCount * kMissionsPerDifficulty * levelsBefore,
+            .playsEveryDifficulty = level || std::ranges::any_of(data.endlessData.bossLevels, isPhase),
             .hasPath = [](const std::string& name) {
                 return Resources::Exists(std::string(StagePath::kFolder) + name);
             }};
@@ -298,6 +300,13 @@ std::vector<std::string> RepairStage(StageData& stage, const StageCatalogue& cat
     for (int i = 0; i < Count(stage.diffs); ++i) {
         const At at(mend, fmt::format(" {}", ToString(static_cast<LevelDiff>(i))));
         MendDiff(stage.diffs[i], catalogue, mend);
+    }
+    // A harder difficulty that is missing is flown as the hardest that is there.
+    if (catalogue.playsEveryDifficulty && !stage.diffs.empty() && Count(stage.diffs) < kDifficultyCount) {
+        mend.Note(fmt::format("the difficulties after {} are copies of it",
+                              ToString(static_cast<LevelDiff>(Count(stage.diffs) - 1))));
+        const StageDiff hardest = stage.diffs.back();
+        stage.diffs.resize(kDifficultyCount, hardest);
     }
     return mend.notes;
 }

@@ -15,6 +15,7 @@ struct StageCatalogue {
     int enemies = 0;  // Enemy template ids are 0 .. enemies - 1.
     int bullets = 0;  // Bullet template ids likewise.
     int mostStars = 0;  // That the levels before this one give.
+    bool playsEveryDifficulty = false;  // A campaign level or an endless phase, rather than a one-off battle.
     std::function<bool(const std::string&)> hasPath;  // By the name that a stage enemy gives.
 
     // The database's tables and the built-in flight paths, for the stage of that name.
