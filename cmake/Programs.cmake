@@ -86,6 +86,8 @@ add_test(NAME robustness.kills COMMAND Python3::Interpreter ${robustness}/kill_t
          --playtest $<TARGET_FILE:playtest> --kills 12 --jobs 1)
 add_test(NAME robustness.damaged_saves COMMAND Python3::Interpreter ${robustness}/damaged_saves.py
          --playtest $<TARGET_FILE:playtest> --monkey 10)
+add_test(NAME robustness.hostile_bundles COMMAND Python3::Interpreter ${robustness}/hostile_bundles.py
+         --playtest $<TARGET_FILE:playtest> --sample 24 --seed 20 --jobs 1)
 
 add_test(NAME terms_in_code COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_terms.py)
 add_test(NAME layers COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_layers.py)

@@ -35,8 +35,8 @@ struct FileServer : HttpTransport {
     std::map<std::string, int> requests;
 };
 
-std::string Level1(int starRequired) {
-    return fmt::format(R"({{"name": "Campaign1", "content": {{"base": "LevelData/Campaign/Campaign1",
+std::string Level2(int starRequired) {
+    return fmt::format(R"({{"name": "Campaign2", "content": {{"base": "LevelData/Campaign/Campaign2",
                            "starRequired": {}}}}})",
                        starRequired);
 }
@@ -88,7 +88,7 @@ protected:
         Play("until scene Menu 15");
     }
 
-    static int StarsForLevel1() { return DataManager::Instance().CampaignLevel(0)->starRequired; }
+    static int StarsForLevel2() { return DataManager::Instance().CampaignLevel(1)->starRequired; }
 
     std::shared_ptr<FileServer> server = std::make_shared<FileServer>();
 };
@@ -131,30 +131,30 @@ TEST_F(StartupTest, ServersThatNeverAnswerDoNotHoldTheGameUp) {
 }
 
 TEST_F(StartupTest, ABundleIsDownloadedOnceAndOutlivesBadSuccessors) {
-    StartWithBundle(1, {200, BundleOf(Level1(7))});
-    EXPECT_EQ(StarsForLevel1(), 7);
+    StartWithBundle(1, {200, BundleOf(Level2(7))});
+    EXPECT_EQ(StarsForLevel2(), 7);
     StartWithBundle(1, {500});
     EXPECT_EQ(server->requests["bundle"], 1);
-    EXPECT_EQ(StarsForLevel1(), 7);
+    EXPECT_EQ(StarsForLevel2(), 7);
 
-    for (const HttpResponse& bad : {HttpResponse{200, "<html>"}, HttpResponse{404, BundleOf(Level1(8))}}) {
+    for (const HttpResponse& bad : {HttpResponse{200, "<html>"}, HttpResponse{404, BundleOf(Level2(8))}}) {
         StartWithBundle(2, bad);
-        EXPECT_EQ(StarsForLevel1(), 7);
+        EXPECT_EQ(StarsForLevel2(), 7);
         EXPECT_EQ(Saved::LastGamePlayBundleVersion(), 1);
     }
-    StartWithBundle(2, {200, BundleOf(Level1(8))});
-    EXPECT_EQ(StarsForLevel1(), 8);
+    StartWithBundle(2, {200, BundleOf(Level2(8))});
+    EXPECT_EQ(StarsForLevel2(), 8);
 
     Start(R"("android_game_data_v206": "{\"gameplay\": [")");
     Play("until scene Menu 5");
-    EXPECT_EQ(StarsForLevel1(), 0);
+    EXPECT_EQ(StarsForLevel2(), 0);
 }
 
 TEST_F(StartupTest, ABundleIsTakenWholeOrNotAtAll) {
     const std::string unsound[] = {
         "",
         R"({"error": "try later"})",
-        BundleOf(Level1(1) + "," + Level1(2)),
+        BundleOf(Level2(1) + "," + Level2(2)),
         BundleOf(R"({"name": "Campaign1"})"),
         BundleOf(R"({"name": "Campaign1", "content": {"asset": "StageData"}})"),
         BundleOf(R"({"name": "Campaign1", "content": {"asset": "NoSuchKind"}})"),

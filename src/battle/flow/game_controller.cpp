@@ -37,7 +37,7 @@ const Airplane& EnemyTemplate(int id) {
 
 // Hazards, scenery and the seasonal visitor are left out of the total that missions go by.
 bool IsCountable(const StageEnemy& enemy) {
-    const int id = enemy.ID;
+    const int id = enemy.TemplateId();
     if (id == 10 || (id >= 56 && id <= 58) || (id >= 79 && id <= 95)) return false;
     return EnemyTemplate(id).airplaneType != AirplaneType::ObjectMap;
 }
@@ -210,7 +210,7 @@ Routine GameController::RunWaves() {
         co_await AwaitWaveTime(wave.time, clock);
         if (wave.warn) {
             if (i > 0) co_await Until([&] { return spawnerCount >= stoppedBefore + i; });
-            co_await WarnOfBoss(wave.planes.at(0).ID);
+            co_await WarnOfBoss(wave.planes.at(0).TemplateId());
         }
         SpawnWave(i);
     }

@@ -22,7 +22,7 @@ InitPool::Templates BulletsOf(const StageEnemy& enemy, const Node& prefab) {
     for (const auto& gun : enemy.bulletSpawnerDatas) {
         if (!gun->InUse) continue;
         bullets.push_back(
-            Resources::As<PooledObject>(DataManager::Instance().getBulletById(gun->bulletPrefabID)));
+            Resources::As<PooledObject>(DataManager::Instance().getBulletById(gun->BulletTemplateId())));
     }
     if (!enemy.bulletSpawnerDatas.empty()) return bullets;
     for (const Ref<BulletSpawner>& gun : prefab.GetAllInChildren<BulletSpawner>(Search::IncludeInactive)) {
@@ -39,10 +39,11 @@ StageStock::StageStock(const StageDiff& diff) {
     for (const auto& wave : diff.waves) {
         OrderedMap<int, int> inWave;
         for (const StageEnemy& enemy : wave->planes) {
-            const Ref<Node> prefab = DataManager::Instance().getEnemyById(enemy.ID);
+            const int id = enemy.TemplateId();
+            const Ref<Node> prefab = DataManager::Instance().getEnemyById(id);
             if (!prefab) continue;
-            int& most = enemiesInDiff[enemy.ID];
-            most = std::max(most, ++inWave[enemy.ID]);
+            int& most = enemiesInDiff[id];
+            most = std::max(most, ++inWave[id]);
             for (const Ref<PooledObject>& bullet : BulletsOf(enemy, *prefab)) {
                 if (std::ranges::find(bulletInDiff, bullet) == bulletInDiff.end())
                     bulletInDiff.push_back(bullet);

@@ -1,5 +1,7 @@
 #include "data/stage/bullet_spawner_data.h"
 
+#include "core/util/ranges.h"
+#include "data/data_manager.h"
 #include "engine/assets/fields.h"
 
 namespace qm {
@@ -51,6 +53,11 @@ void BulletSpawnerData::Describe(Fields& fields) {
     fields.Add("deltaEulerMultiply", deltaEulerMultiply);
     fields.Add("rotateSpeed", rotateSpeed);
     fields.Add("rangeZiczac", rangeZiczac);
+}
+
+int BulletSpawnerData::BulletTemplateId() const {
+    const int count = Count(DataManager::Instance().listsBullet.bulletLists);
+    return bulletPrefabID >= 0 && bulletPrefabID < count ? bulletPrefabID : 0;
 }
 
 }  // namespace qm

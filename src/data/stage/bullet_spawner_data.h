@@ -75,6 +75,8 @@ struct BulletSpawnerData {
     float rangeZiczac = 0;
 
     void Describe(Fields& fields);
+    // The template fired: an id beyond the database's bullets takes the first.
+    int BulletTemplateId() const;
     bool operator==(const BulletSpawnerData&) const = default;
 };
 

@@ -1,5 +1,8 @@
 #include "data/stage/stage_wave.h"
 
+#include "core/util/ranges.h"
+#include "data/data_manager.h"
+
 namespace qm {
 
 void BossGunData::Describe(Fields& fields) {
@@ -17,6 +20,10 @@ void StageEnemy::Describe(Fields& fields) {
     fields.Add("layer", layer);
     fields.Add("bulletSpawnerDatas", bulletSpawnerDatas);
     fields.Add("bossGunData", bossGunData);
+}
+
+int StageEnemy::TemplateId() const {
+    return ID >= 0 && ID < Count(DataManager::Instance().enemyNames) ? ID : 0;
 }
 
 StageEnemy StageEnemy::DeepClone() const {

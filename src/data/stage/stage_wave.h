@@ -28,6 +28,8 @@ struct StageEnemy {
     SharedList<BossGunData> bossGunData;
 
     void Describe(Fields& fields);
+    // The template that the enemy flies as: an id beyond the database's enemies takes the first.
+    int TemplateId() const;
     // With lists of its own; the gun records in them stay shared.
     StageEnemy DeepClone() const;
 };

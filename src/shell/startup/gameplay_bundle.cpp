@@ -4,6 +4,7 @@
 #include "data/player_prefs_manager.h"
 #include "data/stage/stage_data.h"
 #include "data/stage/stage_path.h"
+#include "data/stage/stage_repair.h"
 #include "platform/data_files.h"
 #include "platform/http.h"
 #include "platform/sha256.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kTimeoutSeconds = 6;
 constexpr float kFallbackTimeoutSeconds = 5;
+constexpr int kRepairsLogged = 5;
 
 // Builds each {"name": ..., "content": {...}} of a list.
 template <class T>
@@ -39,14 +41,22 @@ bool IsPlayable(const StageData& stage, bool isCampaignLevel) {
     return Count(stage.diffs) >= kDifficultyCount && std::ranges::all_of(stage.diffs, hasMissions);
 }
 
+// A bundle that needs mending is the server's to put right; the player plays on what could be kept.
+void Repaired(const std::string& name, const std::vector<std::string>& repairs) {
+    if (repairs.empty()) return;
+    Log::Warning("The downloaded {} needed {} repairs, among them:", name, repairs.size());
+    for (int i = 0; i < std::min(Count(repairs), kRepairsLogged); ++i) Log::Warning("  {}", repairs[i]);
+}
+
 AssetBundleData Read(const Source& source) {
     if (!source.IsObject() || (!source.Has("assets") && !source.Has("paths")))
         source.Reject("this is no bundle");
     AssetBundleData bundle{BuildAll<Asset>(source, "assets"), BuildAll<Node>(source, "paths")};
     for (const auto& [name, asset] : bundle.assetsData) {
         const Ref<StageData> stage = asset.As<StageData>();
-        if (stage && !IsPlayable(*stage, name.starts_with("Campaign")))
-            source.Reject(name + " is incomplete");
+        if (!stage) continue;
+        Repaired(name, RepairStage(*stage, StageCatalogue::Current(name)));
+        if (!IsPlayable(*stage, name.starts_with("Campaign"))) source.Reject(name + " is incomplete");
     }
     for (const auto& [name, path] : bundle.pathsData) {
         if (!path->Get<StagePath>()) source.Reject(name + " is no path");

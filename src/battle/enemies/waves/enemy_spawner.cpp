@@ -40,8 +40,7 @@ Vec2 EntryPoint(StagePathStartFrom side) {
 }
 
 Airplane& TemplateOf(const StageEnemy& enemy) {
-    DataManager& data = DataManager::Instance();
-    return *data.getEnemyById(enemy.ID < Count(data.enemyNames) ? enemy.ID : 0)->Get<Airplane>();
+    return *DataManager::Instance().getEnemyById(enemy.TemplateId())->Get<Airplane>();
 }
 
 bool Counts(const Airplane& plane) {
@@ -291,7 +290,7 @@ const EnemyStatSet& EnemySpawner::StatsOf(const StageEnemy& enemy) const {
         return *diffInfo.StatSets.at(enemy.ID)->Values.at(enemy.SetIndex);
     }
     const auto& base = baseEnemyPower->diffs.at(0).StatSets;
-    return *base.at(enemy.ID < Count(DataManager::Instance().enemyNames) ? enemy.ID : 0)->Values.at(0);
+    return *base.at(enemy.TemplateId())->Values.at(0);
 }
 
 // A difficulty whose adjustment is turned off adjusts nobody, whatever class was set up before.

@@ -89,7 +89,7 @@ void BulletSpawner::UpdateData(const BulletSpawnerData& data, int wave, int enem
                                const DDAData* dDAData) {
     KeepDefaults();
     waveIndex = wave;
-    const Ref<Node> prefab = DataManager::Instance().getBulletById(data.bulletPrefabID);
+    const Ref<Node> prefab = DataManager::Instance().getBulletById(data.BulletTemplateId());
     bulletPrefab = prefab ? prefab->Get<Bullet>() : nullptr;
     CopySettings(*this, data);
 
