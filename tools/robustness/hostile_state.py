@@ -20,6 +20,7 @@ import hashlib
 import json
 import random
 import re
+import shlex
 import shutil
 import sys
 import tempfile
@@ -35,7 +36,7 @@ SOURCES = ROOT / "src"
 STEPS = ROOT / "tests/journeys/steps"
 HERE = Path(__file__).resolve().parent / "hostile"
 NOW = "2026-12-20 12:00:00"  # In the winter festival, so that its screen is on the tour too.
-MEMORY_LIMIT = 400  # Megabytes of peak resident memory.
+MEMORY_LIMIT = 400  # Megabytes of peak resident memory; under the sanitizers, above what a clean start holds.
 ANSWER_TIME = 120  # Seconds of real time that one command may take.
 
 # ---- The keys
@@ -219,7 +220,7 @@ def quoted(text):
 
 
 def set_line(key, kind, value):
-    return f"set {key} {kind} {quoted(value) if kind == 'text' else value}"
+    return f"set {quoted(key)} {kind} {quoted(value) if kind == 'text' else value}"
 
 
 def shown(value):
@@ -261,7 +262,7 @@ BALANCES = ["player_gold", "player_diamond", "player_xmas_event_cur", "energy", 
             "player_orange_medal", "player_red_medal", "player_ticket", "ticket_world_boss", "stone_world_boss",
             "player_multicard_"]
 BATTLE = ["press PlayButton", "press Level*", "press StartButton", "until scene MainPlay 30", "autopilot on",
-          "wait 20", "autopilot off"]
+          "wait 10", "autopilot off"]
 
 
 def expand(script):
@@ -344,7 +345,7 @@ def start(arguments, work, name, changes, via, reference=None):
     log_path = folder / "stderr.log"
     with open(log_path, "w") as log:
         run = Run(arguments.playtest, folder, 1, log, ["--now", NOW], timeout=ANSWER_TIME,
-                  memory_limit=MEMORY_LIMIT)
+                  memory_limit=arguments.memory_limit)
         stage = "the start"
         try:
             if via == "cloud":
@@ -368,8 +369,8 @@ def start(arguments, work, name, changes, via, reference=None):
             faults.append(("hang" if "within" in str(fault) else "unreachable", f"in {stage}: {fault}"))
         status = run.close()
     errors = caught_errors(log_path.read_text(errors="replace"))
-    if run.exceeded or run.peak_rss > MEMORY_LIMIT:
-        faults = [("memory", f"above {MEMORY_LIMIT} MB in {stage}")]
+    if run.exceeded or run.peak_rss > arguments.memory_limit:
+        faults = [("memory", f"above {arguments.memory_limit:.0f} MB in {stage}")]
     elif errors:
         sanitizer = any("Sanitizer" in error or "runtime error" in error for error in errors)
         faults.append(("sanitizer" if sanitizer else "caught error", " | ".join(errors[:3])))
@@ -388,6 +389,11 @@ def start(arguments, work, name, changes, via, reference=None):
         (kept / "commands.play").write_text("\n".join(line[:2000] for line in run.log) + "\n")
     shutil.rmtree(folder, ignore_errors=True)
     return got, faults, run.peak_rss, kept
+
+
+def sanitized(program):
+    with open(program, "rb") as binary:
+        return any(b"__asan_init" in chunk for chunk in iter(lambda: binary.read(1 << 24), b""))
 
 
 def make_profiles(arguments, work):
@@ -420,7 +426,7 @@ class Tally:
         self.failed += 1
         self.kinds.update({kind for kind, _ in faults})
         values = {shown(VALUES[kinds[key]][index]) for key in keys}
-        replay = " ".join(f"--key {key}" for key in keys)
+        replay = " ".join(f"--key {shlex.quote(key)}" for key in keys)
         print(f"{', '.join(keys)} = {' or '.join(sorted(values))} through the {via}: "
               + "; ".join(f"{kind}: {text}" for kind, text in faults)
               + f" (kept in {kept})\n    plays again with: tools/robustness/hostile_state.py --playtest "
@@ -471,6 +477,11 @@ def main():
         work = Path(work_dir)
         make_profiles(arguments, work)
         references = {}
+        arguments.memory_limit = MEMORY_LIMIT
+        if sanitized(arguments.playtest):
+            arguments.memory_limit = 10 * MEMORY_LIMIT
+            _, _, peak, _ = start(arguments, work, "measure", [], "store")
+            arguments.memory_limit = peak + MEMORY_LIMIT
         for via in PROFILES:
             got, faults, _, kept = start(arguments, work, "clean", [], via)
             if faults or not got:
@@ -517,7 +528,8 @@ def main():
     print(f"{len(chosen):,} keys, {values:,} values, {sum(tally.starts.values()):,} starts "
           f"({tally.starts['cloud']:,} of them restoring a cloud copy), {tally.failed:,} failed"
           + (": " + ", ".join(f"{count} {kind}" for kind, count in tally.kinds.items()) if tally.kinds else "")
-          + f"; peak memory {tally.peak:.0f} MB; {(time.monotonic() - began) / 60:.1f} minutes")
+          + f"; peak memory {tally.peak:.0f} MB of {arguments.memory_limit:.0f} allowed; "
+            f"{(time.monotonic() - began) / 60:.1f} minutes")
     return 1 if tally.failed else 0
 
 
