@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 from collections import Counter
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
 from driver import ROOT, Fault, Run, caught_errors
@@ -462,7 +462,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--playtest", default=str(ROOT / "build-sanitize/playtest"))
     parser.add_argument("--jobs", type=int, default=3)
-    parser.add_argument("--sample", type=int, help="this many keys, drawn by the seed, rather than all")
+    parser.add_argument("--sample", type=int, help="this many keys, drawn by the seed, rather than all; a "
+                        "family counts as one key")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--key", action="append", help="only this key (may be given more than once)")
     parser.add_argument("--value", type=int, help="only the value of this number in the key's list")
@@ -495,14 +496,20 @@ def main():
         print(f"{len(kinds):,} keys: " + ", ".join(f"{count:,} from {where}" for where, count in origin.items()),
               flush=True)
 
-        chosen = sorted(kinds)
+        # The first members of each family come before the rest, so that a run cut short has seen every kind.
+        chosen = sorted(kinds, key=lambda key: (int((re.findall(r"\d+$", key) or ["0"])[0]) > 1, key))
         if arguments.key:
             unknown = [key for key in arguments.key if key not in kinds]
             if unknown:
                 sys.exit(f"no such key: {unknown}")
             chosen = arguments.key
         elif arguments.sample:
-            chosen = sorted(random.Random(arguments.seed).sample(chosen, min(arguments.sample, len(chosen))))
+            # Drawn by stem, a family counting once, so that a few keys do not all come of the levels' families.
+            stems = {}
+            for key in sorted(kinds):
+                stems.setdefault(re.sub(r"\d+$", "", key), []).append(key)
+            draw = random.Random(arguments.seed)
+            chosen = sorted(draw.choice(stems[stem]) for stem in draw.sample(sorted(stems), arguments.sample))
         indices = [index for index in range(max(len(values) for values in VALUES.values()))
                    if arguments.value in (None, index)]
 
@@ -514,10 +521,14 @@ def main():
                 return start(arguments, work, f"{key}-{index}", [(key, *VALUES[kinds[key]][index])], "store",
                              references["store"])
 
-            for (key, index), (_, faults, peak, kept) in zip(starts, pool.map(one, starts)):
+            futures = {pool.submit(one, job): job for job in starts}
+            for done, future in enumerate(as_completed(futures), 1):
+                (key, index), (_, faults, peak, kept) = futures[future], future.result()
                 tally.count("store", peak)
                 if faults:
                     tally.report([key], kinds, index, "store", faults, kept)
+                if done % 500 == 0:
+                    print(f"... {done:,} of {len(starts):,} starts through the store", flush=True)
         if arguments.via in (None, "cloud"):
             for index in indices:
                 group = [key for key in chosen if key in carried and index < len(VALUES[kinds[key]])
