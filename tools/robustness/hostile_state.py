@@ -233,14 +233,8 @@ def shown(value):
 
 def lines(path):
     """A script's commands, with the journeys' steps that it includes spelled out."""
-    found = []
-    for line in Path(path).read_text().splitlines():
-        line = line.strip()
-        if line.startswith("include steps/"):
-            found += lines(STEPS / line[len("include steps/"):])
-        elif line and not line.startswith("#"):
-            found.append(line)
-    return found
+    return expand(line.strip() for line in Path(path).read_text().splitlines()
+                  if line.strip() and not line.strip().startswith("#"))
 
 
 # What must not go from a returning player, by profile: a key and the least it may read after the start.
@@ -357,8 +351,13 @@ def start(arguments, work, name, changes, via, reference=None):
                 play(run, line)
             got = balances(run)
             stage = "the battle"
-            for line in BATTLE:
-                play(run, line)
+            try:
+                for line in BATTLE:
+                    play(run, line)
+            except Fault:
+                # A player whose energy was set to what reads as none may be sent to buy more.
+                if "energy" not in changed or "NOT ENOUGH ENERGY!" not in run("ui")["texts"]:
+                    raise
             stage = "the checks"
             stored = {key: run(f"get {key}").get("value") for key in profile["kept"][0]}
             # One of the profiles that the player may keep: a cloud copy that is refused leaves the device's.
@@ -464,6 +463,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--sample", type=int, help="this many keys, drawn by the seed, rather than all; a "
                         "family counts as one key")
+    parser.add_argument("--stems", action="store_true", help="only the first key of each family")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--key", action="append", help="only this key (may be given more than once)")
     parser.add_argument("--value", type=int, help="only the value of this number in the key's list")
@@ -503,13 +503,14 @@ def main():
             if unknown:
                 sys.exit(f"no such key: {unknown}")
             chosen = arguments.key
-        elif arguments.sample:
-            # Drawn by stem, a family counting once, so that a few keys do not all come of the levels' families.
+        elif arguments.sample or arguments.stems:
+            # A family counts as one stem, so that a few keys do not all come of the levels' families.
             stems = {}
-            for key in sorted(kinds):
+            for key in sorted(kinds, key=lambda key: (len(key), key)):
                 stems.setdefault(re.sub(r"\d+$", "", key), []).append(key)
             draw = random.Random(arguments.seed)
-            chosen = sorted(draw.choice(stems[stem]) for stem in draw.sample(sorted(stems), arguments.sample))
+            chosen = sorted(draw.choice(stems[stem]) for stem in draw.sample(sorted(stems), arguments.sample)) \
+                if arguments.sample else sorted(members[0] for members in stems.values())
         indices = [index for index in range(max(len(values) for values in VALUES.values()))
                    if arguments.value in (None, index)]
 
