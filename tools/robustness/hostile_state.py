@@ -237,6 +237,13 @@ def lines(path):
                   if line.strip() and not line.strip().startswith("#"))
 
 
+def expand(script):
+    found = []
+    for line in script:
+        found += lines(STEPS / line[len("include steps/"):]) if line.startswith("include steps/") else [line]
+    return found
+
+
 # What must not go from a returning player, by profile: a key and the least it may read after the start.
 PROFILES = {
     "store": {"setup": [
@@ -257,13 +264,6 @@ BALANCES = ["player_gold", "player_diamond", "player_xmas_event_cur", "energy", 
             "player_multicard_"]
 BATTLE = ["press PlayButton", "press Level*", "press StartButton", "until scene MainPlay 30", "autopilot on",
           "wait 10", "autopilot off"]
-
-
-def expand(script):
-    found = []
-    for line in script:
-        found += lines(STEPS / line[len("include steps/"):]) if line.startswith("include steps/") else [line]
-    return found
 
 
 def play(run, line):
@@ -487,6 +487,8 @@ def main():
             got, faults, _, kept = start(arguments, work, "clean", [], via)
             if faults or not got:
                 sys.exit(f"the clean start through the {via} fails already: {faults} (kept in {kept})")
+            if got["player_gold"] < PROFILES[via]["kept"][0]["player_gold"]:
+                sys.exit(f"the clean start through the {via} did not take the profile: {got}")
             references[via] = got
         # Whatever else a clean tour leaves in the store is a key too.
         for key, value in read_store(work / "profile-store").items():
