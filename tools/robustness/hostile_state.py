@@ -295,21 +295,23 @@ def json_value(kind, value):
     return str(value)
 
 
-def digest(folder, player, data):
-    settings = json_file(ROOT / "content/settings.json")
+def digest(playtest, folder, player, data):
+    # The settings of the content that the game plays with, which a build links beside its programs.
+    content = Path(playtest).resolve().parent / "content"
+    settings = json_file((content if content.is_dir() else ROOT / "content") / "settings.json")
     if (Path(folder) / "settings.json").exists():
         settings.update(json.loads((Path(folder) / "settings.json").read_text()))
     secret, package = settings.get("integritySalt", ""), settings["packageId"]
     return hashlib.sha256(f"{secret}{player}{data}{package}1{secret}".encode()).hexdigest()
 
 
-def carry_in_cloud(folder, changes):
+def carry_in_cloud(playtest, folder, changes):
     """Puts the values into the cloud copy that the built-in backend holds, each in the list of its kind, and
     gives the copy the digest that the game checks."""
     path = Path(folder) / "backend.json"
     backend = json.loads(path.read_text())
     (player, record), = backend["players"].items()
-    if record["cloudHash"] != digest(folder, player, record["cloudData"]):
+    if record["cloudHash"] != digest(playtest, folder, player, record["cloudData"]):
         raise Fault("the cloud copy's digest is no longer made as this run makes it: teach it the new way")
     document = json.loads(record["cloudData"])
     for key, kind, value in changes:
@@ -318,7 +320,7 @@ def carry_in_cloud(folder, changes):
         document.setdefault({"int": "intFields", "float": "floatFields"}.get(kind, "stringFields"), {})[key] = \
             json_value(kind, value)
     record["cloudData"] = json.dumps(document, indent=2)
-    record["cloudHash"] = digest(folder, player, record["cloudData"])
+    record["cloudHash"] = digest(playtest, folder, player, record["cloudData"])
     path.write_text(json.dumps(backend))
 
 
@@ -343,7 +345,7 @@ def start(arguments, work, name, changes, via, reference=None):
         stage = "the start"
         try:
             if via == "cloud":
-                carry_in_cloud(folder, changes)
+                carry_in_cloud(arguments.playtest, folder, changes)
             for line in expand(script + ARRIVAL):
                 run(line)
             stage = "the tour"
