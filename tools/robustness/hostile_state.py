@@ -258,10 +258,11 @@ PROFILES = {
               # The cloud copy's, or the device's when the copy is refused.
               "kept": [{"player_gold": 7000, "player_max_level": 4}, {"player_gold": 5, "player_max_level": 1}]},
 }
-ARRIVAL = ["until scene Menu 60", "include steps/greetings_away.play"]
+ARRIVAL = expand(["until scene Menu 60", "include steps/greetings_away.play"])
 BALANCES = ["player_gold", "player_diamond", "player_xmas_event_cur", "energy", "player_purple_medal",
             "player_orange_medal", "player_red_medal", "player_ticket", "ticket_world_boss", "stone_world_boss",
             "player_multicard_"]
+TOUR = lines(HERE / "tour.play")
 BATTLE = ["press PlayButton", "press Level*", "press StartButton", "until scene MainPlay 30", "autopilot on",
           "wait 10", "autopilot off"]
 
@@ -337,7 +338,7 @@ def start(arguments, work, name, changes, via, reference=None):
     script = list(profile.get("start", []))
     if via == "store":
         script += [set_line(*change) for change in changes]
-    faults, got = [], {}
+    faults, got, refused = [], {}, False
     log_path = folder / "stderr.log"
     with open(log_path, "w") as log:
         run = Run(arguments.playtest, folder, 1, log, ["--now", NOW], timeout=ANSWER_TIME,
@@ -346,10 +347,10 @@ def start(arguments, work, name, changes, via, reference=None):
         try:
             if via == "cloud":
                 carry_in_cloud(arguments.playtest, folder, changes)
-            for line in expand(script + ARRIVAL):
+            for line in script + ARRIVAL:
                 run(line)
             stage = "the tour"
-            for line in lines(HERE / "tour.play"):
+            for line in TOUR:
                 play(run, line)
             got = balances(run)
             stage = "the battle"
@@ -360,6 +361,7 @@ def start(arguments, work, name, changes, via, reference=None):
                 # A player whose energy was set to what reads as none may be sent to buy more.
                 if "energy" not in changed or "NOT ENOUGH ENERGY!" not in run("ui")["texts"]:
                     raise
+                refused = True
             stage = "the checks"
             stored = {key: run(f"get {key}").get("value") for key in profile["kept"][0]}
             # One of the profiles that the player may keep: a cloud copy that is refused leaves the device's.
@@ -368,14 +370,15 @@ def start(arguments, work, name, changes, via, reference=None):
                 faults.append(("made new", ", ".join(f"{key} is {value}" for key, value in stored.items())))
         except Fault as fault:
             faults.append(("hang" if "within" in str(fault) else "unreachable", f"in {stage}: {fault}"))
-        status = run.close()
+        finally:
+            status = run.close()
     errors = caught_errors(log_path.read_text(errors="replace"))
     if run.exceeded or run.peak_rss > arguments.memory_limit:
         faults = [("memory", f"above {arguments.memory_limit:.0f} MB in {stage}")]
     elif errors:
         sanitizer = any("Sanitizer" in error or "runtime error" in error for error in errors)
         faults.append(("sanitizer" if sanitizer else "caught error", " | ".join(errors[:3])))
-    elif status != 0 and not faults:
+    elif status != 0 and not faults and not refused:
         faults.append(("exit", f"exit status {status}"))
     for balance, before in (reference or {}).items():
         now = got.get(balance)
