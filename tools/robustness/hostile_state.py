@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Sets every stored key in turn to the hostile values of its kind on a returning player's profile, then tours
 every screen by touch and flies a battle on the autopilot; and carries the same values in a cloud copy that the
-built-in backend hands back through the real restore.
+built-in backend hands back through the real restore: each value at once for every key that the copy holds, a copy
+that fails halved until the keys that fail are found.
 
-    tools/robustness/hostile_state.py [--playtest build-sanitize/playtest] [--jobs 3]
-                                      [--sample N --seed S] [--key KEY [--value I] [--via store|cloud]]
+    tools/robustness/hostile_state.py [--playtest build-sanitize/playtest] [--jobs 3] [--via store|cloud]
+                                      [--stems | --sample N --seed S | --key KEY... [--value I]]
 
 The keys are read from the code: every key that the saved state's catalogue and the other places of the code
 declare, each family at every index that the game's tables give it, the cloud copy's lists, the named counters,
 and whatever else a clean tour leaves in the store. A declaration that the reader does not understand stops the
 run. A start fails on a caught error or a sanitizer's report, a command that does not answer in time, a peak of
-memory above 400 MB, a returning player who is made new, a balance that rose during a tour that bought and
+memory above 400 MB (under the sanitizers, above what a clean start holds), a returning player who is made new, a balance that rose during a tour that bought and
 claimed nothing, or a step of the tour that cannot be taken. Each failure is printed with the arguments that play
 it again, and its data folder is kept.
 """
