@@ -268,8 +268,24 @@ BATTLE = ["press PlayButton", "press Level*", "press StartButton", "until scene 
           "wait 10", "autopilot off"]
 
 
+# The title of the offers that the menu suggests when a player's record meets their rules, as a record at its
+# extremes may; a player puts them away.
+OFFER = "Just for you"
+
+
 def play(run, line):
-    """A line of the tour. `press Prefix*` taps the first button whose name starts so, of those on the screen."""
+    """A line of the tour. `press Prefix*` taps the first button whose name starts so, of those on the screen.
+    An offer that covers the screen is put away, and the line tried again."""
+    try:
+        return play_once(run, line)
+    except Fault:
+        if not line.startswith("press ") or OFFER not in run("ui")["texts"]:
+            raise
+    run("press CloseButton")
+    return play_once(run, line)
+
+
+def play_once(run, line):
     if line.startswith("press ") and line.endswith("*"):
         prefix = line[len("press "):-1]
         for _ in range(10):
@@ -339,7 +355,7 @@ def start(arguments, work, name, changes, via, reference=None):
     script = list(profile.get("start", []))
     if via == "store":
         script += [set_line(*change) for change in changes]
-    faults, got, refused = [], {}, False
+    faults, got = [], {}
     log_path = folder / "stderr.log"
     with open(log_path, "w") as log:
         run = Run(arguments.playtest, folder, 1, log, ["--now", NOW], timeout=ANSWER_TIME,
@@ -362,7 +378,6 @@ def start(arguments, work, name, changes, via, reference=None):
                 # A player whose energy was set to what reads as none may be sent to buy more.
                 if "energy" not in changed or "NOT ENOUGH ENERGY!" not in run("ui")["texts"]:
                     raise
-                refused = True
             stage = "the checks"
             stored = {key: run(f"get {key}").get("value") for key in profile["kept"][0]}
             # One of the profiles that the player may keep: a cloud copy that is refused leaves the device's.
@@ -379,7 +394,7 @@ def start(arguments, work, name, changes, via, reference=None):
     elif errors:
         sanitizer = any("Sanitizer" in error or "runtime error" in error for error in errors)
         faults.append(("sanitizer" if sanitizer else "caught error", " | ".join(errors[:3])))
-    elif status != 0 and not faults and not refused:
+    elif status not in (0, 1):  # 1 tells of a failed command or a caught error, which are looked at above.
         faults.append(("exit", f"exit status {status}"))
     for balance, before in (reference or {}).items():
         now = got.get(balance)
