@@ -486,6 +486,7 @@ def main():
                         "family counts as one key")
     parser.add_argument("--stems", action="store_true", help="only the first key of each family")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--minutes", type=float, help="start no more keys through the store after this long")
     parser.add_argument("--key", action="append", help="only this key (may be given more than once)")
     parser.add_argument("--value", type=int, help="only the value of this number in the key's list")
     parser.add_argument("--via", choices=PROFILES, help="only through the store, or only through the cloud copy")
@@ -537,18 +538,23 @@ def main():
         indices = [index for index in range(max(len(values) for values in VALUES.values()))
                    if arguments.value in (None, index)]
 
+        planned = 0
         if arguments.via in (None, "store"):
             starts = [(key, index) for key in chosen for index in indices if index < len(VALUES[kinds[key]])]
 
             def one(job):
                 key, index = job
+                if arguments.minutes and time.monotonic() - began > arguments.minutes * 60:
+                    return {}, [], 0, None  # Left out: the run has had its time.
                 return start(arguments, work, f"{key}-{index}", [(key, *VALUES[kinds[key]][index])], "store",
                              references["store"])
 
+            planned = len(starts)
             futures = {pool.submit(one, job): job for job in starts}
             for done, future in enumerate(as_completed(futures), 1):
                 (key, index), (_, faults, peak, kept) = futures[future], future.result()
-                tally.count("store", peak)
+                if peak:
+                    tally.count("store", peak)
                 if faults:
                     tally.report([key], kinds, index, "store", faults, kept)
                 if done % 500 == 0:
@@ -561,7 +567,9 @@ def main():
                     through_cloud(arguments, work, pool, group, kinds, index, references["cloud"], tally)
     values = sum(len(VALUES[kinds[key]]) for key in chosen)
     print(f"{len(chosen):,} keys, {values:,} values, {sum(tally.starts.values()):,} starts "
-          f"({tally.starts['cloud']:,} of them restoring a cloud copy), {tally.failed:,} failed"
+          f"({tally.starts['cloud']:,} of them restoring a cloud copy"
+          + (f"; {planned - tally.starts['store']:,} through the store left out for time" if
+             tally.starts["store"] < planned else "") + f"), {tally.failed:,} failed"
           + (": " + ", ".join(f"{count} {kind}" for kind, count in tally.kinds.items()) if tally.kinds else "")
           + f"; peak memory {tally.peak:.0f} MB of {arguments.memory_limit:.0f} allowed; "
             f"{(time.monotonic() - began) / 60:.1f} minutes")
