@@ -88,6 +88,9 @@ add_test(NAME robustness.damaged_saves COMMAND Python3::Interpreter ${robustness
          --playtest $<TARGET_FILE:playtest> --monkey 10)
 add_test(NAME robustness.hostile_bundles COMMAND Python3::Interpreter ${robustness}/hostile_bundles.py
          --playtest $<TARGET_FILE:playtest> --sample 24 --seed 20 --jobs 1)
+add_test(NAME robustness.hostile_state COMMAND Python3::Interpreter ${robustness}/hostile_state.py
+         --playtest $<TARGET_FILE:playtest> --sample 5 --seed 1 --jobs 3)
+set_tests_properties(robustness.hostile_state PROPERTIES PROCESSORS 3)
 
 add_test(NAME terms_in_code COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_terms.py)
 add_test(NAME layers COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_layers.py)

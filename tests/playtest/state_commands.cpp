@@ -1,6 +1,7 @@
 // The commands that work on time, the store and the run itself.
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -30,10 +31,20 @@ void Get(Driver&, const Words& words, Json& answer) {
     answer["value"] = Stored(words[1]);
 }
 
+// A float as a test may want to store it: a number, or one of the values that no arithmetic of the game
+// should produce but a damaged store or a peer can hold.
+float StoredFloat(const Words& words, int index) {
+    const std::string& text = words[index];
+    if (text == "nan") return std::numeric_limits<float>::quiet_NaN();
+    if (text == "inf") return std::numeric_limits<float>::infinity();
+    if (text == "-inf") return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(words.Number(index));
+}
+
 void Set(Driver&, const Words& words, Json&) {
     const std::string& kind = words[2];
     if (kind == "int") return Prefs::SetInt(words[1], ToInt(words.Number(3)));
-    if (kind == "float") return Prefs::SetFloat(words[1], static_cast<float>(words.Number(3)));
+    if (kind == "float") return Prefs::SetFloat(words[1], StoredFloat(words, 3));
     if (kind == "text") return Prefs::SetString(words[1], words[3]);
     Fail("expected int, float or text, not \"{}\"", kind);
 }

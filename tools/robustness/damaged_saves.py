@@ -18,6 +18,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+from driver import caught_errors
 from saved_state import read_store
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -143,8 +144,7 @@ def check(playtest, work, name, damage, texts, keeps_gold, options, monkey):
     if started.returncode != 0:
         failed = [line for line in answers if '"ok":false' in line][:2]
         faults.append(f"exit status {started.returncode} {failed} {started.stderr.strip()[-300:]}")
-    faults += [line for line in started.stderr.splitlines()
-               if line.startswith("error in ") or "runtime error" in line or "Sanitizer" in line][:5]
+    faults += caught_errors(started.stderr)[:5]
     shown = answers[len(first) + 1] if len(answers) > len(first) + 1 else ""
     faults += [f"does not say \"{text}\"" for text in texts if text not in shown]
     gold = answers[len(first) + 2] if len(answers) > len(first) + 2 else ""

@@ -23,7 +23,7 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from random_play import Fault, Run
+from driver import Fault, Run
 
 ROOT = Path(__file__).resolve().parents[2]
 

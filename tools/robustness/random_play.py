@@ -10,18 +10,15 @@ hours among them.
 """
 
 import argparse
-import json
-import os
 import random
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
+from driver import ROOT, Fault, Run, caught_errors
 
 # What a player holds; none may fall below zero.
 BALANCES = ["player_gold", "player_diamond", "player_xmas_event_cur", "energy", "player_purple_medal",
@@ -77,38 +74,6 @@ def into_battle(run, random_source):
     run(f"wait {seconds}")
     run("autopilot off")
     return seconds
-
-
-class Fault(Exception):
-    pass
-
-
-class Run:
-    """One driver process, spoken to line by line."""
-
-    def __init__(self, playtest, data_dir, seed, log):
-        env = dict(os.environ, QUILLMERE_LOG="1")
-        self.process = subprocess.Popen(
-            [playtest, "--seed", str(seed), "--data-dir", data_dir], stdin=subprocess.PIPE,
-            stdout=subprocess.PIPE, stderr=log, text=True, env=env, cwd=ROOT)
-        self.log = []
-
-    def __call__(self, line):
-        self.log.append(line)
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
-        answer = self.process.stdout.readline()
-        if not answer:
-            raise Fault(f"the game ended at \"{line}\"")
-        answer = json.loads(answer)
-        if not answer.get("ok"):
-            raise Fault(f"\"{line}\" failed: {answer.get('error')}")
-        return answer
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.stdin.close()
-        return self.process.wait()
 
 
 def check_balances(run):
@@ -172,8 +137,7 @@ def play(seed, arguments):
             except Fault:
                 run.close()
                 raise
-        errors = [line for line in log_path.read_text(errors="replace").splitlines()
-                  if line.startswith("error in ") or "runtime error" in line or "Sanitizer" in line]
+        errors = caught_errors(log_path.read_text(errors="replace"))
         if errors or status != 0:
             raise Fault(f"exit status {status}: " + " | ".join(errors[:5]))
         return seed, profile, played, battles, scenes, None

@@ -39,8 +39,8 @@ bool IsEventOpenToPlayer() {
 // A run of battles without the wave ends with one that has it for certain.
 bool DrawEventWave(const BossEventWave& wave) {
     const float factor = GameData::FirstPassLevel(selectedLevel()) == 1 ? kChanceAfterFirstPass : 1;
-    const int battlesWithout = canPlayWithoutEvent() + 1;
-    const bool comes = Random::Float() < factor * wave.bossShowRate || battlesWithout == wave.stageMustShow;
+    const int battlesWithout = SaturatingAdd(canPlayWithoutEvent(), 1);
+    const bool comes = Random::Float() < factor * wave.bossShowRate || battlesWithout >= wave.stageMustShow;
     canPlayWithoutEvent.Set(comes ? 0 : battlesWithout);
     Log::Info("EventWave canShow {}", comes);
     return comes;

@@ -163,6 +163,21 @@ TEST_F(BattleRules, TheEventWaveComesOnlyToTheCampaignAndWithinItsLimits) {
     EXPECT_EQ(canPlayWithoutEvent(), 0);
 }
 
+TEST_F(BattleRules, TheEventWaveComesForCertainToARunOfBattlesStoredPastItsMark) {
+    Resources::Define("LevelData/SpecialEvent/Visit", R"({"asset": "BossEventData", "bossEventWave": {
+        "bossShowRate": 0, "stageMustShow": 2, "maxBossPerDay": 9, "startRandTime": 30, "endRandTime": 30}})");
+    DataManager::Instance().bossEventWave = {"Visit"};
+    GameData::Current().endEvent = Clock::LocalNow() + 1e9;
+    const StageDiff stage = BattlefieldTest::Script(R"({"waves": [{"time": 10, "enemy": 0, "path": "Down"}]})");
+    Enter("MainPlay");
+    // As a cloud copy or a damaged file may hold it: past the mark, or at the end of the range.
+    for (const int stored : {2, 7, kIntMax}) {
+        canPlayWithoutEvent.Set(stored);
+        EXPECT_EQ(MixDataEvent(stage).waves.Clone().size(), 2u) << stored;
+        EXPECT_EQ(canPlayWithoutEvent(), 0) << stored;
+    }
+}
+
 TEST_F(BattleRules, ATestFlightCountsForNothingAndLeadsBackToItsPlane) {
     GameData::Current().countHit = 7;
     viewedPlane.Set(3);
