@@ -199,6 +199,8 @@ TEST_F(SavedStateTest, SomeReadsStoreTheirDefaultAndSomeDeleteTheirKey) {
     quickViewScreen.Set(QuickViewScreen::WorldBoss);
     EXPECT_EQ(viewedLevel(), 0);
     EXPECT_EQ(viewedLevel(), 9);
+    viewedLevel.Set(40);  // beyond the open levels, as a copy from elsewhere may hold
+    EXPECT_EQ(viewedLevel(), 9);
     EXPECT_EQ(quickViewScreen(), QuickViewScreen::WorldBoss);
     EXPECT_EQ(quickViewScreen(), QuickViewScreen::None);
 }

@@ -49,8 +49,10 @@ constexpr RuledKey<QuickViewScreen> quickViewScreen{
     kQuickViewScreen, [] { return static_cast<QuickViewScreen>(ReadOnce(kQuickViewScreen)); },
     [](QuickViewScreen screen) { kQuickViewScreen.Set(static_cast<int>(screen)); }};
 
+// Only an open level can have been viewed: the map opens no further than the highest.
 constexpr RuledKey<int> viewedLevel{
-    kViewedLevel, [] { return kViewedLevel.Exists() ? ReadOnce(kViewedLevel) : playerMaxLevel(); },
+    kViewedLevel,
+    [] { return kViewedLevel.Exists() ? std::min(ReadOnce(kViewedLevel), playerMaxLevel()) : playerMaxLevel(); },
     [](int level) { kViewedLevel.Set(level); }};
 
 constexpr RuledKey<bool> startFromHighScore{kStartFromHighScore, [] { return ReadOnce(kStartFromHighScore); },
