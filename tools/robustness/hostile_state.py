@@ -263,6 +263,9 @@ ARRIVAL = expand(["until scene Menu 60", "include steps/greetings_away.play"])
 BALANCES = ["player_gold", "player_diamond", "player_xmas_event_cur", "energy", "player_purple_medal",
             "player_orange_medal", "player_red_medal", "player_ticket", "ticket_world_boss", "stone_world_boss",
             "player_multicard_"]
+# The stamp of the last day change, and what a new day gives whoever opens the game on it.
+DAY_MARKS = {"last_login"}
+NEW_DAY_GIFTS = {"ticket_world_boss"}
 TOUR = lines(HERE / "tour.play")
 BATTLE = ["press PlayButton", "press Level*", "press StartButton", "until scene MainPlay 30", "autopilot on",
           "wait 10", "autopilot off"]
@@ -398,8 +401,9 @@ def start(arguments, work, name, changes, via, reference=None):
         faults.append(("exit", f"exit status {status}"))
     for balance, before in (reference or {}).items():
         now = got.get(balance)
-        if balance not in changed and isinstance(now, (int, float)) and isinstance(before, (int, float)) and \
-                now > before:
+        # A day mark moved back, to whatever earlier day, brings that new day's gifts, as the next day would.
+        earned = balance in changed or (balance in NEW_DAY_GIFTS and changed & DAY_MARKS)
+        if not earned and isinstance(now, (int, float)) and isinstance(before, (int, float)) and now > before:
             faults.append(("unearned reward", f"{balance} rose to {now} from {before}"))
     kept = None
     if faults:
