@@ -215,7 +215,7 @@ bool ControlPackageHidden::CheckIappackage(const std::string& sku, int quantity)
 bool ControlPackageHidden::CheckMaxAllSuggestInday(const ConditionData& rules) {
     const std::vector<std::string>& listed = rules.numberAllsuggestInday.listsuggestCheck;
     const int shown = std::accumulate(listed.begin(), listed.end(), 0, [](int sum, const std::string& name) {
-        return sum + Saved::GetNumberSuggestInDay(name);
+        return SaturatingAdd(sum, Saved::GetNumberSuggestInDay(name));
     });
     return shown <= rules.numberAllsuggestInday.numberMaxsuggest;
 }
