@@ -58,6 +58,14 @@ TEST_F(RewardCellTest, EachKindShowsItsPictureAndAmountAndNothingOfTheLastReward
     }
 }
 
+// Without a card face to show them on, cards keep the icon: the cell would otherwise be a bare number.
+TEST_F(RewardCellTest, ACellWithoutACardFaceShowsCardsByTheirPicture) {
+    const auto card = PlaneCardGift::Make(CardType::Unique, GiftPlaneType::Aurora, 12);
+    cell->planeSprite = nullptr;
+    cell->UpdateView(card);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{NameOf(card->Thumbnail()), "12"}));
+}
+
 TEST_F(RewardCellTest, ABoxFilledWhileHiddenOpensInAPausedGameAndLeavesItPaused) {
     const auto box = BoxGift::Make(RewardBoxType::Legend);
     box->reward.GenerateGiftDevice();

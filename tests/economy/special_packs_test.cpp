@@ -105,6 +105,16 @@ TEST_F(SpecialPacksTest, ThePopupListsTheRewardsInColourAndGrantsThemOnce) {
     Play("wait 1");
     EXPECT_TRUE(pack->hasBought());
     EXPECT_EQ(Saved::gold(), 500);
+
+    // A reward without a coloured line of its own shows its amount, never the line of the pack shown before.
+    Resources::Define("Plain", R"({"asset": "SpecialIAPPack", "title": "Rookie Boost",
+        "content": "Offers/Rookie Boost story", "iapData": {"asset": "IAPData", "maxEnergy": 5, "ticketGacha": 150000}})");
+    popup->panel->Show();
+    popup->SetData(Resources::Require<SpecialIAPPack>("Plain"));
+    lines.clear();
+    for (const Ref<Text> text : popup->node->Find("Lines")->GetAllInChildren<Text>())
+        if (text->node->IsActive()) lines.push_back(text->text());
+    EXPECT_THAT(lines, testing::ElementsAre("5", "150K"));
 }
 
 TEST_F(SpecialPacksTest, APackThatRunsOutWhileItsPopupIsOpenIsNotGivenAndThePopupGoes) {
