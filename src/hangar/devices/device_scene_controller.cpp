@@ -40,7 +40,6 @@ void DeviceSceneController::Describe(Fields& fields) {
     fields.Require("fusionButton", fusionButton);
     fields.Require("notifyFusion", notifyFusion);
     fields.Require("fusionPopup", fusionPopup);
-    fields.Require("sellModePopup", sellModePopup);
     fields.Require("panelWeight", panelWeight);
     fields.Require("sliderWeight", sliderWeight);
     fields.Require("textWeight", textWeight);
@@ -181,8 +180,9 @@ void DeviceSceneController::OnClickFusionNew() {
     fusionPopup->Open(slot.type, currentKey, {this, &DeviceSceneController::OnClickButtonBack});
 }
 
+// Selling is not open to players yet: the button says so.
 void DeviceSceneController::Sell() {
-    sellModePopup->Open(slot.type);
+    InfoPopup::Open({.title = ToUpper(DeviceText("sell mode")), .description = Localize("coming_soon")});
 }
 
 }  // namespace qm

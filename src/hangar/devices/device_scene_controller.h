@@ -13,7 +13,6 @@ class DeviceSheet;
 class FusionPopupNew;
 class GameItemHasStar;
 class MyButton;
-class SellModePopup;
 class Slider;
 class Text;
 class UIController;
@@ -60,7 +59,6 @@ private:
     Ref<Button> fusionButton;
     Ref<Node> notifyFusion;
     Ref<FusionPopupNew> fusionPopup;
-    Ref<SellModePopup> sellModePopup;
     Ref<Node> panelWeight;
     Ref<Slider> sliderWeight;
     Ref<Text> textWeight;
