@@ -351,8 +351,9 @@ def carry_in_cloud(playtest, folder, changes):
 def start(arguments, work, name, changes, via, reference=None):
     """Plays one start with the changes, a list of keys with a value of a kind each; answers the balances after
     the tour and the faults found, each with its kind."""
-    folder = work / f"start-{via}-{re.sub(r'[^A-Za-z0-9_]', '_', name)}"
-    shutil.copytree(work / f"profile-{via}", folder)
+    # Its own folder, whatever the name: two keys may read alike once their marks are made plain.
+    folder = Path(tempfile.mkdtemp(prefix=f"start-{via}-{re.sub(r'[^A-Za-z0-9_]', '_', name)}-", dir=work))
+    shutil.copytree(work / f"profile-{via}", folder, dirs_exist_ok=True)
     profile = PROFILES[via]
     changed = {key for key, _, _ in changes}
     script = list(profile.get("start", []))
