@@ -6,6 +6,7 @@
 #include "economy/videos/free_gift_reward_video.h"
 #include "economy/videos/video_rules.h"
 #include "economy/videos/video_shop_popup.h"
+#include "engine/base/format.h"
 #include "hangar/gacha/update_gacha_refresh_button_time.h"
 #include "hangar/gacha/update_gacha_row_watch_time.h"
 #include "shell/menu/menu_scene_controller.h"
@@ -121,6 +122,40 @@ TEST_F(MenuVideosTest, TapsWhileAVideoIsOnItsWayPayItOnce) {
         Play("wait 5");
         Play(close);
         EXPECT_EQ(paid(), once);
+    }
+}
+
+// A video that cannot be shown is no video, offline as much as online: the notice, no word of the connection,
+// nothing paid or counted, and the button taps again (the second pass of each case would fail otherwise).
+TEST_F(MenuVideosTest, AVideoThatCannotShowIsNoVideoOfflineToo) {
+    const struct {
+        const char* open;
+        const char* button;
+        const char* unchanged;
+        const char* close;
+    } cases[] = {
+        {"", "FreeGiftButton", "expect watch_video_free_menu 0\nexpect vide_free_menu_refresh 1\nwait 2", ""},
+        {"press WheelButton\nuntil no node BlockObject 2", "TicketVideoButton",
+         "expect gacha_refresh 5\nexpect player_ticket null", "press Wheel/BackButton"},
+        {"set gacha_row_open_video int 0\npress CardRowButton", "DrawVideoButton",
+         "expect gacha_row_video 1\nexpect gacha_row_open_video 0", "press CardRow/BackButton"},
+        {"press VideoShopButton", "GoldSlot/WatchButton", "expect watch_times_video_shop_gold 0", ""},
+        {"", "GemSlot/WatchButton", "expect watch_times_video_shop_gem 0", ""},
+        {"", "CardSlot/WatchButton", "expect watch_times_video_shop_card 0", ""},
+        {"", "BoxSlot/WatchButton", "expect box_video_shop_watch_all_time null", "press VideoShop/CloseButton"},
+        {"press ModesTabButton\npress WorldBossButton\npress MoreTickets\nuntil node BuyTicketPopup 2",
+         "WatchVideo", "expect ticket_boss_video 1\nexpect ticket_world_boss 1", ""},
+    };
+    for (const auto& [open, button, unchanged, close] : cases) {
+        SCOPED_TRACE(button);
+        Play(open);
+        for (const char* outcome : {"ads offline", "ads fail"}) {
+            SCOPED_TRACE(outcome);
+            Play(Format("{0}\npress {1}\nuntil node NoVideoPopup 2", outcome, button));
+            EXPECT_FALSE(Scenes::FindByName("InfoPopup"));
+            Play(Format("press NoVideoPopup/Ok\nads ok\n{0}", unchanged));
+        }
+        Play(close);
     }
 }
 

@@ -87,8 +87,7 @@ void EndlessEndPopup::ViewAd() {
     };
     OfferVideo({.position = RewardedPositionType::X2GoldEndless,
                 .rewarded = {this, &EndlessEndPopup::DoubleGold},
-                .unpaid = {this, release},
-                .namesOffline = false});
+                .unpaid = {this, release}});
 }
 
 void EndlessEndPopup::DoubleGold() {

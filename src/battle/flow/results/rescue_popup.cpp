@@ -87,8 +87,7 @@ void RescuePopup::WatchAd() {
                 .screen = "respawn_plane_screen",
                 .levelIndex = selectedLevel(),
                 .rewarded = {this, &RescuePopup::OnVideoWatched},
-                .unpaid = {this, [this] { watchAded = false; }},
-                .namesOffline = false});
+                .unpaid = {this, [this] { watchAded = false; }}});
 }
 
 void RescuePopup::OnVideoWatched() {

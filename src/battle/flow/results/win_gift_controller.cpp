@@ -46,8 +46,7 @@ Routine WinGiftController::Open() {
 
 void WinGiftController::WatchAd() {
     OfferVideo({.position = RewardedPositionType::WinGame,
-                .rewarded = {WholeRun(), OnFinishVideoReward},
-                .namesOffline = false});
+                .rewarded = {WholeRun(), OnFinishVideoReward}});
 }
 
 void WinGiftController::OnFinishVideoReward() {

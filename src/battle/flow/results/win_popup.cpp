@@ -153,8 +153,7 @@ void WinPopup::ViewAd() {
                 .screen = "win_stage_screen",
                 .levelIndex = selectedLevel(),
                 .rewarded = {this, &WinPopup::DoubleGold},
-                .unpaid = {this, release},
-                .namesOffline = false});
+                .unpaid = {this, release}});
 }
 
 void WinPopup::WatchOtherAds() {

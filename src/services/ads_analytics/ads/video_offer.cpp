@@ -4,7 +4,6 @@
 #include "data/data_manager.h"
 #include "engine/prelude.h"
 #include "engine/text/localization.h"
-#include "platform/device.h"
 #include "services/ads_analytics/ads/ads_controller.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
 
@@ -15,12 +14,11 @@ void OfferVideo(const VideoOffer& offer) {
     if (!offer.screen.empty()) {
         GameAnalyticsI::LogRewardClick(offer.screen, ads.IsRewardedVideoAvailable(), offer.levelIndex);
     }
-    const auto failed = [unpaid = offer.unpaid, namesOffline = offer.namesOffline] {
-        // The network cannot say why it had nothing to show; only an offline device is worth telling of.
-        const OLV_ERROR_TYPE error = !namesOffline || Device::IsReachable() ? OLV_ERROR_TYPE::VIDEO_NOT_AVAIABLE
-                                                                            : OLV_ERROR_TYPE::NO_CONNECTION;
-        ExplainUnpaidVideo(error);
-        unpaid(error);
+    // Whatever kept the video from showing, the device being offline among it, the player is told that there
+    // is no video, and each screen keeps its button as it does for that.
+    const auto failed = [unpaid = offer.unpaid] {
+        ExplainUnpaidVideo(OLV_ERROR_TYPE::VIDEO_NOT_AVAIABLE);
+        unpaid(OLV_ERROR_TYPE::VIDEO_NOT_AVAIABLE);
     };
     const auto closed = [rewarded = offer.rewarded, unpaid = offer.unpaid](bool earned) {
         earned ? rewarded() : unpaid(OLV_ERROR_TYPE::SKIP_BY_USER);

@@ -13,10 +13,7 @@ struct VideoOffer {
     std::string_view screen = {};  // Its name in the report of the tap; without one, nothing is reported.
     int levelIndex = -1;
     Action rewarded = {};
-    Callback<OLV_ERROR_TYPE> unpaid = {};  // Skipped, none to show, or no connection: told already.
-    // The screens of a battle's end tell every failure to show as no video, offline or not; the menus name the
-    // missing connection.
-    bool namesOffline = true;
+    Callback<OLV_ERROR_TYPE> unpaid = {};  // Skipped or none to show: told already.
 };
 
 // Shows the video. One that pays nothing is explained to the player before `unpaid` runs.
