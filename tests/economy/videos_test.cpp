@@ -142,7 +142,8 @@ TEST_F(MenuVideosTest, AVideoThatCannotShowIsNoVideoOfflineToo) {
         {"press VideoShopButton", "GoldSlot/WatchButton", "expect watch_times_video_shop_gold 0", ""},
         {"", "GemSlot/WatchButton", "expect watch_times_video_shop_gem 0", ""},
         {"", "CardSlot/WatchButton", "expect watch_times_video_shop_card 0", ""},
-        {"", "BoxSlot/WatchButton", "expect box_video_shop_watch_all_time null", "press VideoShop/CloseButton"},
+        {"", "BoxSlot/WatchButton", "expect box_video_shop_watch_all_time null",
+         "press VideoShop/CloseButton"},
         {"press ModesTabButton\npress WorldBossButton\npress MoreTickets\nuntil node BuyTicketPopup 2",
          "WatchVideo", "expect ticket_boss_video 1\nexpect ticket_world_boss 1", ""},
     };

@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/popups/info_popup.h"
+#include "core/popups/ui_controller.h"
 #include "core/widgets/my_button.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
@@ -10,6 +11,7 @@
 #include "hangar/planes/panel_evolve.h"
 #include "hangar/planes/plane_cards.h"
 #include "hangar/planes/skill_list.h"
+#include "hangar/profile/pvp_stats_popup.h"
 #include "hangar/wallet/player_wallet.h"
 #include "hangar/widgets/spending.h"
 #include "live/events/xmas_controller.h"
@@ -38,6 +40,7 @@ void PanelGearPlaneManage::Describe(Fields& fields) {
     fields.Require("skills", skills);
     fields.Add("panelEvolve", panelEvolve);
     fields.Add("festival", festival);
+    fields.Add("panelProfile", panelProfile);
     fields.Require("equipmentButton", equipmentButton);
     fields.Require("notifyEquipment", notifyEquipment);
     fields.Require("evolveButton", evolveButton);
@@ -55,6 +58,8 @@ void PanelGearPlaneManage::Describe(Fields& fields) {
     fields.Operation("EvolvePlane", &PanelGearPlaneManage::EvolvePlane);
     fields.Operation("Equipment", &PanelGearPlaneManage::Equipment);
     fields.Operation("OnClickEventButton", &PanelGearPlaneManage::OnClickEventButton);
+    fields.Operation("OpenOn", &PanelGearPlaneManage::OpenOn);
+    fields.Operation("OnClickBack", &PanelGearPlaneManage::OnClickBack);
     fields.Operation("UpUniqueCard", &PanelGearPlaneManage::UpUniqueCard);
     fields.Operation("UpMultiCard", &PanelGearPlaneManage::UpMultiCard);
 }
@@ -190,6 +195,18 @@ void PanelGearPlaneManage::OnClickEventButton() {
     } else if (plane == GiftPlaneType::NovaEagle) {
         MenuSceneController::instance->QuickGoToScreen(QuickViewScreen::GachaRowScreen, /*animated=*/true);
     }
+}
+
+void PanelGearPlaneManage::OpenOn(int plane) {
+    if (plane < 0 || plane >= Count(DataManager::Instance().playerPlanes)) return;
+    Saved::viewedPlane.Set(plane);
+    Get<UIController>()->Show();
+}
+
+void PanelGearPlaneManage::OnClickBack() {
+    Get<UIController>()->Hide();
+    // A level, an unlock or another plane selected here changes what the profile shows, its picture among it.
+    if (panelProfile && panelProfile->node->IsActive()) panelProfile->Redraw();
 }
 
 void PanelGearPlaneManage::NotiEquipment() {

@@ -7,6 +7,7 @@ namespace qm {
 
 class GroupSkillCustom;
 class PanelEvolve;
+class PvPStatsPopup;
 class SliderCard;
 class TierBadge;
 class XmasController;
@@ -29,6 +30,11 @@ public:
     // Turns to the selected plane, which is the one that takes equipment, and raises `onEquipment`.
     void Equipment();
     void OnClickEventButton();
+    // Opens the hangar with that plane on show.
+    void OpenOn(int plane);
+    // Back where the hangar was opened from: the profile when that lies beneath it, else the home tab, or the
+    // map with its level panel, which lie beneath every screen.
+    void OnClickBack();
 
     Signal<> onEquipment;
 
@@ -47,7 +53,8 @@ private:
     Ref<SliderCard> sliderCard;
     Ref<GroupSkillCustom> skills;
     Ref<PanelEvolve> panelEvolve;
-    Ref<XmasController> festival;  // Sells the event's plane while it runs.
+    Ref<XmasController> festival;     // Sells the event's plane while it runs.
+    Ref<PvPStatsPopup> panelProfile;  // Opens the hangar on a plane of its fleet, and stays open beneath it.
 
     Ref<Node> equipmentButton;
     Ref<Node> notifyEquipment;

@@ -81,17 +81,12 @@ void PvPStatsPopup::Describe(Fields& fields) {
     fields.Require("cellTemplate", cellTemplate);
     fields.Require("planeItem", planeItem);
     fields.Require("petItem", petItem);
+    fields.Add("onPlane", onPlane);
     fields.Operation("OnClickClaimButton", &PvPStatsPopup::OnClickClaimButton);
 }
 
 void PvPStatsPopup::OnEnable() {
-    rank = DataManager::Instance().starRankData.CurrentStarRank();
-    scoreTotal->SetText(ToFullNumberString(Saved::PlayerTotalScore()));
-    starTotal->SetText(ToText(Saved::PlayerTotalStar()));
-    btnSaveAccount->SetActive(!VexmoorPlayerPrefs::FacebookLoggedIn() && RemoteConfigManagerI::LoginEnable());
-    ShowIdentity();
-    ShowRank();
-    ShowRoster();
+    Redraw();
     Run(CountDownToSalary());
     RegisterListener(EventID::OnPlayerChangeName, this, &PvPStatsPopup::ShowIdentity);
     RegisterListener(EventID::OnFacebookLoggedIn, this, [this] { btnSaveAccount->SetActive(false); });
@@ -100,6 +95,16 @@ void PvPStatsPopup::OnEnable() {
 void PvPStatsPopup::OnDisable() {
     RemoveListener(EventID::OnPlayerChangeName, this);
     RemoveListener(EventID::OnFacebookLoggedIn, this);
+}
+
+void PvPStatsPopup::Redraw() {
+    rank = DataManager::Instance().starRankData.CurrentStarRank();
+    scoreTotal->SetText(ToFullNumberString(Saved::PlayerTotalScore()));
+    starTotal->SetText(ToText(Saved::PlayerTotalStar()));
+    btnSaveAccount->SetActive(!VexmoorPlayerPrefs::FacebookLoggedIn() && RemoteConfigManagerI::LoginEnable());
+    ShowIdentity();
+    ShowRank();
+    ShowRoster();
 }
 
 void PvPStatsPopup::ShowIdentity() {
@@ -137,9 +142,12 @@ void PvPStatsPopup::ShowSalary() {
 
 void PvPStatsPopup::ShowRoster() {
     const std::vector<PlaneSpec>& planes = Saved::playerPlaneDataList();
-    const auto planeCells = FillRoster(*planeItem, cellTemplate, Count(planes), 0, {});
+    // A plane leads to the hangar; a pet leads nowhere.
+    const auto tapped = [this](int plane) { onPlane.Emit(plane); };
+    const auto planeCells = FillRoster(*planeItem, cellTemplate, Count(planes), 0, {this, tapped});
     for (int i = 0; i < Count(planes); ++i) {
         planeCells[i]->ShowPlane(i);
+        planeCells[i]->button->SetInteractable(true);
         ShowLevel(*planeCells[i], planes[i]);
     }
     const std::vector<PlaneSpec>& pets = Saved::petDataList();

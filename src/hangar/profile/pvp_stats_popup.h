@@ -39,6 +39,11 @@ public:
     void OnDisable() override;
 
     void OnClickClaimButton();
+    // Draws the player's things again, for a return from a screen that may have changed them.
+    void Redraw();
+
+    // A plane of the fleet was tapped, with its index.
+    Signal<int> onPlane;
 
 private:
     void ShowIdentity();

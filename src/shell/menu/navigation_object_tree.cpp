@@ -1,5 +1,6 @@
 #include "shell/menu/navigation_object_tree.h"
 
+#include "core/popups/back_exit.h"
 #include "core/popups/ui_controller.h"
 #include "engine/prelude.h"
 #include "engine/ui/canvas.h"
@@ -59,6 +60,12 @@ bool NavigationObjectTree::GoBack() const {
     const auto [parent, screen] = FindDeepest(*this, nullptr);
     if (!screen) return false;
     Log::Info("------ Name: {}", screen->name);
+    // A screen whose own way back does more than close it is left by that way. Until it comes to rest the
+    // key does nothing, as its button could not be pressed either.
+    if (const Ref<BackExit> exit = screen->Get<BackExit>()) {
+        exit->Take();
+        return true;
+    }
     SetShown(screen, false);
     if (!parent) return true;
     const Ref<UIController> parentPanel = parent->Get<UIController>();

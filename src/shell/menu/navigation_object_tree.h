@@ -17,7 +17,8 @@ struct NavigationObjectTree {
 
     // Hides every open screen at or below this one.
     void HideAll() const;
-    // Closes the deepest open screen and returns to its parent. False when none is open.
+    // Closes the deepest open screen and returns to its parent, or presses the screen's `BackExit` when it
+    // has one. False when none is open.
     bool GoBack() const;
 
     Ref<Node> node;
