@@ -47,6 +47,25 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// The renderer draws with its fixed pipeline (see the constructor), whose texturing it switches off each time it
+// makes a texture, while believing it still on: the textured batches after that would be drawn without their
+// textures. So the batches queued so far are drawn first, with the state that they were queued with; once the
+// texture is made, a colour-only triangle of no area, which draws nothing, has the renderer switch texturing off
+// itself, and on again for the next textured batch.
+class TexturingKept {
+public:
+    explicit TexturingKept(SDL_Renderer* renderer) : renderer(renderer) { SDL_RenderFlush(renderer); }
+    ~TexturingKept() {
+        const SDL_Vertex none[3] = {};
+        SDL_RenderGeometry(renderer, nullptr, none, 3, nullptr, 0);
+    }
+    TexturingKept(const TexturingKept&) = delete;
+    TexturingKept& operator=(const TexturingKept&) = delete;
+
+private:
+    SDL_Renderer* renderer;
+};
+
 SDL_Rect ToPixels(Rect clip) {
     const Vec2 topLeft = glm::round(Screen::ToPixels({clip.min.x, clip.max.y}));
     const Vec2 size = glm::round(Screen::ToPixels({clip.max.x, clip.min.y})) - topLeft;
@@ -82,6 +101,11 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
     sdlWindow.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      windowFlags | SDL_WINDOW_OPENGL));
     if (!sdlWindow) Fail("Cannot open a window: {}", SDL_GetError());
+    // The renderer's own shaders draw what its fixed pipeline draws (a texel times the vertex's colour), but it
+    // compiles all of them as it starts, those for the video formats that the game never draws with too, and
+    // the driver keeps every program that it compiled: some 10 MB, held for the whole run. A setting of the
+    // environment still wins.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer.reset(SDL_CreateRenderer(window(), -1, flags));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0) {
@@ -97,9 +121,12 @@ void RenderDevice::Present() {
 
 Bitmap RenderDevice::Capture(const DrawList& list) {
     Bitmap image(static_cast<int>(Screen::outputSize().x), static_cast<int>(Screen::outputSize().y));
-    const Handle<SDL_Texture> target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                       SDL_TEXTUREACCESS_TARGET, image.width, image.height),
-                                     SDL_DestroyTexture);
+    Handle<SDL_Texture> target(nullptr, SDL_DestroyTexture);
+    {
+        const TexturingKept kept(renderer.get());
+        target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       image.width, image.height));
+    }
     if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
         Fail("Cannot draw off screen: {}", SDL_GetError());
     }
@@ -239,6 +266,7 @@ void RenderDevice::Make(Resident& resident) {
     Guard("loading a texture", [&] {
         // A ticket holds its source; without one, the caller does.
         const Bitmap bitmap = resident.pixels ? resident.pixels.Take() : resident.source.lock()->Rasterize();
+        const TexturingKept kept(renderer.get());
         SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                                  SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
         if (!texture) Fail("Cannot make a {} x {} texture: {}", bitmap.width, bitmap.height, SDL_GetError());

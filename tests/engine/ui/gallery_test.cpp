@@ -30,5 +30,20 @@ TEST_F(UiGalleryTest, EveryPieceOfTheThemeDrawsAndCanBeRead) {
     Draw("GalleryDropdown");
 }
 
+// The renderer's fixed pipeline loses its texturing each time that a texture is made, the screenshot's target
+// too. A screen of canvases starts each frame with a picture, where a camera's colour would have set it right
+// again; each is drawn alike each time, and after texts and pictures were made in the middle of a frame.
+TEST_F(UiGalleryTest, AScreenIsDrawnAlikeEachTime) {
+    for (const std::string page : {"Gallery", "GalleryPopup"}) {
+        canvas = Instantiate(Resources::Require("ui/" + page));
+        RunFrames();
+        const Bitmap first = CaptureScreen();
+        EXPECT_TRUE(CaptureScreen().pixels == first.pixels) << page;
+    }
+    Tap("Name");
+    const Bitmap editing = CaptureScreen();
+    EXPECT_TRUE(CaptureScreen().pixels == editing.pixels);
+}
+
 }  // namespace
 }  // namespace qm
