@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/compact_document.h"
 #include "engine/assets/derivation.h"
 #include "engine/base/run_state.h"
 #include "engine/engine.h"
@@ -84,7 +85,17 @@ ContentLibrary& ContentLibrary::Get() {
     return RunState<ContentLibrary>();
 }
 
-ContentLibrary::ContentLibrary() : index(Index::Of(Engine::ContentDir())) {}
+Source ContentLibrary::Document::Read() const {
+    return Source::Of(*body, {.origin = origin});
+}
+
+Json ContentLibrary::Document::Copy() const {
+    return body->Copy();
+}
+
+ContentLibrary::ContentLibrary() : index(Index::Of(Engine::ContentDir())), texts(std::make_shared<TextPool>()) {}
+
+ContentLibrary::~ContentLibrary() = default;
 
 bool ContentLibrary::Has(std::string_view path) const {
     return defined.contains(path) || index.documents.contains(path);
@@ -93,7 +104,20 @@ bool ContentLibrary::Has(std::string_view path) const {
 const ContentLibrary::Document* ContentLibrary::Find(std::string_view path) {
     if (const auto known = expanded.find(path); known != expanded.end()) return &known->second;
     if (!Has(path)) return nullptr;
+    std::string origin;
+    const Json json = Expand(path, origin);
+    // The kept form shares its texts with every other document of the run.
+    auto body = std::make_shared<const CompactDocument>(json, texts);
+    return &expanded.emplace(path, Document{std::move(body), std::move(origin)}).first->second;
+}
 
+Json ContentLibrary::Expanded(std::string_view path) {
+    if (!Has(path)) throw ContentError(fmt::format("the content has no \"{}\"", path));
+    std::string origin;
+    return Expand(path, origin);
+}
+
+Json ContentLibrary::Expand(std::string_view path, std::string& origin) {
     const auto own = defined.find(path);
     const Source written = own != defined.end() ? Source(*own->second.json, {.origin = own->second.origin})
                                                 : index.documents.find(path)->second.Open();
@@ -102,13 +126,13 @@ const ContentLibrary::Document* ContentLibrary::Find(std::string_view path) {
     const auto pop = [](std::vector<std::string>* paths) { paths->pop_back(); };
     const std::unique_ptr<std::vector<std::string>, decltype(pop)> popAtExit(&beingExpanded);
 
-    Json json = Expand(written);
-    std::string origin(written.origin());
+    Json json = qm::Expand(written);
+    origin = written.origin();
     if (const auto more = index.fragments.find(path); more != index.fragments.end() && own == defined.end()) {
         for (const Index::Piece& fragment : more->second) Overlay(json, fragment.Open());
         origin += " (with its fragments)";
     }
-    return &expanded.emplace(path, Document{std::make_shared<Json>(std::move(json)), origin}).first->second;
+    return json;
 }
 
 const ContentLibrary::Document& ContentLibrary::Require(std::string_view path) {

@@ -181,7 +181,7 @@ Json Expand(const Source& written) {
         const Source base = written.Member("base");
         const ContentLibrary::Document* found = ContentLibrary::Get().Find(base.Text());
         if (found == nullptr) base.Reject(fmt::format("there is no template or asset \"{}\"", base.Text()));
-        document = *found->json;
+        document = found->Copy();
         document.erase("abstract");
         if (!IsAssetDocument(document)) document.erase("name");
     }

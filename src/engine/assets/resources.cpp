@@ -20,7 +20,7 @@ struct Loaded {
 
 // Makes the object and reports it before its fields load, so that resources may refer to each other.
 Ref<Object> BuildExpanded(const Source& document, std::string_view name, FunctionRef<void(Object&)> made) {
-    if (!IsAssetDocument(document.json())) {
+    if (!document.Has("asset")) {
         Node& node = BuildNodeTree(document, name, World::Get().templates());
         made(node);
         LoadNodeFields(node, document);
@@ -63,7 +63,7 @@ Ref<Object> Resources::LoadObject(std::string_view path) {
     if (document == nullptr) return nullptr;
 
     try {
-        return BuildExpanded(Source(*document->json, {.origin = document->origin}),
+        return BuildExpanded(document->Read(),
                              path.substr(path.rfind('/') + 1),
                              [&](Object& object) { byPath.emplace(path, &object); });
     } catch (...) {
@@ -83,7 +83,7 @@ bool Resources::Exists(std::string_view path) {
 
 std::vector<std::string> Resources::PathsUnder(std::string_view folder) {
     std::vector<std::string> paths = ContentLibrary::Get().PathsUnder(folder);
-    std::erase_if(paths, [](const std::string& path) { return Document(path).contains("abstract"); });
+    std::erase_if(paths, [](const std::string& path) { return Document(path).Has("abstract"); });
     return paths;
 }
 
@@ -92,8 +92,8 @@ void Resources::Define(std::string_view path, std::string_view jsonText) {
     RunState<Loaded>().byPath.erase(std::string(path));
 }
 
-const Json& Resources::Document(std::string_view path) {
-    return *ContentLibrary::Get().Require(path).json;
+Source Resources::Document(std::string_view path) {
+    return ContentLibrary::Get().Require(path).Read();
 }
 
 std::vector<Ref<Node>> TemplatesReachedFrom(const std::vector<Ref<Node>>& roots) {

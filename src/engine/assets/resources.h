@@ -43,8 +43,8 @@ public:
     static void Define(std::string_view path, std::string_view jsonText);
     // Builds a template or asset that has no path, such as one from a downloaded bundle.
     static Ref<Object> Build(const Source& source, std::string_view name);
-    // The document of a resource with its bases and fragments merged in.
-    static const Json& Document(std::string_view path);
+    // The document of a resource with its bases and fragments merged in. It lasts the run.
+    static Source Document(std::string_view path);
 
     // A resource as a T: itself, or a component on its root.
     template <class T>

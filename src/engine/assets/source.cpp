@@ -5,32 +5,45 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/compact_document.h"
 #include "engine/assets/fields.h"
 
 namespace qm {
 
+using Kind = CompactDocument::Kind;
+
+Source Source::Of(const CompactDocument& document, SourceContext context) {
+    static const Json kUnused;
+    Source source(kUnused, context);
+    source.compact = &document;
+    source.cell = CompactDocument::kRoot;
+    return source;
+}
+
 bool Source::IsNull() const {
-    return value->is_null();
+    return compact ? compact->KindOf(cell) == Kind::Null : value->is_null();
 }
 bool Source::IsBool() const {
-    return value->is_boolean();
+    return compact ? compact->KindOf(cell) == Kind::Bool : value->is_boolean();
 }
 bool Source::IsNumber() const {
-    return value->is_number();
+    if (!compact) return value->is_number();
+    const Kind kind = compact->KindOf(cell);
+    return kind == Kind::Int || kind == Kind::Unsigned || kind == Kind::Float;
 }
 bool Source::IsText() const {
-    return value->is_string();
+    return compact ? compact->KindOf(cell) == Kind::Text : value->is_string();
 }
 bool Source::IsList() const {
-    return value->is_array();
+    return compact ? compact->KindOf(cell) == Kind::List : value->is_array();
 }
 bool Source::IsObject() const {
-    return value->is_object();
+    return compact ? compact->KindOf(cell) == Kind::Object : value->is_object();
 }
 
 bool Source::Bool() const {
     if (!IsBool()) Reject("expected true or false");
-    return value->get<bool>();
+    return compact ? compact->Flag(cell) : value->get<bool>();
 }
 
 int Source::Int() const {
@@ -44,22 +57,32 @@ int64_t Source::Int64() const {
     const double number = Number();
     if (std::abs(number) > kLimit) Reject("the number is out of range");
     if (number != std::floor(number)) Reject("expected a whole number");
-    return value->get<int64_t>();
+    if (!compact) return value->get<int64_t>();
+    switch (compact->KindOf(cell)) {
+        case Kind::Int: return compact->Integer(cell);
+        case Kind::Unsigned: return static_cast<int64_t>(compact->Unsigned(cell));
+        default: return static_cast<int64_t>(compact->Float(cell));
+    }
 }
 
 double Source::Number() const {
     if (!IsNumber()) Reject("expected a number");
-    return value->get<double>();
+    if (!compact) return value->get<double>();
+    switch (compact->KindOf(cell)) {
+        case Kind::Int: return static_cast<double>(compact->Integer(cell));
+        case Kind::Unsigned: return static_cast<double>(compact->Unsigned(cell));
+        default: return compact->Float(cell);
+    }
 }
 
 const std::string& Source::Text() const {
     if (!IsText()) Reject("expected a text");
-    return value->get_ref<const std::string&>();
+    return compact ? compact->Text(cell) : value->get_ref<const std::string&>();
 }
 
 size_t Source::ListSize() const {
     if (!IsList()) Reject("expected a list");
-    return value->size();
+    return compact ? compact->Size(cell) : value->size();
 }
 
 void Source::ExpectListSize(size_t size) const {
@@ -68,17 +91,24 @@ void Source::ExpectListSize(size_t size) const {
 
 Source Source::Item(size_t at) const {
     if (at >= ListSize()) Reject(fmt::format("expected at least {} entries", at + 1));
-    Source item = Child((*value)[at], {});
+    Source item = compact ? CompactChild(compact->MemberAt(cell, static_cast<uint32_t>(at)), {})
+                          : Child((*value)[at], {});
     item.index = at;
     return item;
 }
 
 bool Source::Has(std::string_view name) const {
-    return IsObject() && value->contains(name);
+    if (!IsObject()) return false;
+    return compact ? compact->FindMember(cell, name) != CompactDocument::kNone : value->contains(name);
 }
 
 Source Source::Member(std::string_view name) const {
     if (!IsObject()) Reject("expected an object");
+    if (compact) {
+        const uint32_t found = compact->FindMember(cell, name);
+        if (found == CompactDocument::kNone) Reject(fmt::format("\"{}\" is required", name));
+        return CompactChild(found, compact->KeyOf(found));
+    }
     const auto found = value->find(name);
     if (found == value->end()) Reject(fmt::format("\"{}\" is required", name));
     return Child(*found, found.key());
@@ -86,9 +116,21 @@ Source Source::Member(std::string_view name) const {
 
 void Source::ForEachMember(FunctionRef<void(const std::string&, const Source&)> visit) const {
     if (!IsObject()) Reject("expected an object");
+    if (compact) {
+        for (uint32_t i = 0, size = compact->Size(cell); i < size; ++i) {
+            const uint32_t member = compact->MemberAt(cell, i);
+            const std::string& name = compact->KeyOf(member);
+            visit(name, CompactChild(member, name));
+        }
+        return;
+    }
     for (auto member = value->begin(); member != value->end(); ++member) {
         visit(member.key(), Child(*member, member.key()));
     }
+}
+
+const Json& Source::json() const {
+    return compact ? compact->AsJson(cell) : *value;
 }
 
 void Source::IntoFields(FunctionRef<void(Fields&)> describe,
@@ -117,6 +159,7 @@ void Source::IntoFields(FunctionRef<void(Fields&)> describe,
 Source Source::Substitute(const Json& json) const {
     Source other = *this;
     other.value = &json;
+    other.compact = nullptr;
     return other;
 }
 
@@ -124,6 +167,15 @@ Source Source::Child(const Json& json, std::string_view name) const {
     Source child(json, context);
     child.parent = this;
     child.key = name;
+    return child;
+}
+
+Source Source::CompactChild(uint32_t at, std::string_view name) const {
+    Source child = *this;
+    child.cell = at;
+    child.parent = this;
+    child.key = name;
+    child.index = 0;
     return child;
 }
 

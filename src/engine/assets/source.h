@@ -12,6 +12,7 @@
 
 namespace qm {
 
+class CompactDocument;
 class Fields;
 class Node;
 class Object;
@@ -28,6 +29,8 @@ struct SourceContext {
 class Source {
 public:
     Source(const Json& json, SourceContext context) : value(&json), context(context) {}
+    // A document of the content library, which it borrows.
+    static Source Of(const CompactDocument& document, SourceContext context);
 
     bool IsNull() const;
     bool IsBool() const;
@@ -73,14 +76,18 @@ public:
 
     [[noreturn]] void Reject(std::string_view why) const;
 
-    const Json& json() const { return *value; }
+    // The value as a Json. Of a library document it is made on first use and kept with the document.
+    const Json& json() const;
     Node* scope() const { return context.scope; }
     std::string_view origin() const { return context.origin; }
 
 private:
     std::string Place() const;
+    Source CompactChild(uint32_t at, std::string_view key) const;
 
     const Json* value;
+    const CompactDocument* compact = nullptr;  // When set, `value` is unused and `cell` is the value.
+    uint32_t cell = 0;
     SourceContext context;
     const Source* parent = nullptr;
     std::string_view key;

@@ -21,11 +21,11 @@ void FirstPictures::Describe(Fields& fields) {
 
 std::vector<Picture> FirstPictures::Of(std::string_view scene) {
     const std::string path = "scenes/" + std::string(scene);
-    const Json& document = Resources::Document(path);
+    const Source document = Resources::Document(path);
     std::vector<Picture> named;
-    if (const auto own = document.find(kOwnKey); own != document.end() && own->contains("pictures")) {
-        Source(own->at("pictures"), {.origin = path}).Into(named);
-    }
+    if (!document.Has(kOwnKey)) return named;
+    const Source own = document.Member(kOwnKey);
+    if (own.Has("pictures")) own.Member("pictures").Into(named);
     return named;
 }
 

@@ -55,7 +55,7 @@ Node& SceneChanger::Build(const std::string& name) {
     const ContentLibrary::Document& document = ContentLibrary::Get().Require("scenes/" + name);
     Node& scene = World::Get().AddScene(name);
     // The document's own node is the scene's one root, so that names resolve across the whole scene.
-    const Source source(*document.json, {.origin = document.origin});
+    const Source source = document.Read();
     LoadNodeFields(BuildNodeTree(source, name, scene), source);
     return scene;
 }

@@ -57,7 +57,7 @@ TEST_F(RosterTest, EveryPathCrossesTheScreenAndLeadsOffIt) {
 }
 
 TEST_F(RosterTest, EveryGunPresetFiresAndItsBulletsGo) {
-    for (const auto& [name, gun] : Resources::Document("LevelData/Presets").at("guns").items()) {
+    for (const auto& [name, gun] : Resources::Document("LevelData/Presets").json().at("guns").items()) {
         SCOPED_TRACE(name);
         Send(fmt::format(R"("enemy": "BlimpRed", "path": "StopHigh", "speed": 9, "gun": ["off", "{}"])",
                          name));

@@ -1,0 +1,134 @@
+#include "engine/assets/compact_document.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/error.h"
+
+namespace qm {
+
+uint32_t TextPool::Intern(std::string_view text) {
+    if (const auto known = ids.find(text); known != ids.end()) return known->second;
+    const auto id = static_cast<uint32_t>(texts.size());
+    const std::string& kept = texts.emplace_back(text);
+    ids.emplace(kept, id);
+    return id;
+}
+
+uint32_t TextPool::Find(std::string_view text) const {
+    const auto known = ids.find(text);
+    return known == ids.end() ? kAbsent : known->second;
+}
+
+CompactDocument::CompactDocument(const Json& json, std::shared_ptr<TextPool> texts) : pool(std::move(texts)) {
+    Add(json, TextPool::kAbsent);
+    cells.shrink_to_fit();
+    members.shrink_to_fit();
+}
+
+uint32_t CompactDocument::Add(const Json& json, uint32_t key) {
+    constexpr size_t kMostMembers = (1u << 28) - 1;
+    const auto at = static_cast<uint32_t>(cells.size());
+    Cell& cell = cells.emplace_back();
+    cell.key = key;
+    switch (json.type()) {
+        case Json::value_t::boolean:
+            cell.kind = static_cast<uint32_t>(Kind::Bool);
+            cell.flag = json.get<bool>();
+            break;
+        case Json::value_t::number_integer:
+            cell.kind = static_cast<uint32_t>(Kind::Int);
+            cell.integer = json.get<int64_t>();
+            break;
+        case Json::value_t::number_unsigned:
+            cell.kind = static_cast<uint32_t>(Kind::Unsigned);
+            cell.unsignedNumber = json.get<uint64_t>();
+            break;
+        case Json::value_t::number_float:
+            cell.kind = static_cast<uint32_t>(Kind::Float);
+            cell.number = json.get<double>();
+            break;
+        case Json::value_t::string:
+            cell.kind = static_cast<uint32_t>(Kind::Text);
+            cell.text = pool->Intern(json.get_ref<const std::string&>());
+            break;
+        case Json::value_t::array:
+        case Json::value_t::object: {
+            if (json.size() > kMostMembers) throw ContentError("a list or object is too long");
+            const bool isObject = json.is_object();
+            const auto first = static_cast<uint32_t>(members.size());
+            cell.kind = static_cast<uint32_t>(isObject ? Kind::Object : Kind::List);
+            cell.count = static_cast<uint32_t>(json.size());
+            cell.first = first;
+            members.resize(members.size() + json.size());
+            // `cell` is not used past here: adding members moves the cells.
+            uint32_t index = first;
+            if (isObject) {
+                for (const auto& [name, member] : json.get_ref<const Json::object_t&>()) {
+                    const uint32_t added = Add(member, pool->Intern(name));
+                    members[index++] = added;
+                }
+            } else {
+                for (const Json& member : json.get_ref<const Json::array_t&>()) {
+                    const uint32_t added = Add(member, TextPool::kAbsent);
+                    members[index++] = added;
+                }
+            }
+            break;
+        }
+        default:
+            cell.integer = 0;  // Null; documents read from text hold nothing else.
+            break;
+    }
+    return at;
+}
+
+uint32_t CompactDocument::FindMember(uint32_t at, std::string_view key) const {
+    const uint32_t id = pool->Find(key);
+    if (id == TextPool::kAbsent) return kNone;
+    const Cell& object = cells[at];
+    for (uint32_t i = 0; i < object.count; ++i) {
+        const uint32_t member = members[object.first + i];
+        if (cells[member].key == id) return member;
+    }
+    return kNone;
+}
+
+Json CompactDocument::Copy(uint32_t at) const {
+    const Cell& cell = cells[at];
+    switch (static_cast<Kind>(cell.kind)) {
+        case Kind::Null: return Json();
+        case Kind::Bool: return Json(cell.flag);
+        case Kind::Int: return Json(cell.integer);
+        case Kind::Unsigned: return Json(cell.unsignedNumber);
+        case Kind::Float: return Json(cell.number);
+        case Kind::Text: return Json(pool->At(cell.text));
+        case Kind::List: {
+            Json list = Json::array();
+            auto& items = list.get_ref<Json::array_t&>();
+            items.reserve(cell.count);
+            for (uint32_t i = 0; i < cell.count; ++i) items.push_back(Copy(members[cell.first + i]));
+            return list;
+        }
+        case Kind::Object: {
+            Json object = Json::object();
+            // Straight onto the end: the keys are known to differ.
+            auto& entries = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+            entries.reserve(cell.count);
+            for (uint32_t i = 0; i < cell.count; ++i) {
+                const uint32_t member = members[cell.first + i];
+                entries.emplace_back(KeyOf(member), Copy(member));
+            }
+            return object;
+        }
+    }
+    return Json();
+}
+
+const Json& CompactDocument::AsJson(uint32_t at) const {
+    const std::lock_guard lock(madeLock);
+    std::unique_ptr<const Json>& json = made[at];
+    if (!json) json = std::make_unique<const Json>(Copy(at));
+    return *json;
+}
+
+}  // namespace qm
