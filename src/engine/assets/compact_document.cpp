@@ -6,17 +6,56 @@
 
 namespace qm {
 
+namespace {
+
+constexpr uint64_t kLong = uint64_t{0xFF} << 56;
+
+}  // namespace
+
+TextPool::Slot TextPool::Key(std::string_view text) {
+    if (text.size() > 7) {
+        return {.shortForm = kLong, .hash = static_cast<uint32_t>(std::hash<std::string_view>()(text))};
+    }
+    uint64_t bytes = uint64_t{text.size()} << 56;
+    for (size_t i = 0; i < text.size(); ++i) bytes |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
+    return {.shortForm = bytes, .hash = static_cast<uint32_t>((bytes * 0x9E3779B97F4A7C15u) >> 32)};
+}
+
+// The slot that holds the text, or the empty one where it would go.
+size_t TextPool::SlotOf(std::string_view text, const Slot& key) const {
+    const size_t mask = slots.size() - 1;
+    for (size_t at = key.hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots[at];
+        if (slot.id == kAbsent) return at;
+        if (slot.hash != key.hash || slot.shortForm != key.shortForm) continue;
+        if (key.shortForm != kLong || texts[slot.id] == text) return at;
+    }
+}
+
 uint32_t TextPool::Intern(std::string_view text) {
-    if (const auto known = ids.find(text); known != ids.end()) return known->second;
-    const auto id = static_cast<uint32_t>(texts.size());
-    const std::string& kept = texts.emplace_back(text);
-    ids.emplace(kept, id);
-    return id;
+    Slot key = Key(text);
+    size_t at = SlotOf(text, key);
+    if (slots[at].id != kAbsent) return slots[at].id;
+    if (2 * (texts.size() + 1) > slots.size()) {
+        std::vector<Slot> old(2 * slots.size());
+        old.swap(slots);
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.id == kAbsent) continue;
+            size_t free = slot.hash & mask;
+            while (slots[free].id != kAbsent) free = (free + 1) & mask;
+            slots[free] = slot;
+        }
+        at = SlotOf(text, key);
+    }
+    key.id = static_cast<uint32_t>(texts.size());
+    texts.emplace_back(text);
+    slots[at] = key;
+    return key.id;
 }
 
 uint32_t TextPool::Find(std::string_view text) const {
-    const auto known = ids.find(text);
-    return known == ids.end() ? kAbsent : known->second;
+    return slots[SlotOf(text, Key(text))].id;
 }
 
 CompactDocument::CompactDocument(const Json& json, std::shared_ptr<TextPool> texts) : pool(std::move(texts)) {
@@ -82,13 +121,12 @@ uint32_t CompactDocument::Add(const Json& json, uint32_t key) {
     return at;
 }
 
+// Objects are small, so a look along the keys beats hashing the one asked for.
 uint32_t CompactDocument::FindMember(uint32_t at, std::string_view key) const {
-    const uint32_t id = pool->Find(key);
-    if (id == TextPool::kAbsent) return kNone;
     const Cell& object = cells[at];
     for (uint32_t i = 0; i < object.count; ++i) {
         const uint32_t member = members[object.first + i];
-        if (cells[member].key == id) return member;
+        if (pool->At(cells[member].key) == key) return member;
     }
     return kNone;
 }

@@ -24,8 +24,18 @@ public:
     const std::string& At(uint32_t id) const { return texts[id]; }
 
 private:
+    // Open addressing, as a document of the menu asks for some hundred thousand texts.
+    // A text of up to seven bytes is told by `shortForm` alone, which holds its bytes and its length.
+    struct Slot {
+        uint64_t shortForm = 0;
+        uint32_t hash = 0;
+        uint32_t id = kAbsent;
+    };
+    static Slot Key(std::string_view text);
+    size_t SlotOf(std::string_view text, const Slot& key) const;
+
     std::deque<std::string> texts;
-    std::unordered_map<std::string_view, uint32_t> ids;
+    std::vector<Slot> slots = std::vector<Slot>(1024);
 };
 
 // An expanded document that is read often and never changed, in a small fraction of a Json's memory: each
