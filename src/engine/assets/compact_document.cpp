@@ -163,7 +163,6 @@ Json CompactDocument::Copy(uint32_t at) const {
 }
 
 const Json& CompactDocument::AsJson(uint32_t at) const {
-    const std::lock_guard lock(madeLock);
     std::unique_ptr<const Json>& json = made[at];
     if (!json) json = std::make_unique<const Json>(Copy(at));
     return *json;

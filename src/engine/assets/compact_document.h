@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -90,7 +89,6 @@ private:
     static_assert(sizeof(Cell) == 16);
     std::vector<Cell> cells;
     std::vector<uint32_t> members;
-    mutable std::mutex madeLock;
     mutable std::unordered_map<uint32_t, std::unique_ptr<const Json>> made;
 };
 
