@@ -1,6 +1,7 @@
 #include "engine/assets/compact_document.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/base/error.h"
 
@@ -58,10 +59,34 @@ uint32_t TextPool::Find(std::string_view text) const {
     return slots[SlotOf(text, Key(text))].id;
 }
 
+namespace {
+
+// Empties a document from its leaves up. For one of some hundred thousand values this is a good deal quicker
+// than the Json's own destruction, which first moves each container's members onto a list of their own.
+void LetGo(Json& json) {
+    if (json.is_object()) {
+        auto& members = json.get_ref<Json::object_t&>();
+        for (auto& member : members) LetGo(member.second);
+        members.clear();
+    } else if (json.is_array()) {
+        auto& items = json.get_ref<Json::array_t&>();
+        for (Json& item : items) LetGo(item);
+        items.clear();
+    }
+}
+
+}  // namespace
+
 CompactDocument::CompactDocument(const Json& json, std::shared_ptr<TextPool> texts) : pool(std::move(texts)) {
     Add(json, TextPool::kAbsent);
     cells.shrink_to_fit();
     members.shrink_to_fit();
+}
+
+CompactDocument::CompactDocument(Json&& json, std::shared_ptr<TextPool> texts)
+    : CompactDocument(std::as_const(json), std::move(texts)) {
+    LetGo(json);
+    json = Json();
 }
 
 uint32_t CompactDocument::Add(const Json& json, uint32_t key) {

@@ -47,6 +47,8 @@ public:
     static constexpr uint32_t kNone = UINT32_MAX;
 
     CompactDocument(const Json& json, std::shared_ptr<TextPool> pool);
+    // Lets go of the Json as it goes, which is quicker than destroying it afterwards.
+    CompactDocument(Json&& json, std::shared_ptr<TextPool> pool);
 
     Kind KindOf(uint32_t at) const { return static_cast<Kind>(cells[at].kind); }
     bool Flag(uint32_t at) const { return cells[at].flag; }

@@ -105,9 +105,9 @@ const ContentLibrary::Document* ContentLibrary::Find(std::string_view path) {
     if (const auto known = expanded.find(path); known != expanded.end()) return &known->second;
     if (!Has(path)) return nullptr;
     std::string origin;
-    const Json json = Expand(path, origin);
+    Json json = Expand(path, origin);
     // The kept form shares its texts with every other document of the run.
-    auto body = std::make_shared<const CompactDocument>(json, texts);
+    auto body = std::make_shared<const CompactDocument>(std::move(json), texts);
     return &expanded.emplace(path, Document{std::move(body), std::move(origin)}).first->second;
 }
 
