@@ -8,7 +8,7 @@ find_package(box2d REQUIRED)
 set(Python3_ROOT_DIR /usr)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer pangocairo alsa libpng)
-pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sqlite3 libcurl libsecret-1 libcrypto)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sqlite3 libcurl libsecret-1)
 
 add_library(common_libraries INTERFACE)
 target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm nlohmann_json::nlohmann_json)

@@ -1,9 +1,10 @@
 // The built-in backend's players: accounts, cloud copies, gift codes, referrals and skill.
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.h"
@@ -47,7 +48,11 @@ int AccountOf(const Call& call, const std::string& authId) {
 // Unguessable, and kept only as its digest, so that the file does not hold a key to the account.
 std::string IssueToken(BackendPlayer& player) {
     std::array<unsigned char, 16> bytes{};
-    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw Error("the backend has no randomness for a token");
+    for (std::size_t filled = 0; filled < bytes.size();) {
+        const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (got < 0 && errno != EINTR) throw Error("the backend has no randomness for a token");
+        if (got > 0) filled += static_cast<std::size_t>(got);
+    }
     const std::string token = fmt::format("{:02x}", fmt::join(bytes, ""));
     player.loginTokenDigest = Sha256Hex(token);
     return token;
