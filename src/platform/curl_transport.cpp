@@ -1,11 +1,10 @@
 #include "platform/curl_transport.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/strings.h"
+#include "platform/curl_library.h"
 #include "platform/url.h"
 
 namespace qm {
@@ -22,8 +21,9 @@ bool BreaksHeaderLine(const std::pair<std::string, std::string>& header) {
 // One request on its way. Its errors are libcurl's fixed phrases, which quote neither address nor body.
 class CurlTransport::Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request, Completion complete)
-        : multi(multi),
+    Transfer(const CurlLibrary& curl, CURLM* multi, const HttpRequest& request, Completion complete)
+        : curl(curl),
+          multi(multi),
           maxBytes(request.maxResponseBytes),
           bytesReceived(request.bytesReceived),
           complete(std::move(complete)) {
@@ -36,12 +36,12 @@ public:
         Set(CURLOPT_WRITEDATA, this);
         SetSafeguards(request);
         SetPayload(request);
-        curl_multi_add_handle(multi, easy);
+        curl.multi_add_handle(multi, easy);
     }
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
+        curl.slist_free_all(headers);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -50,19 +50,19 @@ public:
 
     void Finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         switch (result) {
             case CURLE_OK: return complete({.status = static_cast<int>(status), .body = std::move(body)});
             case CURLE_WRITE_ERROR: return complete(HttpResponse::TooLarge());
             case CURLE_OPERATION_TIMEDOUT: return complete(HttpResponse::TimedOut());
-            default: return complete(HttpResponse::Failure(curl_easy_strerror(result)));
+            default: return complete(HttpResponse::Failure(curl.easy_strerror(result)));
         }
     }
 
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy, option, value);
+        curl.easy_setopt(easy, option, value);
     }
 
     void SetSafeguards(const HttpRequest& request) {
@@ -82,11 +82,12 @@ private:
         bool typed = false;
         for (const auto& [name, value] : request.headers) {
             // "Name;" is how libcurl spells a header without a value.
-            headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+            headers = curl.slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
             typed = typed || ToLower(name) == "content-type";
         }
         // Otherwise libcurl would call every body a form, an empty one too; "Name:" drops its header.
-        if (!typed && request.method != HttpMethod::Get) headers = curl_slist_append(headers, "Content-Type:");
+        if (!typed && request.method != HttpMethod::Get)
+            headers = curl.slist_append(headers, "Content-Type:");
         Set(CURLOPT_HTTPHEADER, headers);
         if (request.method == HttpMethod::Get) return;
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -102,8 +103,9 @@ private:
         return count;
     }
 
+    const CurlLibrary& curl;
     CURLM* multi;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl.easy_init();
     curl_slist* headers = nullptr;
     size_t maxBytes;
     std::shared_ptr<size_t> bytesReceived;
@@ -111,32 +113,36 @@ private:
     Completion complete;
 };
 
-CurlTransport::CurlTransport() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+CurlTransport::CurlTransport() : curl(Curl()) {
+    if (curl == nullptr) return;
+    curl->global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl->multi_init();
 }
 
 CurlTransport::~CurlTransport() {
+    if (curl == nullptr) return;
     transfers.clear();
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    curl->multi_cleanup(multi);
+    curl->global_cleanup();
 }
 
 void CurlTransport::Start(const HttpRequest& request, Completion complete) {
-    if (!Url::IsWeb(request.url)) {
+    if (curl == nullptr) {
+        complete(HttpResponse::Failure("The network library is missing"));
+    } else if (!Url::IsWeb(request.url)) {
         complete(HttpResponse::Failure("Not an http or https address"));
     } else if (std::any_of(request.headers.begin(), request.headers.end(), BreaksHeaderLine)) {
         complete(HttpResponse::Failure("Malformed request header"));
     } else {
-        transfers.emplace_back(multi, request, std::move(complete));
+        transfers.emplace_back(*curl, multi, request, std::move(complete));
     }
 }
 
 void CurlTransport::Poll() {
     if (!IsBusy()) return;
     int remaining = 0;
-    curl_multi_perform(multi, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+    curl->multi_perform(multi, &remaining);
+    while (const CURLMsg* message = curl->multi_info_read(multi, &remaining)) {
         if (message->msg != CURLMSG_DONE) continue;
         const auto transfer = std::find_if(transfers.begin(), transfers.end(),
                                            [&](const Transfer& t) { return t.Uses(message->easy_handle); });

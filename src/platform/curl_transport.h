@@ -6,7 +6,10 @@
 
 namespace qm {
 
-// The real network, through libcurl's multi interface: nothing blocks, and Poll does the work.
+struct CurlLibrary;
+
+// The real network, through libcurl's multi interface: nothing blocks, and Poll does the work. Without the
+// library every request fails at once.
 class CurlTransport : public HttpTransport {
 public:
     CurlTransport();
@@ -22,7 +25,8 @@ public:
 private:
     class Transfer;
 
-    void* multi;
+    const CurlLibrary* curl;
+    void* multi = nullptr;
     std::list<Transfer> transfers;
 };
 

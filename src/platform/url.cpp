@@ -1,10 +1,11 @@
 #include "platform/url.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <memory>
+
+#include "platform/curl_library.h"
 
 namespace qm::Url {
 namespace {
@@ -16,15 +17,17 @@ struct Origin {
     bool IsWeb() const { return scheme == "http" || scheme == "https"; }
 };
 
-// Uses the parser that will fetch the address, so that the two cannot disagree about its host.
+// Uses the parser that will fetch the address, so that the two cannot disagree about its host. Nothing is an
+// address to a game without that parser, and an empty text is none to it either.
 Origin OriginOf(std::string_view url) {
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
-    if (url.find('\0') != url.npos) return {};
-    if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) return {};
+    const CurlLibrary* curl = url.empty() ? nullptr : Curl();
+    if (curl == nullptr || url.find('\0') != url.npos) return {};
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl->url(), curl->url_cleanup);
+    if (curl->url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) return {};
     const auto part = [&](CURLUPart which) {
         char* text = nullptr;
-        curl_url_get(parsed.get(), which, &text, 0);
-        const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+        curl->url_get(parsed.get(), which, &text, 0);
+        const std::unique_ptr<char, void (*)(void*)> owned(text, curl->free);
         return std::string(text == nullptr ? "" : text);
     };
     return {part(CURLUPART_SCHEME), part(CURLUPART_HOST)};
