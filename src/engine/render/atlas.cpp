@@ -23,15 +23,29 @@ Atlas::Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions,
       loadSheet(std::move(loadSheet)),
       levels{LevelTexture(*this, kFull, sheetWidth, sheetHeight),
              plainSheet ? LevelTexture(*this, kSmaller, sheetWidth / 2, sheetHeight / 2)
-                        : LevelTexture(*this, kSmaller, sheetWidth / 2,
-                                       sheetHeight + sheetHeight / 4 + sheetHeight / 8)} {
+                        : LevelTexture(*this, kSmaller, sheetWidth / 2, sheetHeight / 2 + sheetHeight / 4),
+             LevelTexture(*this, kSmallerWithMasks, sheetWidth / 2,
+                          sheetHeight + sheetHeight / 4 + sheetHeight / 8)} {
     for (AtlasRegion& region : regionList) region.atlas = this;
 }
 
-// Where a plane lies in the texture of its level.
-PixelRect Atlas::Area(Plane plane) const {
+Atlas::Level Atlas::LevelOf(Plane plane) const {
+    if (plane == Plane::Full) return kFull;
+    if (plain()) return kSmaller;
+    if (plane == Plane::Silhouette || plane == Plane::Shadow) {
+        // Drawn by something that did not say so ahead: from now on the masks stay, and the copies with them.
+        masks = true;
+    }
+    return masks ? kSmallerWithMasks : kSmaller;
+}
+
+PixelRect Atlas::Area(Plane plane, Level level) const {
     const int w = sheetWidth, h = sheetHeight;
     if (plain() && plane != Plane::Full) plane = Plane::Half;
+    if (level == kSmaller && plane != Plane::Half) {
+        return plane == Plane::Quarter ? PixelRect{0, h / 2, w / 4, h / 4}
+                                       : PixelRect{w / 4, h / 2, w / 8, h / 8};
+    }
     switch (plane) {
         case Plane::Full: break;
         case Plane::Half: return {0, 0, w / 2, h / 2};
@@ -53,8 +67,9 @@ const Texture& Atlas::TextureOf(Plane plane) const {
 }
 
 Rect Atlas::Coordinates(const AtlasRegion& region, Plane plane) const {
-    const PixelRect area = Area(plane), &pixels = region.pixels;
-    const Texture& texture = TextureOf(plane);
+    const Level level = LevelOf(plane);
+    const PixelRect area = Area(plane, level), &pixels = region.pixels;
+    const Texture& texture = levels[level];
     const float scale = static_cast<float>(area.width) / static_cast<float>(sheetWidth);
     const auto at = [&](int x, int y) {
         return (Vec2(area.x, area.y) + Vec2(x, y) * scale) / Vec2(texture.width(), texture.height());
@@ -63,7 +78,7 @@ Rect Atlas::Coordinates(const AtlasRegion& region, Plane plane) const {
 }
 
 std::vector<std::shared_ptr<const Texture>> Atlas::TexturesAtOwnSize() const {
-    std::vector<std::shared_ptr<const Texture>> textures{levels[kSmaller].Share()};
+    std::vector<std::shared_ptr<const Texture>> textures{levels[LevelOf(Plane::Half)].Share()};
     if (!HalfScreen()) textures.push_back(levels[kFull].Share());
     return textures;
 }
@@ -75,7 +90,7 @@ Bitmap Atlas::Rasterize(Level level, Bitmap* full) const {
     }
     // Shadows blur out into the gutters, so they are taken while those are still empty.
     const Bitmap shadow =
-        plain() || level == kFull ? Bitmap() : sheet.Halved().Halved().Silhouette().Blurred().Blurred();
+        level == kSmallerWithMasks ? sheet.Halved().Halved().Silhouette().Blurred().Blurred() : Bitmap();
     for (const AtlasRegion& region : regionList) sheet.Extrude(region.pixels, kGutter, region.tile);
     if (level == kFull) return sheet;
     Bitmap half = sheet.Halved();
@@ -83,15 +98,17 @@ Bitmap Atlas::Rasterize(Level level, Bitmap* full) const {
     sheet = {};
     if (plain()) return half;
 
-    const LevelTexture& smaller = levels[kSmaller];
+    const LevelTexture& smaller = levels[level];
     Bitmap texture(smaller.width(), smaller.height());
     const auto paste = [&](Plane plane, const Bitmap& bitmap) {
-        texture.Paste(bitmap, Area(plane).x, Area(plane).y);
+        const PixelRect area = Area(plane, level);
+        texture.Paste(bitmap, area.x, area.y);
     };
     const Bitmap quarter = half.Halved();
     paste(Plane::Half, half);
     paste(Plane::Quarter, quarter);
     paste(Plane::Eighth, quarter.Halved());
+    if (level == kSmaller) return texture;
     paste(Plane::Silhouette, half.Silhouette());
     paste(Plane::Shadow, shadow);
     return texture;

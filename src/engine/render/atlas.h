@@ -23,19 +23,22 @@ struct AtlasRegion {
 };
 
 // A sheet of pictures, drawn from two textures. Beside the sheet itself there are smaller copies, which keep
-// what is drawn small from shimmering, and the masks for flashes and shadows. The copies and the masks share
-// the second texture, so that none of them breaks a batch; stacked, they leave little of it empty:
+// what is drawn small from shimmering, and, for sheets that sprites draw from, the masks for their flashes
+// and shadows. The copies and the masks share the second texture, so that none of them breaks a batch;
+// stacked, they leave little of it empty:
 //
-//     +--------------+    +-----------------+
-//     |              |    | Half            |
-//     | Full         |    | Silhouette      |
-//     |              |    | Quarter  Shadow |
+//     +--------------+    +-----------------+    +-----------------+
+//     |              |    | Half            |    | Half            |
+//     | Full         |    | Silhouette      |    | Quarter  Eighth |
+//     |              |    | Quarter  Shadow |    +-----------------+
 //     +--------------+    | Eighth          |
 //                         +-----------------+
 //
 // A device makes a texture only once something is drawn from it. A small window needs nothing but the
-// second, which is eleven twenty-sevenths of the two. A sheet of nothing but tiles,
-// such as terrain, needs no masks and no copy smaller than the half: its second texture is the half alone.
+// second, which is eleven twenty-sevenths of the two with the masks, and three elevenths without them. Only
+// sprites draw masks, so a sheet keeps them once a sprite has shown one of its pictures; the interface's
+// sheets never do. A sheet of nothing but tiles, such as terrain, needs no masks and no copy smaller than the
+// half: its second texture is the half alone.
 class Atlas final : public std::enable_shared_from_this<Atlas> {
 public:
     enum class Plane { Full, Half, Quarter, Eighth, Silhouette, Shadow };
@@ -57,9 +60,13 @@ public:
     Rect Coordinates(const AtlasRegion& region, Plane plane) const;
     // The textures that pictures at their own size need on the present screen.
     std::vector<std::shared_ptr<const Texture>> TexturesAtOwnSize() const;
+    // Has the smaller copies come with the masks from now on, as sprites draw from this sheet. Before a
+    // sprite's first drawing, so that it finds the texture that it draws from made ahead.
+    void KeepMasks() const { masks = true; }
 
 private:
-    enum Level { kFull, kSmaller };
+    // The smaller copies come in two kinds, with the masks and without.
+    enum Level { kFull, kSmaller, kSmallerWithMasks };
 
     class LevelTexture final : public Texture {
     public:
@@ -83,8 +90,9 @@ private:
         Level level;
     };
 
-    static Level LevelOf(Plane plane) { return plane == Plane::Full ? kFull : kSmaller; }
-    PixelRect Area(Plane plane) const;
+    Level LevelOf(Plane plane) const;
+    // Where a plane lies in the texture of a level that holds it.
+    PixelRect Area(Plane plane, Level level) const;
     bool plain() const { return plainSheet; }
     // The pixels of a level. Making the smaller one passes through the full one, which go to `full` if given.
     Bitmap Rasterize(Level level, Bitmap* full) const;
@@ -93,7 +101,9 @@ private:
     bool plainSheet;
     std::vector<AtlasRegion> regionList;
     std::function<Bitmap()> loadSheet;
-    std::array<LevelTexture, 2> levels;
+    std::array<LevelTexture, 3> levels;
+    // Set on the thread that draws, and read only there.
+    mutable bool masks = false;
 };
 
 // Hands over the textures that Picture::Preload has asked for since the last call.

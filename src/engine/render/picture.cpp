@@ -139,6 +139,10 @@ void Picture::Preload() const {
     }
 }
 
+void Picture::KeepMasks() const {
+    if (atlasRegion) atlasRegion->atlas->KeepMasks();
+}
+
 std::vector<std::shared_ptr<const Texture>> Picture::Textures() const {
     if (!atlasRegion) return {};
     return atlasRegion->atlas->TexturesAtOwnSize();

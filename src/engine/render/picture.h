@@ -48,6 +48,9 @@ public:
 
     // Has the atlas loaded with the next frame drawn, so that its first use in battle does not stall.
     void Preload() const;
+    // Has its sheet keep the masks that a sprite's flash and shadow draw from; before the picture is first
+    // drawn or preloaded, so that its texture is made with them from the start.
+    void KeepMasks() const;
     // The textures of its atlas that a screen of this size draws it from; none for the empty picture.
     std::vector<std::shared_ptr<const Texture>> Textures() const;
 

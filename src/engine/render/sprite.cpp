@@ -25,12 +25,27 @@ void Sprite::Describe(Fields& fields) {
     fields.Operation("Flash", [this] { Flash(); });
 }
 
+void Sprite::Preload() const {
+    KeepMasksIfDrawn();
+    PictureRenderer::Preload();
+}
+
+void Sprite::KeepMasksIfDrawn() const {
+    if (mayFlash || shadow > 0) picture().KeepMasks();
+}
+
 void Sprite::OnDisable() {
     PictureRenderer::OnDisable();
     flashEnd = 0;
 }
 
+void Sprite::MayFlash() {
+    mayFlash = true;
+    KeepMasksIfDrawn();
+}
+
 void Sprite::Flash(float seconds) {
+    MayFlash();
     flashSeconds = seconds;
     flashEnd = Time::Now() + seconds;
 }
@@ -64,6 +79,7 @@ void Sprite::DrawShadow(DrawList& list, const Affine& view) {
 
 void Sprite::DrawAs(DrawList& list, Affine toScreen, Paint paint) const {
     if (!picture()) return;
+    KeepMasksIfDrawn();
     if (flipX) toScreen.x = -toScreen.x;
     if (flipY) toScreen.y = -toScreen.y;
     list.Sliced(picture(), toScreen, LocalBounds(), paint, 1 / kUnitsPerWorldUnit);

@@ -10,12 +10,16 @@ public:
     static constexpr float kFlashSeconds = 0.1f;
 
     void Describe(Fields& fields) override;
+    void OnCreate() override { KeepMasksIfDrawn(); }
     void OnDisable() override;
+    void Preload() const override;
     void Draw(DrawList& list, const Affine& view) override;
     void DrawShadow(DrawList& list, const Affine& view) override;
 
     // Turns white and fades back, as a hit does.
     void Flash(float seconds = kFlashSeconds);
+    // Says ahead that it will flash, so that the first flash finds its sheet's masks made.
+    void MayFlash();
 
     Rect LocalBounds() const;
     Rect WorldBounds() const { return LocalBounds().Transformed(node->WorldMatrix()); }
@@ -29,6 +33,10 @@ public:
 
 private:
     void DrawAs(DrawList& list, Affine toScreen, Paint paint) const;
+    // Only a flash or a shadow draws from the masks, which the interface's sheets are spared.
+    void KeepMasksIfDrawn() const;
+
+    bool mayFlash = false;
 
     double flashEnd = 0;
     float flashSeconds = kFlashSeconds;

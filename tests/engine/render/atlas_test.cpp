@@ -1,6 +1,10 @@
 #include "engine/render/atlas.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
 
 namespace qm {
 namespace {
@@ -42,6 +46,46 @@ TEST(AtlasTest, BothTexturesOfASheetComeOfOneDecodingWithTheSamePixels) {
         EXPECT_EQ(fullOnTheWay.pixels, fullAlone.pixels);
         EXPECT_EQ(smallerWithFull.width, smaller.width());
         EXPECT_EQ(smallerWithFull.pixels, smallerAlone.pixels);
+    }
+}
+
+// Without the masks a sheet's smaller copies lie elsewhere in a smaller texture, each with the same pixels
+// around each picture, its gutter included, as with them.
+TEST(AtlasTest, TheSmallerCopiesWithoutMasksHoldTheSamePixelsAsWithThem) {
+    int decodings = 0;
+    const auto atlas = TwoPictures(false, decodings);
+    const Texture& plain = atlas->TextureOf(Atlas::Plane::Half);
+    const Bitmap without = plain.Rasterize();
+    std::map<std::pair<std::string, Atlas::Plane>, Rect> places;
+    const Atlas::Plane planes[] = {Atlas::Plane::Half, Atlas::Plane::Quarter, Atlas::Plane::Eighth};
+    for (const AtlasRegion& region : atlas->regions()) {
+        for (const Atlas::Plane plane : planes)
+            places[{region.name, plane}] = atlas->Coordinates(region, plane);
+    }
+    atlas->KeepMasks();
+    const Texture& masked = atlas->TextureOf(Atlas::Plane::Half);
+    ASSERT_NE(&masked, &plain);
+    EXPECT_EQ(&atlas->TextureOf(Atlas::Plane::Silhouette), &masked);
+    EXPECT_EQ(plain.width() * plain.height() * 11, masked.width() * masked.height() * 6);
+    const Bitmap with = masked.Rasterize();
+
+    for (const AtlasRegion& region : atlas->regions()) {
+        for (int level = 0; level < 3; ++level) {
+            const Atlas::Plane plane = planes[level];
+            SCOPED_TRACE(fmt::format("{} at level {}", region.name, level));
+            const int scale = 2 << level, gutter = Atlas::kGutter / scale;
+            // The top left corner of the picture, in pixels of each texture.
+            const auto corner = [&](Rect uv, const Bitmap& texture) {
+                return std::pair(static_cast<int>(std::lround(uv.min.x * texture.width)),
+                                 static_cast<int>(std::lround(uv.max.y * texture.height)));
+            };
+            const auto [x0, y0] = corner(places[{region.name, plane}], without);
+            const auto [x1, y1] = corner(atlas->Coordinates(region, plane), with);
+            for (int y = -gutter; y < region.pixels.height / scale + gutter; ++y) {
+                for (int x = -gutter; x < region.pixels.width / scale + gutter; ++x)
+                    ASSERT_EQ(without.at(x0 + x, y0 + y), with.at(x1 + x, y1 + y)) << x << ", " << y;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/assets/resources.h"
@@ -215,6 +216,59 @@ TEST_F(DrawingTest, AReusedTrailDoesNotReachBackToItsLastPlace) {
     trail->node->SetActive(true);
     RunFrames();
     EXPECT_EQ(ColorAt(CaptureScreen(), {1, 0}), 0x404040);
+}
+
+// Only a sprite's flash and shadow draw from the masks, so that a sheet keeps them only once a sprite that
+// may flash or cast a shadow shows one of its pictures; without them, its pictures draw as they did with
+// them, at each of the smaller copies' sizes.
+TEST_F(DrawingTest, ASheetKeepsItsMasksOnlyForSpritesThatFlashOrCastShadows) {
+    const Picture picture = Picture::Named("engine/fx/dot");
+    const Atlas& atlas = *picture.region().atlas;
+    std::vector<Ref<Sprite>> sprites;
+    for (const float size : {1.5f, 0.7f, 0.3f}) {  // from the half, the quarter and the eighth
+        sprites.push_back(Spawn<Sprite>(fmt::format(
+            R"({{"position": [{}, 0], "Sprite": {{"picture": "engine/fx/dot", "color": "#ffc080", "size": {}}}}})",
+            size * 2 - 2, size)));
+    }
+    const auto held = [] {
+        const std::vector<RenderDevice::Held> textures = OffscreenTextures();
+        std::set<std::pair<int, int>> sizes;
+        for (const RenderDevice::Held& texture : textures) sizes.insert({texture.width, texture.height});
+        return sizes;
+    };
+    const Bitmap without = CaptureScreen();
+    const Texture& plain = atlas.TextureOf(Atlas::Plane::Half);
+    EXPECT_THAT(held(), testing::ElementsAre(std::pair(plain.width(), plain.height())));
+
+    sprites[0]->MayFlash();
+    const Bitmap with = CaptureScreen();
+    const Texture& masked = atlas.TextureOf(Atlas::Plane::Half);
+    EXPECT_NE(&masked, &plain);
+    EXPECT_EQ(&masked, &atlas.TextureOf(Atlas::Plane::Silhouette));
+    EXPECT_THAT(held(), testing::Contains(std::pair(masked.width(), masked.height())));
+    EXPECT_EQ(plain.width() * plain.height() * 11, masked.width() * masked.height() * 6)
+        << "3/8 of the sheet, not 11/16";
+    EXPECT_EQ(with.pixels, without.pixels);
+
+    // A shadow says so too, and a flash drawn unannounced still finds its masks.
+    const AtlasRegion region{
+        .name = "test/square", .pixels = {8, 8, 8, 8}, .bounds = Rect::Around({}, {8, 8})};
+    for (const bool shadow : {true, false}) {
+        SCOPED_TRACE(shadow ? "a shadow" : "an unannounced flash");
+        const auto other =
+            std::make_shared<Atlas>(24, 24, std::vector{region}, [] { return Bitmap(24, 24); });
+        const Picture square(std::shared_ptr<const AtlasRegion>(other, &other->regions().front()));
+        const Texture& before = other->TextureOf(Atlas::Plane::Half);
+        DrawList list;
+        if (shadow) {
+            Spawn<Sprite>(R"({"position": [3, 3], "Sprite": {"size": 1, "shadow": 1}})")->SetPicture(square);
+            DrawFrame(list);
+        } else {
+            list.Quad(square, {}, Rect::Around({}, {1, 1}), {kWhite, Blend::Silhouette});
+        }
+        EXPECT_NE(&other->TextureOf(Atlas::Plane::Half), &before);
+        EXPECT_EQ(&other->TextureOf(Atlas::Plane::Half), &other->TextureOf(Atlas::Plane::Shadow));
+    }
 }
 
 // A plane's evolutions are pages apart, a small window draws from the halves alone, and a scene's textures go

@@ -20,6 +20,7 @@ void HitFlash::Describe(Fields& fields) {
 
 void HitFlash::OnCreate() {
     sprites = body->GetAllInChildren<Sprite>(Search::IncludeInactive);
+    for (const Ref<Sprite> sprite : sprites) sprite->MayFlash();
     Get<Airplane>()->onUpdateHealthPoint.Connect(this, &HitFlash::OnHealth);
 }
 
