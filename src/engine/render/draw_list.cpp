@@ -40,6 +40,7 @@ void DrawList::Clear() {
     batchData.clear();
     clips = {Rect{{0, 0}, Screen::size()}};
     currentOpacity = 1;
+    covered = 0;
     toPixels = Affine::From(Screen::ToPixels({0, 0}), {1, 0}, Vec2(1, -1) * Screen::pixelScale());
 }
 
@@ -150,7 +151,8 @@ void DrawList::Shade(int firstVertex, Color top, Color bottom) {
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture* texture) {
-    if (batchData.empty() || batchData.back().texture.get() != texture || batchData.back().clip != clip()) {
+    if (Count(batchData) == covered || batchData.back().texture.get() != texture ||
+        batchData.back().clip != clip()) {
         batchData.push_back({.texture = texture ? texture->Share() : nullptr,
                              .clip = clip(),
                              .firstVertex = Count(vertexData),

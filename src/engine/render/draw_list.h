@@ -66,6 +66,8 @@ public:
     // Multiplies the opacity of everything drawn.
     float opacity() const { return currentOpacity; }
     void SetOpacity(float opacity) { currentOpacity = opacity; }
+    // What has been drawn so far lies under something opaque that fills the screen, and shows nowhere.
+    void CoverAll() { covered = static_cast<int>(batchData.size()); }
 
     // What follows is for the device that shows the list.
     struct Vertex {
@@ -86,6 +88,8 @@ public:
     std::span<const Vertex> vertices() const { return vertexData; }
     std::span<const int> indices() const { return indexData; }
     std::span<const Batch> batches() const { return batchData; }
+    // The first batches, which lie under a cover; none of the batches after them joins them.
+    int coveredBatches() const { return covered; }
 
 private:
     Batch& BatchFor(const Texture* texture);
@@ -96,6 +100,7 @@ private:
     std::vector<Batch> batchData;
     std::vector<Rect> clips;
     float currentOpacity = 1;
+    int covered = 0;
     Affine toPixels;
 };
 

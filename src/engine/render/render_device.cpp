@@ -155,35 +155,53 @@ std::vector<RenderDevice::Held> RenderDevice::HeldTextures() const {
 void RenderDevice::Render(const DrawList& list) {
     ++frame;
     const std::vector<std::shared_ptr<const Texture>> preloads = TakePreloads();
+    // While a scene waits to be shown, the one that goes is hidden behind the loading screen: what lies under
+    // that is neither drawn nor kept, so that its textures go before the coming scene's are made.
+    const auto drawn = [&] {
+        return list.batches().subspan(Scenes::Coming().empty() ? 0 : list.coveredBatches());
+    };
     if (Scenes::ActiveName() != scene) {
         scene = Scenes::ActiveName();
         arrival = frame;
         firstSheets[scene].clear();
-        LeaveScene(list, preloads);
+        LeaveScene(drawn(), preloads);
     }
     if (Scenes::Coming() != coming) {
         coming = Scenes::Coming();
-        if (!coming.empty()) ReadyFor(coming, list);
+        if (!coming.empty()) ReadyFor(coming, drawn());
         // A scene loaded again in its own place arrives unseen: what was readied for it is kept as any other.
         for (auto& [texture, resident] : residents) resident.readied &= !coming.empty();
     }
+    const std::span<const DrawList::Batch> batches = drawn();
     // Everything that this frame draws and lacks is asked for before any of it is waited for, and before the
     // preloads, which may come later.
     const auto clipOf = [](const DrawList::Batch& batch) { return ToPixels(batch.clip); };
     {
         const PixelWorkers::Gathering gathering(workers);
-        for (const DrawList::Batch& batch : list.batches()) {
+        for (const DrawList::Batch& batch : batches) {
             const SDL_Rect clip = clipOf(batch);
             if (batch.texture && !SDL_RectEmpty(&clip)) Request(batch.texture);
         }
         for (const auto& texture : preloads) Request(texture).preloaded = true;
+    }
+    // The going scene's textures that the loading screen has come to cover since it was asked for.
+    if (!coming.empty()) {
+        std::size_t dropped = 0;
+        for (const DrawList::Batch& batch : list.batches().first(list.batches().size() - batches.size())) {
+            const auto covered = residents.find(batch.texture.get());
+            if (covered == residents.end() || covered->second.lastUsed == frame || covered->second.readied)
+                continue;
+            dropped += covered->second.bytes;
+            residents.erase(covered);
+        }
+        if (dropped >= kTrimAfter) malloc_trim(0);
     }
     MakeFinished();
 
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
-    for (const DrawList::Batch& batch : list.batches()) {
+    for (const DrawList::Batch& batch : batches) {
         const SDL_Rect clip = clipOf(batch);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_Texture* texture = batch.texture ? Fetch(batch.texture) : nullptr;
@@ -199,10 +217,10 @@ void RenderDevice::Render(const DrawList& list) {
 
 // Drops the textures of the scene that has gone, but for those that the new one draws now or preloads, before
 // any of the new ones is made: the two scenes' textures are never held at once.
-void RenderDevice::LeaveScene(const DrawList& list,
+void RenderDevice::LeaveScene(std::span<const DrawList::Batch> drawn,
                               const std::vector<std::shared_ptr<const Texture>>& preloads) {
     std::unordered_set<const Texture*> kept;
-    for (const DrawList::Batch& batch : list.batches()) kept.insert(batch.texture.get());
+    for (const DrawList::Batch& batch : drawn) kept.insert(batch.texture.get());
     for (const auto& texture : preloads) kept.insert(texture.get());
     std::size_t dropped = 0;
     std::erase_if(residents, [&](const auto& entry) {
@@ -221,20 +239,21 @@ void RenderDevice::LeaveScene(const DrawList& list,
 // The scene that is shown is hidden behind the loading screen: all of it that this frame does not draw goes,
 // to make room for what the coming scene drew first the last time, or, the first time that it comes, for what
 // its document names as shown first.
-void RenderDevice::ReadyFor(const std::string& coming, const DrawList& list) {
-    LeaveScene(list, {});
+void RenderDevice::ReadyFor(const std::string& coming, std::span<const DrawList::Batch> drawn) {
+    std::vector<std::shared_ptr<const Texture>> sheets;
     if (const auto learned = firstSheets.find(coming); learned != firstSheets.end()) {
-        const PixelWorkers::Gathering gathering(workers);
         for (const std::weak_ptr<const Texture>& sheet : learned->second) {
-            if (const std::shared_ptr<const Texture> source = sheet.lock()) Request(source).readied = true;
+            if (std::shared_ptr<const Texture> source = sheet.lock()) sheets.push_back(std::move(source));
         }
-        return;
+    } else {
+        for (const Picture& picture : FirstPictures::Of(coming)) {
+            for (auto& texture : picture.Textures()) sheets.push_back(std::move(texture));
+        }
     }
-    const std::vector<Picture> pictures = FirstPictures::Of(coming);
+    // Those that both scenes draw stay.
+    LeaveScene(drawn, sheets);
     const PixelWorkers::Gathering gathering(workers);
-    for (const Picture& picture : pictures) {
-        for (const auto& texture : picture.Textures()) Request(texture).readied = true;
-    }
+    for (const auto& sheet : sheets) Request(sheet).readied = true;
 }
 
 RenderDevice::Resident& RenderDevice::Request(const std::shared_ptr<const Texture>& source, bool withinBudget) {

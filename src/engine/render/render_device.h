@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
 #include "engine/render/pixel_workers.h"
 
@@ -17,7 +19,6 @@ struct SDL_Window;
 
 namespace qm {
 
-class DrawList;
 class Texture;
 
 // Turns draw lists into pixels, and keeps the textures they need within a memory budget. A texture goes when
@@ -29,7 +30,8 @@ class Texture;
 // draws itself, and makes textures of the others as their pixels come. While a scene waits behind a loading
 // screen, the sheets that it asked for in its first second the last time it came, or on its first visit those
 // of the pictures that it names as shown first, are made ready, in place of the textures of the scene that is
-// going.
+// going. What the loading screen covers meanwhile is not drawn, so that the going scene's textures that it
+// alone drew are let go before the coming scene's are made.
 class RenderDevice {
 public:
     // Opens a window of its own. The sheets of `ahead`, which the first scene draws at once, are begun first,
@@ -86,8 +88,9 @@ private:
     void Make(Resident& resident);
     void MakeFinished();
     void Trim();
-    void LeaveScene(const DrawList& list, const std::vector<std::shared_ptr<const Texture>>& preloads);
-    void ReadyFor(const std::string& coming, const DrawList& list);
+    void LeaveScene(std::span<const DrawList::Batch> drawn,
+                    const std::vector<std::shared_ptr<const Texture>>& preloads);
+    void ReadyFor(const std::string& coming, std::span<const DrawList::Batch> drawn);
 
     Handle<SDL_Window> sdlWindow;
     Handle<SDL_Renderer> renderer;

@@ -75,6 +75,16 @@ void DrawRenderers(Node& node, DrawList& list, const DrawState& state) {
     list.SetOpacity(opacity);
 }
 
+// Whether the node hides all that is drawn before it: an opaque blocker, not faded, over the whole screen.
+bool CoversAll(const Node& node, const DrawList& list, const DrawState& state) {
+    const Ref<Blocker> blocker = node.Get<Blocker>();
+    if (!blocker || !blocker->IsLive() || !blocker->opaque || state.tint.a < 1 || list.opacity() < 1)
+        return false;
+    const Rect screen = WholeScreen(),
+               covered = blocker->rect().bounds().Transformed(state.view * node.WorldMatrix());
+    return list.clip() == screen && covered.Contains(screen.min) && covered.Contains(screen.max);
+}
+
 void DrawTree(Node& node, DrawList& list, DrawState state) {
     const Widget* mask = nullptr;
     ForEachWidget(node, [&](Widget& widget) {
@@ -82,6 +92,7 @@ void DrawTree(Node& node, DrawList& list, DrawState state) {
         if (widget.ClipsChildren()) mask = &widget;
     });
     if (state.tint.a <= 0) return;
+    if (CoversAll(node, list, state)) list.CoverAll();
     ForEachWidget(node, [&](Widget& widget) { widget.Draw(list, state); });
 
     if (mask) list.PushClip(mask->rect().bounds().Transformed(state.view * node.WorldMatrix()));

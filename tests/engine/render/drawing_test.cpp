@@ -319,6 +319,33 @@ TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
     }));
 }
 
+// Behind a loading screen that covers it, the scene that goes is no longer drawn, and lets its textures go
+// before the coming scene's are made; the screen shows the same. While no scene comes, what a cover hides is
+// kept, as the cover may go at any time.
+TEST_F(DrawingTest, ACoveredScenesTexturesGoBeforeTheComingScenesAreMade) {
+    Resources::Define("scenes/Hangar", HeldScene("planes/kestrel/LV1"));
+    Resources::Define("scenes/Battle", R"({"FirstPictures": {"pictures": ["engine/fx/dot"]},
+        "children": {"Camera": {"Camera": {}}, "Shown": {"Sprite": {"picture": "engine/fx/dot"}}}})");
+    Scenes::LoadNow("Hangar");
+    Spawn(R"({"Canvas": {}, "children": {"Cover": {"base": "ui/Backdrop"}}})");
+    const Bitmap covered = CaptureScreen();
+    EXPECT_THAT(HeldLabels(), testing::ElementsAre("planes/kestrel (smaller)", "ui/decor (smaller)"));
+
+    const Ref<SceneLoad> load = Scenes::Load("Battle");
+    load->allowActivation = false;
+    EXPECT_TRUE(RunUntil([&] {
+        EXPECT_EQ(CaptureScreen().pixels, covered.pixels);
+        const std::vector<std::string> labels = HeldLabels();
+        EXPECT_FALSE(std::ranges::count(labels, "planes/kestrel (smaller)") &&
+                     std::ranges::count(labels, "engine/fx (smaller)"));
+        return labels == std::vector<std::string>{"engine/fx (smaller)", "ui/decor (smaller)"};
+    }));
+    load->allowActivation = true;
+    RunFrames();
+    CaptureScreen();
+    EXPECT_THAT(HeldLabels(), testing::ElementsAre("engine/fx (smaller)"));
+}
+
 // A scene names what it shows first on its root, read without building it; a device begins those sheets as
 // it opens, passing over an empty name, and keeps those that the first scene draws.
 TEST_F(DrawingTest, TheSheetsThatAFirstSceneNamesAreBegunAsTheDeviceOpens) {
