@@ -78,9 +78,10 @@ Rect Atlas::Coordinates(const AtlasRegion& region, Plane plane) const {
 }
 
 std::vector<std::shared_ptr<const Texture>> Atlas::TexturesAtOwnSize() const {
-    std::vector<std::shared_ptr<const Texture>> textures{levels[LevelOf(Plane::Half)].Share()};
-    if (!HalfScreen()) textures.push_back(levels[kFull].Share());
-    return textures;
+    if (HalfScreen()) return {levels[LevelOf(Plane::Half)].Share()};
+    // Tiles fill the screen at their own size, and have no masks: their half would only be made and dropped.
+    if (plain()) return {levels[kFull].Share()};
+    return {levels[LevelOf(Plane::Half)].Share(), levels[kFull].Share()};
 }
 
 Bitmap Atlas::Rasterize(Level level, Bitmap* full) const {

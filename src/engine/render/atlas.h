@@ -58,7 +58,8 @@ public:
     // bottom left corner.
     const Texture& TextureOf(Plane plane) const;
     Rect Coordinates(const AtlasRegion& region, Plane plane) const;
-    // The textures that pictures at their own size need on the present screen.
+    // The textures that pictures at their own size need on the present screen: beyond a half screen, the sheet
+    // and, for what is drawn smaller or with masks, the smaller copies; a sheet of tiles, the sheet alone.
     std::vector<std::shared_ptr<const Texture>> TexturesAtOwnSize() const;
     // Has the smaller copies come with the masks from now on, as sprites draw from this sheet. Before a
     // sprite's first drawing, so that it finds the texture that it draws from made ahead.
