@@ -17,15 +17,20 @@ QM_REGISTER(FirstPictures);
 
 void FirstPictures::Describe(Fields& fields) {
     fields.Require("pictures", pictures);
+    fields.Add("sprites", sprites);
 }
 
 std::vector<Picture> FirstPictures::Of(std::string_view scene) {
     const std::string path = "scenes/" + std::string(scene);
     const Source document = Resources::Document(path);
-    std::vector<Picture> named;
+    std::vector<Picture> named, sprites;
     if (!document.Has(kOwnKey)) return named;
     const Source own = document.Member(kOwnKey);
-    if (own.Has("pictures")) own.Member("pictures").Into(named);
+    if (!own.Has("pictures")) return named;
+    own.Member("pictures").Into(named);
+    if (own.Has("sprites")) own.Member("sprites").Into(sprites);
+    for (const Picture& picture : sprites) picture.KeepMasks();
+    named.insert(named.end(), sprites.begin(), sprites.end());
     return named;
 }
 

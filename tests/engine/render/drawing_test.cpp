@@ -355,6 +355,17 @@ TEST_F(DrawingTest, TheSheetsThatAFirstSceneNamesAreBegunAsTheDeviceOpens) {
     Resources::Define("scenes/Misnamed", R"({"FirstPictures": {"pictures": ["planes/kestrel/LV9"]}})");
     EXPECT_THAT(FirstPictures::Of("Bare"), testing::IsEmpty());
     EXPECT_THROW(FirstPictures::Of("Misnamed"), ContentError);
+    // A sprite's picture is named apart, so that its sheet is made with the masks from the start.
+    Resources::Define("scenes/Flier", R"({"FirstPictures": {"pictures": ["icons/currency/gold"],
+        "sprites": ["planes/kestrel/LV2"]}})");
+    const std::vector<Picture> flier = FirstPictures::Of("Flier");
+    ASSERT_EQ(flier.size(), 2);
+    for (const Picture& picture : flier) {
+        const Atlas& atlas = *picture.region().atlas;
+        const Texture& half = atlas.TextureOf(Atlas::Plane::Half);  // before a shadow would ask for the masks
+        EXPECT_EQ(&half == &atlas.TextureOf(Atlas::Plane::Shadow), picture.name() == "planes/kestrel/LV2")
+            << picture.name();
+    }
 
     CaptureScreen();  // so that the video is up
     constexpr std::uint32_t kHidden = 0x8;  // as SDL has it
