@@ -1,5 +1,9 @@
 #include "engine/assets/compact_document.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -9,16 +13,53 @@ namespace qm {
 
 namespace {
 
+// A longer text's `shortForm` holds this mark and its length.
 constexpr uint64_t kLong = uint64_t{0xFF} << 56;
+
+bool IsLong(uint64_t shortForm) {
+    return (shortForm & kLong) == kLong;
+}
+
+static_assert(std::endian::native == std::endian::little, "the short form reads a text's bytes in place");
+
+uint64_t Word(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Eight bytes at a time, the last eight overlapping the ones before: only ever for texts of eight bytes or
+// more. Quicker than the library's hash for the short keys and names that documents are made of, and as good
+// for a table that compares the texts themselves.
+uint32_t HashLong(std::string_view text) {
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15u;
+    uint64_t hash = text.size() * kMix;
+    size_t at = 0;
+    for (; at + 8 < text.size(); at += 8) hash = std::rotl((hash ^ Word(text.data() + at)) * kMix, 29);
+    hash = (hash ^ Word(text.data() + text.size() - 8)) * kMix;
+    return static_cast<uint32_t>((hash ^ (hash >> 29)) >> 16);
+}
 
 }  // namespace
 
 TextPool::Slot TextPool::Key(std::string_view text) {
     if (text.size() > 7) {
-        return {.shortForm = kLong, .hash = static_cast<uint32_t>(std::hash<std::string_view>()(text))};
+        const uint64_t length = std::min<uint64_t>(text.size(), ~kLong);
+        return {.shortForm = kLong | length, .hash = HashLong(text)};
     }
-    uint64_t bytes = uint64_t{text.size()} << 56;
-    for (size_t i = 0; i < text.size(); ++i) bytes |= uint64_t{static_cast<uint8_t>(text[i])} << (8 * i);
+    // The bytes in place, each read once or twice: where two reads overlap they give the same bits.
+    const size_t size = text.size();
+    const auto byte = [&](size_t i) { return uint64_t{static_cast<uint8_t>(text[i])} << (8 * i); };
+    uint64_t bytes = uint64_t{size} << 56;
+    if (size >= 4) {
+        uint32_t low;
+        uint32_t high;
+        std::memcpy(&low, text.data(), 4);
+        std::memcpy(&high, text.data() + size - 4, 4);
+        bytes |= uint64_t{low} | (uint64_t{high} << (8 * (size - 4)));
+    } else if (size > 0) {
+        bytes |= byte(0) | byte(size / 2) | byte(size - 1);
+    }
     return {.shortForm = bytes, .hash = static_cast<uint32_t>((bytes * 0x9E3779B97F4A7C15u) >> 32)};
 }
 
@@ -29,7 +70,7 @@ size_t TextPool::SlotOf(std::string_view text, const Slot& key) const {
         const Slot& slot = slots[at];
         if (slot.id == kAbsent) return at;
         if (slot.hash != key.hash || slot.shortForm != key.shortForm) continue;
-        if (key.shortForm != kLong || texts[slot.id] == text) return at;
+        if (!IsLong(key.shortForm) || texts[slot.id] == text) return at;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/compact_document.h"
@@ -136,6 +138,34 @@ TEST_F(CompactDocumentTest, KeepsEveryKindOfValueExactly) {
                         .Member("nested").Member("whole").Member("whole").Item(1).Member("texts").Int();
                 }),
                 HasSubstr("kinds: nested.whole.whole[1].texts: expected a number"));
+}
+
+// Every text up to past two words long, and each with one byte changed at each place (a zero byte too), is held
+// apart from the others and found again: short texts are told by their bytes alone, read in overlapping parts.
+TEST(TextPoolTest, TellsTextsApartByEveryByteAndTheirLength) {
+    TextPool pool;
+    std::vector<std::string> texts;
+    for (size_t length = 0; length <= 20; ++length) {
+        std::string text(length, 'a');
+        texts.push_back(text);
+        for (size_t at = 0; at < length; ++at) {
+            for (const char other : {'b', '\0'}) {
+                std::string changed = text;
+                changed[at] = other;
+                texts.push_back(changed);
+            }
+        }
+    }
+    std::vector<uint32_t> ids;
+    for (const std::string& text : texts) ids.push_back(pool.Intern(text));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(testing::PrintToString(texts[i]));
+        EXPECT_EQ(pool.At(ids[i]), texts[i]);
+        EXPECT_EQ(pool.Intern(texts[i]), ids[i]);
+        EXPECT_EQ(pool.Find(texts[i]), ids[i]);
+    }
+    EXPECT_EQ(std::set<uint32_t>(ids.begin(), ids.end()).size(), texts.size());
+    EXPECT_EQ(pool.Find("not held"), TextPool::kAbsent);
 }
 
 }  // namespace
