@@ -84,6 +84,7 @@ private:
         const Texture* OnTheWay() const override { return level == kFull ? nullptr : &atlas.levels[kFull]; }
         Bitmap RasterizeWith(Bitmap& onTheWay) const override { return atlas.Rasterize(level, &onTheWay); }
         std::string Label() const override;
+        bool ForSprites() const override { return atlas.masks; }
         std::shared_ptr<const Texture> Share() const override { return {atlas.shared_from_this(), this}; }
 
     private:

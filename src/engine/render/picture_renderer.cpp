@@ -11,7 +11,9 @@ void PictureRenderer::Describe(Fields& fields) {
 }
 
 void PictureRenderer::ShowPicture(std::string_view name) {
-    if (name != shownPicture.name()) shownPicture = Picture::Named(name);
+    if (name == shownPicture.name()) return;
+    shownPicture = Picture::Named(name);
+    OnPictureChanged();
 }
 
 }  // namespace qm

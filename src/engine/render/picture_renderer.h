@@ -13,7 +13,10 @@ public:
     void Preload() const override { shownPicture.Preload(); }
 
     const Picture& picture() const { return shownPicture; }
-    void SetPicture(Picture value) { shownPicture = std::move(value); }
+    void SetPicture(Picture value) {
+        shownPicture = std::move(value);
+        OnPictureChanged();
+    }
     void ShowPicture(std::string_view name) override;
     Color color() const override { return tint; }
     void SetColor(Color value) override { tint = value; }
@@ -24,6 +27,8 @@ protected:
     using Renderer::Renderer;
 
     Blend blend() const { return additive ? Blend::Additive : Blend::Normal; }
+    // After the picture shown is another, but for one read with the fields.
+    virtual void OnPictureChanged() {}
 
 private:
     Picture shownPicture;

@@ -168,7 +168,7 @@ void RenderDevice::Render(const DrawList& list) {
     }
     if (Scenes::Coming() != coming) {
         coming = Scenes::Coming();
-        if (!coming.empty()) ReadyFor(coming, drawn());
+        if (!coming.empty()) ReadyFor(coming, list);
         // A scene loaded again in its own place arrives unseen: what was readied for it is kept as any other.
         for (auto& [texture, resident] : residents) resident.readied &= !coming.empty();
     }
@@ -184,12 +184,15 @@ void RenderDevice::Render(const DrawList& list) {
         }
         for (const auto& texture : preloads) Request(texture).preloaded = true;
     }
-    // The going scene's textures that the loading screen has come to cover since it was asked for.
+    // The going scene's textures that the loading screen has come to cover since it was asked for, but for the
+    // sheets of its sprites: the player's plane, say, comes again in the next scene, and had to be made again in
+    // its first drawing.
     if (!coming.empty()) {
         std::size_t dropped = 0;
         for (const DrawList::Batch& batch : list.batches().first(list.batches().size() - batches.size())) {
             const auto covered = residents.find(batch.texture.get());
-            if (covered == residents.end() || covered->second.lastUsed == frame || covered->second.readied)
+            if (covered == residents.end() || covered->second.lastUsed == frame || covered->second.readied ||
+                batch.texture->ForSprites())
                 continue;
             dropped += covered->second.bytes;
             residents.erase(covered);
@@ -239,7 +242,7 @@ void RenderDevice::LeaveScene(std::span<const DrawList::Batch> drawn,
 // The scene that is shown is hidden behind the loading screen: all of it that this frame does not draw goes,
 // to make room for what the coming scene drew first the last time, or, the first time that it comes, for what
 // its document names as shown first.
-void RenderDevice::ReadyFor(const std::string& coming, std::span<const DrawList::Batch> drawn) {
+void RenderDevice::ReadyFor(const std::string& coming, const DrawList& list) {
     std::vector<std::shared_ptr<const Texture>> sheets;
     if (const auto learned = firstSheets.find(coming); learned != firstSheets.end()) {
         for (const std::weak_ptr<const Texture>& sheet : learned->second) {
@@ -250,8 +253,12 @@ void RenderDevice::ReadyFor(const std::string& coming, std::span<const DrawList:
             for (auto& texture : picture.Textures()) sheets.push_back(std::move(texture));
         }
     }
-    // Those that both scenes draw stay.
-    LeaveScene(drawn, sheets);
+    // Those that both scenes draw stay, and so do the covered scene's sprites' sheets.
+    std::vector<std::shared_ptr<const Texture>> kept = sheets;
+    for (const DrawList::Batch& batch : list.batches().first(list.coveredBatches())) {
+        if (batch.texture && batch.texture->ForSprites()) kept.push_back(batch.texture);
+    }
+    LeaveScene(list.batches().subspan(list.coveredBatches()), kept);
     const PixelWorkers::Gathering gathering(workers);
     for (const auto& sheet : sheets) Request(sheet).readied = true;
 }

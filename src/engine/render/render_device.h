@@ -90,7 +90,7 @@ private:
     void Trim();
     void LeaveScene(std::span<const DrawList::Batch> drawn,
                     const std::vector<std::shared_ptr<const Texture>>& preloads);
-    void ReadyFor(const std::string& coming, std::span<const DrawList::Batch> drawn);
+    void ReadyFor(const std::string& coming, const DrawList& list);
 
     Handle<SDL_Window> sdlWindow;
     Handle<SDL_Renderer> renderer;

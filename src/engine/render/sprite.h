@@ -35,6 +35,9 @@ private:
     void DrawAs(DrawList& list, Affine toScreen, Paint paint) const;
     // Only a flash or a shadow draws from the masks, which the interface's sheets are spared.
     void KeepMasksIfDrawn() const;
+    // A plane's evolution, say, set after the sprite was made and announced its flashes: its sheet needs the
+    // masks as well, before its first drawing.
+    void OnPictureChanged() override { KeepMasksIfDrawn(); }
 
     bool mayFlash = false;
 

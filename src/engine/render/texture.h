@@ -29,6 +29,8 @@ public:
     virtual Bitmap RasterizeWith([[maybe_unused]] Bitmap& onTheWay) const { return Rasterize(); }
     // What it shows, for measurements.
     virtual std::string Label() const { return "text"; }
+    // Whether sprites draw from it, such as the player's plane, which the next scene is likely to show too.
+    virtual bool ForSprites() const { return false; }
     // Shares the ownership of whatever owns the pixels' source.
     virtual std::shared_ptr<const Texture> Share() const { return shared_from_this(); }
 

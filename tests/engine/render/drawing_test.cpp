@@ -269,6 +269,14 @@ TEST_F(DrawingTest, ASheetKeepsItsMasksOnlyForSpritesThatFlashOrCastShadows) {
         EXPECT_NE(&other->TextureOf(Atlas::Plane::Half), &before);
         EXPECT_EQ(&other->TextureOf(Atlas::Plane::Half), &other->TextureOf(Atlas::Plane::Shadow));
     }
+    // A picture set after its sprite announced the flashes, as a plane's evolution is, has its sheet take the
+    // masks before it is first drawn.
+    const auto evolution = std::make_shared<Atlas>(24, 24, std::vector{region}, [] { return Bitmap(24, 24); });
+    const Texture& unmasked = evolution->TextureOf(Atlas::Plane::Half);
+    const Ref<Sprite> hull = Spawn<Sprite>(R"({"Sprite": {"size": 1}})");
+    hull->MayFlash();
+    hull->SetPicture(Picture(std::shared_ptr<const AtlasRegion>(evolution, &evolution->regions().front())));
+    EXPECT_NE(&evolution->TextureOf(Atlas::Plane::Half), &unmasked);
 }
 
 // A plane's evolutions are pages apart, a small window draws from the halves alone, and a scene's textures go
@@ -344,6 +352,27 @@ TEST_F(DrawingTest, ACoveredScenesTexturesGoBeforeTheComingScenesAreMade) {
     RunFrames();
     CaptureScreen();
     EXPECT_THAT(HeldLabels(), testing::ElementsAre("engine/fx (smaller)"));
+}
+
+// But the sheets of the going scene's sprites stay under the cover: the player's plane, say, is shown by the next
+// scene too, whose first drawing would otherwise wait for its sheet to be made again.
+TEST_F(DrawingTest, ACoveredScenesSpriteSheetsStayForTheNextScene) {
+    Resources::Define("scenes/Hangar", R"({"children": {"Camera": {"Camera": {}},
+        "Shown": {"Sprite": {"picture": "planes/kestrel/LV1", "size": 3, "shadow": 1}}}})");
+    Resources::Define("scenes/Battle", R"({"FirstPictures": {"pictures": ["engine/fx/dot"]},
+        "children": {"Camera": {"Camera": {}}, "Shown": {"Sprite": {"picture": "engine/fx/dot"}}}})");
+    Scenes::LoadNow("Hangar");
+    Spawn(R"({"Canvas": {}, "children": {"Cover": {"base": "ui/Backdrop"}}})");
+    CaptureScreen();
+    const Ref<SceneLoad> load = Scenes::Load("Battle");
+    load->allowActivation = false;
+    EXPECT_TRUE(RunUntil([&] {
+        CaptureScreen();
+        return std::ranges::count(HeldLabels(), "engine/fx (smaller)") == 1;
+    }));
+    RunFrames(3);
+    CaptureScreen();
+    EXPECT_THAT(HeldLabels(), testing::Contains("planes/kestrel (smaller)"));
 }
 
 // A scene names what it shows first on its root, read without building it; a device begins those sheets as
