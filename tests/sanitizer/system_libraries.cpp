@@ -12,6 +12,13 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// Tracking the dynamic thread-local blocks that libraries loaded at run time ask for, the graphics driver's
+// among them, the sanitizer records some with bounds that this C library does not give, and the leak check
+// then faults while it scans them. What those blocks hold is the loaded libraries' own, and is not reported.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // What an unloaded graphics driver had cached would count as leaked, and by nobody.
 int dlclose(void*) {
     return 0;
