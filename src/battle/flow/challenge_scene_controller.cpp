@@ -1,5 +1,6 @@
 #include "battle/flow/challenge_scene_controller.h"
 
+#include "battle/flow/fight_art.h"
 #include "battle/flow/game_controller.h"
 #include "battle/flow/hud/pause_popup.h"
 #include "battle/player/pets/pet_skills.h"
@@ -38,13 +39,12 @@ void ChallengeSceneController::PauseGame() {
     pausePanel->PauseBattle(*gameController);
 }
 
-std::vector<Ref<Node>> ChallengeSceneController::LaterSights() const {
-    std::vector<Ref<Node>> sights = MainPlaySceneController::LaterSights();
-    if (endPanel) sights.push_back(endPanel->node);
-    return sights;
+std::vector<Ref<Node>> ChallengeSceneController::EndSights() const {
+    return {endPanel ? endPanel->node : nullptr};
 }
 
 Routine ChallengeSceneController::WindDown(float seconds) {
+    PreloadSights(EndSights());
     // The fight is decided: what is still in the air no longer counts.
     if (const Ref<Player> plane = gameController->playerController->player) plane->isActiveAirplane = false;
     co_await Until([&] { return !pausePanel->node->IsActive(); });

@@ -17,8 +17,8 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void PauseGame() override;
-    // And the results.
-    std::vector<Ref<Node>> LaterSights() const override;
+    // The results.
+    std::vector<Ref<Node>> EndSights() const override;
 
 protected:
     // Shows the icon of each skill whose level is above zero.

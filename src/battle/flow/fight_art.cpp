@@ -61,6 +61,11 @@ void PreloadFight(const StageDiff& diff, const std::vector<Ref<Node>>& more,
     std::vector<Ref<Node>> roots = StageTemplates(diff);
     roots.insert(roots.end(), more.begin(), more.end());
     for (const Ref<Node>& reached : TemplatesReachedFrom(roots)) PreloadPictures(*reached);
+    PreloadSights(shown);
+}
+
+void PreloadSights(const std::vector<Ref<Node>>& shown) {
+    if (Engine::IsHeadless()) return;
     for (const Ref<Node>& piece : shown) {
         if (piece) PreloadPictures(*piece);
     }

@@ -29,9 +29,12 @@ public:
     virtual void BeginUseSkill() {}
     // Whether the stage's scripted drops stand in for the enemies' own power-ups.
     virtual bool UsesDropRules() const { return false; }
-    // The pieces of the scene that the battle brings out by itself later on, such as its banners and results,
-    // whose pictures are made ready as it starts.
+    // The pieces of the scene that the battle brings out by itself later on, such as its banners, whose
+    // pictures are made ready as it starts.
     virtual std::vector<Ref<Node>> LaterSights() const { return {}; }
+    // Its results, whose pictures are made ready once the battle is decided, a second or more before they
+    // show: held through the whole fight, they would only add to its memory.
+    virtual std::vector<Ref<Node>> EndSights() const { return {}; }
 
 protected:
     ~IGameController() = default;

@@ -1,6 +1,7 @@
 // The end of a campaign battle: from the last shot to the popup with the results.
 #include "battle/flow/campaign/battle_score.h"
 #include "battle/flow/campaign/campaign_scene_controller.h"
+#include "battle/flow/fight_art.h"
 #include "battle/flow/game_controller.h"
 #include "battle/flow/results/first_time_popup.h"
 #include "battle/flow/results/lose_popup.h"
@@ -80,6 +81,7 @@ void CountWin(int level, int difficulty) {
 }  // namespace
 
 void CampaignSceneController::FinishGame(bool canRevive) {
+    PreloadSights(EndSights());
     if (const int step = TutorialBattleStep(level); isTutorial() && step >= 0) tutorialProgress.Set(step);
     Run(CheckMissions() == 0 ? LoseGame(canRevive) : WinGame());
 }

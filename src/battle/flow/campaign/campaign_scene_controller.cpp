@@ -128,12 +128,13 @@ void CampaignSceneController::OnUpdate() {
     pausePanel->panel->isShow() ? pausePanel->panel->Hide() : PauseGame();
 }
 
-std::vector<Ref<Node>> CampaignSceneController::LaterSights() const {
-    std::vector<Ref<Node>> sights = MainPlaySceneController::LaterSights();
+std::vector<Ref<Node>> CampaignSceneController::EndSights() const {
+    std::vector<Ref<Node>> sights;
     for (const Ref<UIController>& panel : {winPanel, losePanel}) {
         if (panel) sights.push_back(panel->node);
     }
     if (rescuePanel) sights.push_back(rescuePanel->node);
+    if (firstTimePopup) sights.push_back(firstTimePopup->node);
     return sights;
 }
 

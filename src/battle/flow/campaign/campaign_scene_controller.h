@@ -31,8 +31,8 @@ public:
     void PauseGame() override;
     bool BeginMovePlayerTutorial(Ref<Player> plane) override;
     bool UsesDropRules() const override { return true; }
-    // And the results, won or lost, and the offer of a revive.
-    std::vector<Ref<Node>> LaterSights() const override;
+    // The results, won or lost, the first clear's gift and the offer of a revive.
+    std::vector<Ref<Node>> EndSights() const override;
 
     // The buttons of the results, which say whether the battle was won, and of the pause panel.
     void OnClickNext(bool gameWin);
