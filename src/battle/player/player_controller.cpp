@@ -22,6 +22,7 @@
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -162,6 +163,10 @@ Ref<Player> PlayerController::GeneratePlayer(int forcePlayerIndex) {
     plane->SetUpPlayer(DataManager::Instance().playerPlanes.at(playerIndex),
                        PlayerPrefsManager::playerPlaneDataList().at(playerIndex), equips, subs, upgradeCount,
                        playerLevel);
+    // The plane flies in from beyond the screen, so the battle's first frames do not draw it: asked for now,
+    // its sheet stays over the scene's arrival rather than going with the menu's and being made again as it
+    // comes into sight.
+    PreloadArt(*plane->node);
     SetupSkillButtons(plane, equips, subs);
     Watch(*plane);
     return plane;
