@@ -75,7 +75,9 @@ void SceneChanger::Activate(Node& scene, Kind kind) {
 const std::string& SceneChanger::Coming() const {
     static const std::string kNone;
     for (const auto& change : changes) {
-        if (change->kind == Kind::Replace && change->built) return change->name;
+        // Held back from the frame it is asked for, before it is built: the textures of the scene that it
+        // replaces can go then, ahead of what building it takes.
+        if (change->kind == Kind::Replace && (change->built || !change->allowActivation)) return change->name;
     }
     return kNone;
 }

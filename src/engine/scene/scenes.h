@@ -40,8 +40,8 @@ public:
     static const std::string& NameOf(const Node& node);
     static bool IsLoaded(std::string_view name);
     static bool IsLoading();
-    // The scene that a single load has built and holds back from showing, as behind a loading screen; empty
-    // if there is none.
+    // The scene that a single load holds back from showing, as behind a loading screen, from the frame in which
+    // it is asked for on; empty if there is none.
     static const std::string& Coming();
     static const std::string& NameAt(int index);
     // Raised with a scene's name after its creation and enable hooks, before its start hooks.
