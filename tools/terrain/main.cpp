@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,52 @@ const std::map<std::string, void (*)(Ground&)> kKinds = {
     {"city", City},       {"harbour", Harbour}, {"skyCity", SkyCity},
 };
 
+// Whether the tile's half, drawn back up at twice its size, shows it as the tile itself does: within a level
+// of 255 on the whole and a few at the worst, colours weighed by their opacity. Clouds are soft enough; a
+// ground's edges and lights are not. A window shows such a sheet from its half at any size, in a quarter of
+// the memory.
+bool HalfShowsIt(const std::vector<std::uint32_t>& tile) {
+    constexpr double kMostOnTheWhole = 1, kMostAnywhere = 12;
+    constexpr int kHalfWidth = kWidth / 2, kHalfHeight = kHeight / 2;
+    static_assert(kWidth % 2 == 0 && kHeight % 2 == 0, "the half of a tile repeats as the tile does");
+    const auto channel = [&](int x, int y, int c) {
+        const std::uint32_t pixel = tile[IndexOf(x, y)];
+        const double alpha = (pixel >> 24) / 255.0;
+        return c == 3 ? alpha * 255 : (pixel >> (8 * c) & 0xff) * alpha;
+    };
+    std::vector<double> half(static_cast<std::size_t>(kHalfWidth) * kHalfHeight * 4);
+    const auto halfAt = [&](int x, int y, int c) -> double& {
+        return half[(static_cast<std::size_t>(Wrap(y, kHalfHeight)) * kHalfWidth + Wrap(x, kHalfWidth)) * 4 + c];
+    };
+    for (int y = 0; y < kHalfHeight; ++y) {
+        for (int x = 0; x < kHalfWidth; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                halfAt(x, y, c) = (channel(2 * x, 2 * y, c) + channel(2 * x + 1, 2 * y, c) +
+                                   channel(2 * x, 2 * y + 1, c) + channel(2 * x + 1, 2 * y + 1, c)) / 4;
+            }
+        }
+    }
+    double squares = 0, worst = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        // A pixel's centre lies a quarter of a half's pixel off the centres of the two nearest.
+        const int top = y / 2 - (y % 2 == 0);
+        const double down = y % 2 == 0 ? 0.75 : 0.25;
+        for (int x = 0; x < kWidth; ++x) {
+            const int left = x / 2 - (x % 2 == 0);
+            const double across = x % 2 == 0 ? 0.75 : 0.25;
+            for (int c = 0; c < 4; ++c) {
+                const auto row = [&](int at) {
+                    return halfAt(left, at, c) * (1 - across) + halfAt(left + 1, at, c) * across;
+                };
+                const double error = std::abs(row(top) * (1 - down) + row(top + 1) * down - channel(x, y, c));
+                squares += error * error;
+                worst = std::max(worst, error);
+            }
+        }
+    }
+    return std::sqrt(squares / (4.0 * kPixels)) <= kMostOnTheWhole && worst <= kMostAnywhere;
+}
+
 void Save(const std::vector<std::uint32_t>& tile, const std::filesystem::path& stem) {
     std::vector<std::uint32_t> sheet;
     for (int y = -kGutter; y < kHeight + kGutter; ++y) {
@@ -53,11 +100,13 @@ void Save(const std::vector<std::uint32_t>& tile, const std::filesystem::path& s
                                     {"box", {-kUnitsWide / 2, -kUnitsHigh / 2, kUnitsWide, kUnitsHigh}},
                                     {"slice", {0, 0, 0, 0}},
                                     {"tile", true}};
+    nlohmann::json sheetIndex{{"width", kSheetWidth},
+                              {"height", kSheetHeight},
+                              {"format", format},
+                              {"pictures", {{"tile", picture}}}};
+    if (HalfShowsIt(tile)) sheetIndex["soft"] = true;
     std::ofstream index(stem.string() + ".json");
-    index << nlohmann::json{{"width", kSheetWidth},
-                            {"height", kSheetHeight},
-                            {"format", format},
-                            {"pictures", {{"tile", picture}}}};
+    index << sheetIndex;
     if (!index.flush()) throw std::runtime_error("cannot write the index");
 }
 

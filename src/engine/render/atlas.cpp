@@ -14,11 +14,12 @@ bool OnlyTiles(const std::vector<AtlasRegion>& regions) {
 
 }  // namespace
 
-Atlas::Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions,
-             std::function<Bitmap()> loadSheet)
+Atlas::Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions, std::function<Bitmap()> loadSheet,
+             bool soft)
     : sheetWidth(sheetWidth),
       sheetHeight(sheetHeight),
       plainSheet(OnlyTiles(regions)),
+      soft(soft),
       regionList(std::move(regions)),
       loadSheet(std::move(loadSheet)),
       levels{LevelTexture(*this, kFull, sheetWidth, sheetHeight),
@@ -63,10 +64,11 @@ bool Atlas::HalfScreen() {
 }
 
 const Texture& Atlas::TextureOf(Plane plane) const {
-    return levels[LevelOf(plane)];
+    return levels[LevelOf(Served(plane))];
 }
 
-Rect Atlas::Coordinates(const AtlasRegion& region, Plane plane) const {
+Rect Atlas::Coordinates(const AtlasRegion& region, Plane asked) const {
+    const Plane plane = Served(asked);
     const Level level = LevelOf(plane);
     const PixelRect area = Area(plane, level), &pixels = region.pixels;
     const Texture& texture = levels[level];
@@ -78,7 +80,7 @@ Rect Atlas::Coordinates(const AtlasRegion& region, Plane plane) const {
 }
 
 std::vector<std::shared_ptr<const Texture>> Atlas::TexturesAtOwnSize() const {
-    if (HalfScreen()) return {levels[LevelOf(Plane::Half)].Share()};
+    if (HalfScreen() || soft) return {levels[LevelOf(Plane::Half)].Share()};
     // Tiles fill the screen at their own size, and have no masks: their half would only be made and dropped.
     if (plain()) return {levels[kFull].Share()};
     return {levels[LevelOf(Plane::Half)].Share(), levels[kFull].Share()};

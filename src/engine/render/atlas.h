@@ -38,7 +38,8 @@ struct AtlasRegion {
 // second, which is eleven twenty-sevenths of the two with the masks, and three elevenths without them. Only
 // sprites draw masks, so a sheet keeps them once a sprite has shown one of its pictures; the interface's
 // sheets never do. A sheet of nothing but tiles, such as terrain, needs no masks and no copy smaller than the
-// half: its second texture is the half alone.
+// half: its second texture is the half alone. A soft sheet, whose half shows it as well as the sheet does
+// (clouds), is drawn from its half on every screen, and its full texture is never made.
 class Atlas final : public std::enable_shared_from_this<Atlas> {
 public:
     enum class Plane { Full, Half, Quarter, Eighth, Silhouette, Shadow };
@@ -50,8 +51,8 @@ public:
     static bool HalfScreen();
 
     // `loadSheet` may be called on any thread, and on two at once.
-    Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions,
-          std::function<Bitmap()> loadSheet);
+    Atlas(int sheetWidth, int sheetHeight, std::vector<AtlasRegion> regions, std::function<Bitmap()> loadSheet,
+          bool soft = false);
 
     const std::vector<AtlasRegion>& regions() const { return regionList; }
     // The texture that holds a plane, and the coordinates of a region there. Its `min` is the picture's
@@ -92,6 +93,8 @@ private:
         Level level;
     };
 
+    // The plane that stands in for the one asked for: the half for a soft sheet's full size.
+    Plane Served(Plane plane) const { return soft && plane == Plane::Full ? Plane::Half : plane; }
     Level LevelOf(Plane plane) const;
     // Where a plane lies in the texture of a level that holds it.
     PixelRect Area(Plane plane, Level level) const;
@@ -100,7 +103,7 @@ private:
     Bitmap Rasterize(Level level, Bitmap* full) const;
 
     int sheetWidth, sheetHeight;
-    bool plainSheet;
+    bool plainSheet, soft;
     std::vector<AtlasRegion> regionList;
     std::function<Bitmap()> loadSheet;
     std::array<LevelTexture, 3> levels;

@@ -45,7 +45,7 @@ void ReadPage(const std::string& sheet, const Json& page, const std::string& ima
         regions.push_back(ReadRegion(sheet + "/" + name, entry));
     }
     const auto atlas = std::make_shared<Atlas>(page.at("width"), page.at("height"), std::move(regions),
-                                               [image] { return Bitmap::Load(image); });
+                                               [image] { return Bitmap::Load(image); }, page.value("soft", false));
     for (const AtlasRegion& region : atlas->regions())
         library.pictures[region.name] = HandleTo(region, atlas);
 }

@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include "engine/render/screen.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -10,7 +12,7 @@ namespace qm {
 namespace {
 
 // A sheet of two pictures in their gutters, each pixel of them its own colour, as decoded; counts its decodings.
-std::shared_ptr<Atlas> TwoPictures(bool tiles, int& decodings) {
+std::shared_ptr<Atlas> TwoPictures(bool tiles, int& decodings, bool soft = false) {
     std::vector<AtlasRegion> regions{{.name = "test/a", .pixels = {8, 8, 8, 16}, .tile = tiles},
                                      {.name = "test/b", .pixels = {24, 8, 16, 16}, .tile = tiles}};
     return std::make_shared<Atlas>(48, 32, regions, [regions, &decodings] {
@@ -23,7 +25,7 @@ std::shared_ptr<Atlas> TwoPictures(bool tiles, int& decodings) {
             }
         }
         return sheet;
-    });
+    }, soft);
 }
 
 // A screen that draws from both of a sheet's textures has them made from one decoding, with the same pixels as
@@ -87,6 +89,29 @@ TEST(AtlasTest, TheSmallerCopiesWithoutMasksHoldTheSamePixelsAsWithThem) {
             }
         }
     }
+}
+
+// Beyond a half screen a sheet of tiles is drawn from its full texture alone, but a soft one from its half, which
+// stands in for the full size wherever that is asked for.
+TEST(AtlasTest, ASoftSheetIsDrawnFromItsHalfOnEveryScreen) {
+    const Vec2 output = Screen::outputSize();
+    Screen::SetOutputSize({1080, 1920});
+    ASSERT_FALSE(Atlas::HalfScreen());
+    for (const bool soft : {false, true}) {
+        SCOPED_TRACE(soft ? "soft" : "sharp");
+        int decodings = 0;
+        const auto atlas = TwoPictures(true, decodings, soft);
+        const Texture &full = atlas->TextureOf(Atlas::Plane::Full), &half = atlas->TextureOf(Atlas::Plane::Half);
+        const std::vector<std::shared_ptr<const Texture>> own = atlas->TexturesAtOwnSize();
+        ASSERT_EQ(own.size(), 1u);
+        EXPECT_EQ(own[0].get(), soft ? &half : &full);
+        EXPECT_EQ(&full == &half, soft);
+        EXPECT_EQ(full.width(), soft ? 24 : 48);
+        // The picture's corner lands on its pixel of the sheet or of its half.
+        const Rect fullSize = atlas->Coordinates(atlas->regions().at(1), Atlas::Plane::Full);
+        EXPECT_FLOAT_EQ(fullSize.min.x * full.width(), soft ? 12 : 24);
+    }
+    Screen::SetOutputSize(output);
 }
 
 }  // namespace
