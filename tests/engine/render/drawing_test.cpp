@@ -328,7 +328,7 @@ TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
 }
 
 // Behind a loading screen that covers it, the scene that goes is no longer drawn, and lets its textures go
-// before the coming scene's are made; the screen shows the same. While no scene comes, what a cover hides is
+// before the coming scene is built and its textures are made; the screen shows the same. While no scene comes, what a cover hides is
 // kept, as the cover may go at any time.
 TEST_F(DrawingTest, ACoveredScenesTexturesGoBeforeTheComingScenesAreMade) {
     Resources::Define("scenes/Hangar", HeldScene("planes/kestrel/LV1"));
@@ -341,6 +341,9 @@ TEST_F(DrawingTest, ACoveredScenesTexturesGoBeforeTheComingScenesAreMade) {
 
     const Ref<SceneLoad> load = Scenes::Load("Battle");
     load->allowActivation = false;
+    // From the frame in which the load is asked for, before building the coming scene adds to what is held.
+    CaptureScreen();
+    EXPECT_THAT(HeldLabels(), testing::Not(testing::Contains("planes/kestrel (smaller)")));
     EXPECT_TRUE(RunUntil([&] {
         EXPECT_EQ(CaptureScreen().pixels, covered.pixels);
         const std::vector<std::string> labels = HeldLabels();
