@@ -34,6 +34,8 @@ constexpr std::size_t kBytesInMaking = 12 << 20;
 
 // A scene's first second: what it asks for then, it is likely to ask for again when it comes back.
 constexpr std::uint64_t kFirstFrames = Time::kFramesPerSecond;
+// How long the last picture may stand in for a loading screen whose sheets are still being made.
+constexpr int kMostFramesHeldBack = Time::kFramesPerSecond / 5;
 
 // Workers beside the main thread, which makes what it has to wait for itself. The graphics driver draws on
 // threads of its own too.
@@ -116,7 +118,7 @@ RenderDevice::RenderDevice(const char* title, int width, int height, std::uint32
 RenderDevice::~RenderDevice() = default;
 
 void RenderDevice::Present() {
-    SDL_RenderPresent(renderer.get());
+    if (!heldBack) SDL_RenderPresent(renderer.get());
 }
 
 Bitmap RenderDevice::Capture(const DrawList& list) {
@@ -130,7 +132,7 @@ Bitmap RenderDevice::Capture(const DrawList& list) {
     if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
         Fail("Cannot draw off screen: {}", SDL_GetError());
     }
-    Render(list);
+    Draw(list, false);
     if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
                              image.width * 4) != 0) {
         Fail("Cannot read the picture back: {}", SDL_GetError());
@@ -153,6 +155,10 @@ std::vector<RenderDevice::Held> RenderDevice::HeldTextures() const {
 }
 
 void RenderDevice::Render(const DrawList& list) {
+    Draw(list, true);
+}
+
+void RenderDevice::Draw(const DrawList& list, bool mayHoldBack) {
     ++frame;
     const std::vector<std::shared_ptr<const Texture>> preloads = TakePreloads();
     // While a scene waits to be shown, the one that goes is hidden behind the loading screen: what lies under
@@ -168,6 +174,8 @@ void RenderDevice::Render(const DrawList& list) {
     }
     if (Scenes::Coming() != coming) {
         coming = Scenes::Coming();
+        coverShown = false;
+        framesHeldBack = 0;
         if (!coming.empty()) ReadyFor(coming, list);
         // A scene loaded again in its own place arrives unseen: what was readied for it is kept as any other.
         for (auto& [texture, resident] : residents) resident.readied &= !coming.empty();
@@ -201,6 +209,8 @@ void RenderDevice::Render(const DrawList& list) {
     }
     MakeFinished();
 
+    heldBack = mayHoldBack && HoldsBackForCover(list, batches);
+    if (heldBack) return Trim();
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
@@ -216,6 +226,26 @@ void RenderDevice::Render(const DrawList& list) {
                            batch.vertexCount, &list.indices()[batch.firstIndex], batch.indexCount);
     }
     Trim();
+}
+
+// A loading screen that comes over the going scene is drawn from sheets that the going scene seldom has, and the
+// frame that first shows it would wait while they are decoded. Held back instead, the frames go on at their pace
+// with the last picture on the screen, and the cover shows some frames later, whole.
+bool RenderDevice::HoldsBackForCover(const DrawList& list, std::span<const DrawList::Batch> batches) {
+    if (coming.empty() || coverShown || list.coveredBatches() == 0 || Engine::IsHeadless()) return false;
+    const bool lacking = std::ranges::any_of(batches, [&](const DrawList::Batch& batch) {
+        const auto found = batch.texture ? residents.find(batch.texture.get()) : residents.end();
+        if (found == residents.end()) return false;
+        const Resident& resident = found->second;
+        return resident.pending && resident.pixels && !resident.pixels.ready();
+    });
+    if (lacking && framesHeldBack < kMostFramesHeldBack) {
+        ++framesHeldBack;
+        return true;
+    }
+    coverShown = true;
+    framesHeldBack = 0;
+    return false;
 }
 
 // Drops the textures of the scene that has gone, but for those that the new one draws now or preloads, before
@@ -260,6 +290,10 @@ void RenderDevice::ReadyFor(const std::string& coming, const DrawList& list) {
     }
     LeaveScene(list.batches().subspan(list.coveredBatches()), kept);
     const PixelWorkers::Gathering gathering(workers);
+    // The loading screen's own sheets first: it is not shown before they are made.
+    for (const DrawList::Batch& batch : list.batches().subspan(list.coveredBatches())) {
+        if (batch.texture) Request(batch.texture);
+    }
     for (const auto& sheet : sheets) Request(sheet).readied = true;
 }
 

@@ -45,7 +45,11 @@ public:
 
     SDL_Window* window() const { return sdlWindow.get(); }
 
+    // Draws a frame, to be presented. A window does not draw the first frames of a loading screen whose sheets
+    // the workers are still making, for a fifth of a second at the most: it goes on showing the last picture,
+    // which the cover is about to hide, rather than have a frame wait for them.
     void Render(const DrawList& list);
+    // Shows what Render drew; nothing while a frame is held back.
     void Present();
     // Draws to memory, at the screen's output size.
     Bitmap Capture(const DrawList& list);
@@ -85,6 +89,9 @@ private:
     // The entry of a texture, with its pixels asked for if it has none.
     Resident& Request(const std::shared_ptr<const Texture>& source, bool withinBudget = true);
     SDL_Texture* Fetch(const std::shared_ptr<const Texture>& source);
+    void Draw(const DrawList& list, bool mayHoldBack);
+    // Whether this frame is the first of a cover over the going scene and some of its sheets are not made yet.
+    bool HoldsBackForCover(const DrawList& list, std::span<const DrawList::Batch> batches);
     void Make(Resident& resident);
     void MakeFinished();
     void Trim();
@@ -102,6 +109,11 @@ private:
     std::uint64_t arrival = 0;  // the frame in which the scene that is shown arrived
     std::unordered_map<std::string, std::vector<std::weak_ptr<const Texture>>> firstSheets;  // by scene
     Making making;
+    // The frame drawn last was held back, for so many frames in a row; the cover of the scene that is coming
+    // has been shown.
+    bool heldBack = false;
+    int framesHeldBack = 0;
+    bool coverShown = false;
 };
 
 }  // namespace qm
