@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/connections.h"
+#include "data/prefs/key_catalogue.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
@@ -18,10 +19,17 @@ EngineOptions EngineOptionsFor(const ApplicationOptions& options) {
     return engine;
 }
 
+// Only a game that has run holds the stamp of its first run, whose absence begins a new game.
+PlatformOptions PlatformOptionsFor(const ApplicationOptions& options) {
+    PlatformOptions platform = options.platform;
+    platform.progressKey = PlayerPrefsManager::firstRun.name();
+    return platform;
+}
+
 }  // namespace
 
 Application::Application(const ApplicationOptions& options)
-    : engine(EngineOptionsFor(options)), platform(options.platform), program(options.program) {
+    : engine(EngineOptionsFor(options)), platform(PlatformOptionsFor(options)), program(options.program) {
     if (program == Program::Editor) Screen::SetShape(Screen::Shape::Wide);
 }
 

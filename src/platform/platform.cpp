@@ -33,7 +33,7 @@ std::filesystem::path PlatformOptions::DefaultDataDir() {
 Platform::Platform(const PlatformOptions& options)
     : files(std::make_unique<DataFolder>(options.dataDir)),
       settings(std::make_unique<SettingsTable>(Engine::ContentDir(), options.dataDir)),
-      prefs(std::make_unique<PreferenceStore>(options.dataDir)),
+      prefs(std::make_unique<PreferenceStore>(options.dataDir, options.progressKey)),
       credentials(std::make_unique<CredentialStore>(*files, options.useDesktop ? OpenDesktopKeyring()
                                                             : options.keyring  ? options.keyring()
                                                                                : nullptr)),

@@ -33,6 +33,9 @@ struct PlatformOptions {
     bool useDesktop = false;
     // A keyring of the caller's when the player's is not used; with none, secrets last for the run.
     std::function<std::unique_ptr<Keyring>()> keyring = {};
+    // The stored key that every game which has run holds and a new one lacks: a saved state without it,
+    // beside a backup with it, has lost the player's game. Empty counts any value.
+    std::string progressKey = {};
 
     // For a person playing: their data folder, real time and their desktop.
     static PlatformOptions ForPlayer();

@@ -75,7 +75,8 @@ void WriteWhole(const fs::path& path, const PrefValues& values) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const fs::path& folder) {
+PreferenceStore::PreferenceStore(const fs::path& folder, std::string_view progressKey)
+    : progressKey(progressKey) {
     if (folder.empty()) return;
     livePath = folder / "prefs.db";
     backupPath = folder / "prefs.backup.db";
@@ -90,37 +91,69 @@ PreferenceStore::~PreferenceStore() {
     TryCommit();
 }
 
+bool PreferenceStore::HoldsProgress(const PrefValues& values) const {
+    return progressKey.empty() ? !values.empty() : values.contains(progressKey);
+}
+
 void PreferenceStore::Load() {
-    // A whole restored copy is left only by a start that was killed while it put the copy in place.
-    const bool restoring = fs::exists(restoredPath);
-    if (restoring) PutRestoredInPlace();
-    if (!fs::exists(backupPath) && IsBlank(livePath)) {
+    const bool restoring = TakeUpRestored();
+    const bool backedUp = fs::exists(backupPath);
+    if (!backedUp && IsBlank(livePath)) {
         // No earlier start has left anything: the first one was killed before its first frame ended.
         for (const char* part : {"-wal", "-shm", ""}) fs::remove(WithSuffix(livePath, part));
     }
-    if (!fs::exists(livePath)) {
-        pending.wipe = true;  // Creates the file.
-    } else if (std::optional<PrefValues> saved = ReadIntact(livePath)) {
-        current = std::move(*saved);
-        if (restoring) {
-            recovered = current.empty() ? Recovery::Afresh : Recovery::FromBackup;
-        } else if (!current.empty()) {
-            TakeBackup();
-        }
-    } else {
-        RestoreBackup();
+    std::optional<PrefValues> saved;
+    if (fs::exists(livePath)) {
+        saved = ReadIntact(livePath);
+    } else if (!backedUp) {
+        pending.wipe = true;  // A first run: creates the file.
+        return;
+    }
+    if (saved && (!backedUp || HoldsProgress(*saved))) return UseLive(std::move(*saved), restoring);
+
+    // The file is damaged or gone, or holds no game that has run while there is a backup: a game that started
+    // over here would be backed up over the only copy of the one that the player had.
+    std::optional<PrefValues> backup = backedUp ? ReadIntact(backupPath) : std::nullopt;
+    if (saved && !saved->empty() && !(backup && HoldsProgress(*backup))) {
+        // A new game that has not yet run far enough to be marked, beside a backup that holds no more.
+        if (!backup) MoveAside(backupPath);
+        return UseLive(std::move(*saved), restoring);
+    }
+    RestoreBackup(std::move(backup));
+}
+
+bool PreferenceStore::TakeUpRestored() {
+    if (!fs::exists(restoredPath)) return false;
+    // A whole restored copy is left only by a start that was killed while it put the copy in place. One that
+    // does not read whole replaces nothing: the backup that it was copied from is still there.
+    if (!ReadIntact(restoredPath)) {
+        std::error_code error;
+        fs::remove(restoredPath, error);
+        Log::Warning("{} is not a whole copy and is {}", restoredPath.string(),
+                     error ? "left as it is: " + error.message() : "removed");
+        return false;
+    }
+    PutRestoredInPlace();
+    return true;
+}
+
+void PreferenceStore::UseLive(PrefValues saved, bool restored) {
+    current = std::move(saved);
+    if (restored) {
+        recovered = current.empty() ? Recovery::Afresh : Recovery::FromBackup;
+    } else if (!current.empty()) {
+        TakeBackup();
     }
 }
 
-void PreferenceStore::RestoreBackup() {
+// `backup` is empty when the backup is damaged or missing.
+void PreferenceStore::RestoreBackup(std::optional<PrefValues> backup) {
     recovered = Recovery::Afresh;
-    if (fs::exists(backupPath)) {
-        if (std::optional<PrefValues> saved = ReadIntact(backupPath)) {
-            current = std::move(*saved);
-            recovered = Recovery::FromBackup;
-        } else {
-            MoveAside(backupPath);
-        }
+    if (backup && !backup->empty()) {
+        current = std::move(*backup);
+        recovered = Recovery::FromBackup;
+    } else if (!backup && fs::exists(backupPath)) {
+        MoveAside(backupPath);
     }
     restorePending = true;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -14,7 +15,8 @@
 namespace qm {
 
 // The store behind `Prefs::`: values in memory, mirrored to prefs.db one transaction at a time.
-// A clean start takes a backup; a damaged file is moved aside and a copy of the backup takes its place.
+// A clean start takes a backup; a damaged file is moved aside and a copy of the backup takes its place, and
+// so is a missing or empty file, or one that holds no game that has run while the backup does.
 //
 // A frame's commit goes to the file's write-ahead log, which the system holds for it; no frame syncs the
 // disk. Folding the log into the file, which syncs it, is left to a thread of the store's own, once the log
@@ -22,8 +24,9 @@ namespace qm {
 class PreferenceStore {
 public:
     // An empty folder keeps everything in memory. Raises when the disk will not let a file be read: playing
-    // on would mean saving a new game over the old one.
-    explicit PreferenceStore(const std::filesystem::path& folder);
+    // on would mean saving a new game over the old one. `progressKey` is the key that every game which has
+    // run holds and a new one lacks; without one, any value counts.
+    explicit PreferenceStore(const std::filesystem::path& folder, std::string_view progressKey = {});
     // Tries once more to commit what is pending.
     ~PreferenceStore();
 
@@ -47,8 +50,12 @@ public:
     Signal<> writeRefused;
 
 private:
+    bool HoldsProgress(const PrefValues& values) const;
     void Load();
-    void RestoreBackup();
+    // Puts a restored copy left by a killed start in place, and answers whether it did.
+    bool TakeUpRestored();
+    void UseLive(PrefValues saved, bool restored);
+    void RestoreBackup(std::optional<PrefValues> backup);
     void FinishRestore();
     void PutRestoredInPlace() const;
     void TakeBackup() const;
@@ -73,6 +80,7 @@ private:
         std::thread thread;
     };
 
+    std::string progressKey;
     std::filesystem::path livePath;
     std::filesystem::path backupPath;
     std::filesystem::path restoredPath;

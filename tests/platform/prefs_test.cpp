@@ -227,6 +227,120 @@ TEST_F(PrefsTest, WithTheBackupDamagedTooTheGameStartsAfreshAndKeepsBoth) {
     EXPECT_TRUE(fs::exists(File("prefs.backup.db.damaged-1")));
 }
 
+// Runs SQL on a store file as an outside tool would.
+void Tamper(const fs::path& file, const char* sql) {
+    sqlite3* outside = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &outside), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(outside, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(outside);
+    sqlite3_close(outside);
+}
+
+// A game that has run holds the mark, so a store without it, beside a backup with it, has lost the player's
+// game however it came to: the backup is put back, the player told, and the next start backs up that game.
+TEST_F(PrefsTest, AStoreThatLostItsGameBesideABackupOfOneIsRestoredFromIt) {
+    options.progressKey = "started";
+    Restart();
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"deleted", [&] { fs::remove(File()); }},
+        {"emptied", [&] { Tamper(File(), "DELETE FROM prefs"); }},
+        {"its table dropped", [&] { Tamper(File(), "DROP TABLE prefs"); }},
+        {"its mark deleted", [&] { Tamper(File(), "DELETE FROM prefs WHERE key = 'started'"); }},
+        {"wiped by a new game",
+         [&] {
+             BeginRun();
+             Prefs::DeleteAll();
+             Prefs::SetInt("gold", 2500);
+             RunFrames();
+             EndRun();
+         }},
+    };
+    int round = 0;
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        const PrefValues game{{"started", 1}, {"gold", ++round}};
+        Prefs::DeleteAll();
+        for (const auto& [key, value] : game) Prefs::SetInt(key, std::get<int>(value));
+        Restart();
+        Prefs::SetInt("gold", -1);
+        EndRun();
+        lose();
+        const PrefValues backup =
+            PreferenceFile(File("prefs.backup.db"), PreferenceFile::Mode::Existing).ReadAll();
+        BeginRun();
+
+        EXPECT_EQ(Prefs::StartRecovery(), Prefs::Recovery::FromBackup);
+        EXPECT_EQ(OnDisk(), backup);
+        EXPECT_TRUE(Prefs::Has("started"));
+        Restart();
+        EXPECT_EQ(Prefs::StartRecovery(), Prefs::Recovery::None);
+        EXPECT_EQ(PreferenceFile(File("prefs.backup.db"), PreferenceFile::Mode::Existing).ReadAll(), backup);
+    }
+}
+
+// Nor is a new game that has not yet earned the mark anything but itself, nor a first run anything but new.
+TEST_F(PrefsTest, AGameWithoutTheMarkBesideABackupWithoutItIsPlayedOn) {
+    options.progressKey = "started";
+    EndRun();
+    fs::remove_all(options.dataDir);
+    BeginRun();
+    EXPECT_EQ(Prefs::StartRecovery(), Prefs::Recovery::None);
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        Prefs::SetInt("gold", run);
+        Restart();
+        EXPECT_EQ(Prefs::StartRecovery(), Prefs::Recovery::None);
+        EXPECT_EQ(OnDisk(), (PrefValues{{"gold", run}}));
+    }
+    EXPECT_FALSE(fs::exists(File("prefs.db.damaged-1")));
+}
+
+// A copy on its way into place is whole before anything is moved for it; one that does not read whole came
+// from elsewhere, and the files that it would have replaced are used as if it were not there.
+TEST_F(PrefsTest, ALeftOverCopyThatDoesNotReadWholeIsRemovedAndReplacesNothing) {
+    Prefs::SetInt("gold", 1);
+    Restart();
+    Prefs::SetInt("gold", 2);
+    RunFrames();
+    fs::copy_file(File("prefs.backup.db"), File("whole copy"));
+    const std::pair<const char*, std::function<void(const fs::path&)>> leftOvers[] = {
+        {"garbage", [](const fs::path& file) { std::ofstream(file) << std::string(5000, 'x'); }},
+        {"zero bytes", [](const fs::path& file) { std::ofstream{file}; }},
+        {"cut short",
+         [&](const fs::path& file) {
+             fs::copy_file(File("whole copy"), file);
+             fs::resize_file(file, fs::file_size(file) / 2);
+         }},
+        {"without the table",
+         [&](const fs::path& file) {
+             fs::copy_file(File("whole copy"), file);
+             Tamper(file, "DROP TABLE prefs");
+         }},
+    };
+    for (const bool live : {true, false}) {
+        for (const auto& [kind, make] : leftOvers) {
+            SCOPED_TRACE(fmt::format("{} beside {}", kind, live ? "the store" : "no store"));
+            EndRun();
+            fs::copy_file(File("whole copy"), File("prefs.backup.db"), fs::copy_options::overwrite_existing);
+            if (!live) fs::remove(File());
+            make(File("prefs.restored.db"));
+            BeginRun();
+            EXPECT_EQ(Prefs::StartRecovery(), live ? Prefs::Recovery::None : Prefs::Recovery::FromBackup);
+            EXPECT_EQ(OnDisk(), (PrefValues{{"gold", live ? 2 : 1}}));
+            EXPECT_FALSE(fs::exists(File("prefs.restored.db")));
+            EXPECT_FALSE(fs::exists(File("prefs.db.damaged-1")));
+            Prefs::SetInt("gold", 2);
+            RunFrames();
+        }
+    }
+    // A whole one is what a start killed while it put the backup in place left: the move is finished.
+    EndRun();
+    fs::remove(File());
+    fs::copy_file(File("whole copy"), File("prefs.restored.db"));
+    BeginRun();
+    EXPECT_EQ(Prefs::StartRecovery(), Prefs::Recovery::FromBackup);
+    EXPECT_EQ(OnDisk(), (PrefValues{{"gold", 1}}));
+}
+
 // SQLite makes the file as it opens it, before the first commit brings the table.
 TEST_F(PrefsTest, AFirstStartKilledBeforeItsFirstCommitIsNoDamage) {
     for (const bool opened : {false, true}) {

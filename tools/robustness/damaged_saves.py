@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Starts the real game on damaged data: a truncated or garbage prefs.db (with and without a good backup),
-garbage cache files and a garbage gameplay bundle, every stored value of the wrong kind or at the ends of its
-range, a cut-short inventory of devices, and a disk that refuses every write. Each time the game must start and play on without a caught error,
+"""Starts the real game on damaged data: a truncated or garbage prefs.db (with and without a good backup), a
+missing, empty or unmarked prefs.db and a garbage left-over prefs.restored.db beside a good backup, garbage cache
+files and a garbage gameplay bundle, every stored value of the wrong kind or at the ends of its range, a
+cut-short inventory of devices, and a disk that refuses every write. Each time the game must start and play on without a caught error,
 say what the player needs to know, and keep what can be kept.
 
     tools/robustness/damaged_saves.py [--playtest build-sanitize/playtest] [--monkey 60]
@@ -13,6 +14,7 @@ import os
 import resource
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -63,6 +65,44 @@ def truncate_prefs(folder):
     truncate(folder / "prefs.db")
 
 
+def store_sql(folder, sql, name="prefs.db"):
+    database = sqlite3.connect(folder / name)
+    try:
+        database.executescript(sql)
+    finally:
+        database.close()
+
+
+def delete_prefs(folder):
+    for part in ("", "-wal", "-shm"):
+        (folder / f"prefs.db{part}").unlink(missing_ok=True)
+
+
+def zero_prefs(folder):
+    (folder / "prefs.db").write_bytes(b"")
+
+
+def empty_prefs(folder):
+    store_sql(folder, "DELETE FROM prefs")
+
+
+# As an outside tool that empties the table while the game runs leaves it: the game writes on, but the mark of a
+# game that has run is gone.
+def unmark_prefs(folder):
+    store_sql(folder, "DELETE FROM prefs WHERE key NOT IN ('player_gold', 'plane_state_0')")
+
+
+# prefs.db holds more than the backup, so that using the backup would show.
+def garbage_restored(folder):
+    store_sql(folder, f"UPDATE prefs SET value = {GOLD + 1} WHERE key = 'player_gold'")
+    (folder / "prefs.restored.db").write_bytes(garbage(5000))
+
+
+def garbage_restored_alone(folder):
+    delete_prefs(folder)
+    (folder / "prefs.restored.db").write_bytes(garbage(5000))
+
+
 def damage_caches(folder):
     for number, name in enumerate(CACHES):
         (folder / name).parent.mkdir(parents=True, exist_ok=True)
@@ -111,7 +151,19 @@ def refuse_writes():
     resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
 
 
-# name, damage (which may answer store commands to run first), texts that must show, keep the gold, options
+def read_file(path):
+    """The keys and values of a store file that has no log, such as the backup, read without changing it."""
+    database = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    try:
+        return dict(database.execute("SELECT key, value FROM prefs"))
+    finally:
+        database.close()
+
+
+# name, damage (which may answer store commands to run first), texts that must show, keep the gold, options:
+# "gold" that must be read in place of the profile's, "quiet" for a start that must tell of no recovery, "again"
+# for a next start that must still find the returning player in prefs.db and in the backup, "refuse" for a disk
+# that refuses writes.
 CASES = [
     ("garbage prefs.db", damage_prefs, [BACKUP_USED], True, {}),
     ("truncated prefs.db", truncate_prefs, [BACKUP_USED], True, {}),
@@ -123,6 +175,12 @@ CASES = [
     ("stored values at the low end", wrong_values("low"), [], False, {}),
     ("stored values at the high end", wrong_values("high"), [], False, {}),
     ("a disk that refuses writes", None, [CANNOT_SAVE], True, {"refuse": True}),
+    ("prefs.db missing", delete_prefs, [BACKUP_USED], True, {"again": True}),
+    ("prefs.db of zero bytes", zero_prefs, [BACKUP_USED], True, {"again": True}),
+    ("prefs.db emptied", empty_prefs, [BACKUP_USED], True, {"again": True}),
+    ("prefs.db without its first-run mark", unmark_prefs, [BACKUP_USED], True, {"again": True}),
+    ("a garbage prefs.restored.db beside prefs.db", garbage_restored, [], True, {"gold": GOLD + 1, "quiet": True}),
+    ("a garbage prefs.restored.db and no prefs.db", garbage_restored_alone, [BACKUP_USED], True, {"again": True}),
 ]
 
 
@@ -138,7 +196,7 @@ def check(playtest, work, name, damage, texts, keeps_gold, options, monkey):
     before = (folder / "prefs.db").read_bytes()
     first = (damage(folder) if damage else None) or []
     script = "\n".join(first + ["until no scene Splash 60", "ui", "get player_gold", f"monkey {monkey}", "ui", ""])
-    started = run(playtest, folder, script, **options)
+    started = run(playtest, folder, script, refuse=options.get("refuse", False))
     answers = started.stdout.splitlines()
     faults = []
     if started.returncode != 0:
@@ -147,9 +205,20 @@ def check(playtest, work, name, damage, texts, keeps_gold, options, monkey):
     faults += caught_errors(started.stderr)[:5]
     shown = answers[len(first) + 1] if len(answers) > len(first) + 1 else ""
     faults += [f"does not say \"{text}\"" for text in texts if text not in shown]
+    if options.get("quiet"):
+        faults += [f"says \"{text}\"" for text in (BACKUP_USED, NEW_GAME) if text in shown]
     gold = answers[len(first) + 2] if len(answers) > len(first) + 2 else ""
-    if keeps_gold and f'"value":{GOLD}' not in gold:
+    if keeps_gold and f'"value":{options.get("gold", GOLD)}' not in gold:
         faults.append(f"lost the gold: {gold}")
+    left = sorted(path.name for path in folder.glob("prefs.restored.db*"))
+    if left:
+        faults.append(f"left {left} behind")
+    if options.get("again"):
+        again = run(playtest, folder, "until no scene Splash 60\nexpect player_max_level 6\n")
+        if again.returncode != 0:
+            faults.append(f"the next start lost the game: {again.stdout.strip()[-300:]}")
+        elif read_file(folder / "prefs.backup.db").get("player_max_level") != 6:
+            faults.append("the next start backed a new game up over the backup")
     if options.get("refuse"):
         if (folder / "prefs.db").read_bytes() != before:
             faults.append("prefs.db changed on a disk that refused writes")
