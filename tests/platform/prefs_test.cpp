@@ -292,6 +292,14 @@ TEST_F(PrefsTest, AGameWithoutTheMarkBesideABackupWithoutItIsPlayedOn) {
         EXPECT_EQ(OnDisk(), (PrefValues{{"gold", run}}));
     }
     EXPECT_FALSE(fs::exists(File("prefs.db.damaged-1")));
+
+    // A damaged backup may be all that is left of a game that had run: it is kept aside, not written over.
+    EndRun();
+    std::ofstream(File("prefs.backup.db")) << std::string(5000, 'x');
+    BeginRun();
+    EXPECT_EQ(Prefs::StartRecovery(), Prefs::Recovery::None);
+    EXPECT_EQ(fs::file_size(File("prefs.backup.db.damaged-1")), 5000u);
+    EXPECT_EQ(PreferenceFile(File("prefs.backup.db"), PreferenceFile::Mode::Existing).ReadAll(), OnDisk());
 }
 
 // A copy on its way into place is whole before anything is moved for it; one that does not read whole came
