@@ -24,16 +24,17 @@ std::string Zone() {
 }
 
 // The definition of the season that starts in `year`, with its dates in full; nothing unless that is on now.
+// A season with a date that the calendar cannot show, before the year 1 or after 9999, is never on.
 std::optional<Json> InSeason(Json definition, int year) {
     const std::string start = definition.at("startAt");
     const auto dated = [&](const char* member) {
         const std::string dayAndTime = definition.at(member);
-        return fmt::format("{}-{}", dayAndTime < start ? year + 1 : year, dayAndTime);
+        return fmt::format("{:04}-{}", dayAndTime < start ? year + 1 : year, dayAndTime);
     };
     const double now = Clock::LocalNow();
-    if (now < Clock::Parse(dated("startAt")).value() || now > Clock::Parse(dated("endRewardAt")).value()) {
-        return std::nullopt;
-    }
+    const std::optional<double> startsAt = Clock::Parse(dated("startAt"));
+    const std::optional<double> endsAt = Clock::Parse(dated("endRewardAt"));
+    if (year < 1 || !startsAt || !endsAt || now < *startsAt || now > *endsAt) return std::nullopt;
     for (const char* member : {"startAt", "endAt", "endRewardAt"}) {
         definition[member] = dated(member) + " " + Zone();
     }

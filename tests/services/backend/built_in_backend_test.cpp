@@ -159,9 +159,14 @@ TEST_F(BuiltInBackendTest, AFinishedWeekWaitsForItsPlayer) {
 
 TEST_F(BuiltInBackendTest, TheSeasonalEventComesEveryYear) {
     const std::pair<const char*, const char*> startsSeenOn[] = {
-        {"2026-12-14 23:59:00", ""},           {"2026-12-15 00:00:01", "2026-12-15"},
-        {"2027-01-05 23:59:00", "2026-12-15"}, {"2027-01-06 00:00:01", ""},
+        {"2026-12-14 23:59:00", ""},
+        {"2026-12-15 00:00:01", "2026-12-15"},
+        {"2027-01-05 23:59:00", "2026-12-15"},
+        {"2027-01-06 00:00:01", ""},
         {"2031-12-31 12:00:00", "2031-12-15"},
+        // A season that the calendar cannot hold in full is not on.
+        {"9999-12-31 23:59:59", ""},
+        {"0001-01-02 12:00:00", ""},
     };
     for (const auto& [now, start] : startsSeenOn) {
         EndRun();
