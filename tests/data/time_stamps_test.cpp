@@ -3,6 +3,7 @@
 
 #include "core/util/time_stamp.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/game_clock.h"
 #include "services/backend/sdk_player_prefs.h"
 #include "shell/menu/top_panel.h"
 #include "support/platform_test.h"
@@ -93,6 +94,58 @@ TEST_F(TimeStampTest, ARefillNeverWaitsLongerThanItsPeriod) {
     }
     lastEnergyTime.Set(Clock::LocalNow() + 30'000);
     EXPECT_EQ(lastEnergyTime.SecondsSince(), 0) << "within a clock's error of now";
+}
+
+// The game's time holds at the latest reading that it has seen while the clock lies behind it, up to a limit
+// beyond which the clock is taken for one that was wrong before and is right now.
+TEST_F(TimeStampTest, TheGameTimeHoldsAtTheLatestReadingWithinTheLimit) {
+    const double seen = Now();
+    const double limit = GameClock::kSetBackLimit * kMillisPerSecond;
+    const struct {
+        double clock, latestSeen, expected;
+        const char* what;
+    } kCases[] = {
+        {seen, -DoubleKey::kExact, seen, "nothing seen yet"},
+        {seen + 5'000, seen, seen + 5'000, "the clock runs on"},
+        {seen - kMillisPerDay, seen, seen, "a day back"},
+        {seen - kYear - kMillisPerDay, seen, seen, "a leap year back"},
+        {seen - limit, seen, seen, "at the limit"},
+        {seen - limit - 1, seen, seen - limit - 1, "beyond the limit"},
+        {kEarliestStamp, kLatestStamp, kEarliestStamp, "from the end of the calendar to its start"},
+    };
+    for (const auto& item : kCases)
+        EXPECT_EQ(GameClock::Reading(item.clock, item.latestSeen), item.expected) << item.what;
+}
+
+// A clock turned back neither fills a refill nor lets its stamp put the refill's wait back, however far the
+// clock went; and a stamp written meanwhile is counted from the time that the game has already had.
+TEST_F(TimeStampTest, AClockTurnedBackFillsNoRefill) {
+    for (const double back : {double{kSecondsPerDay}, kYear / kMillisPerSecond, GameClock::kSetBackLimit}) {
+        lastEnergyTime.SetToNow();
+        const std::string stamp = Prefs::GetString(lastEnergyTime.name());
+        Clock::Advance(600);
+        ASSERT_EQ(lastEnergyTime.SecondsSince(), 600);
+        Clock::Advance(-back);
+        EXPECT_EQ(lastEnergyTime.SecondsSince(), 600) << back;
+        EXPECT_EQ(Prefs::GetString(lastEnergyTime.name()), stamp) << "the game's own stamp stays, " << back;
+        Clock::Advance(back / 2);
+        EXPECT_EQ(lastEnergyTime.SecondsSince(), 600) << back;
+        lastGachaRefreshTime.SetToNow();
+        Clock::Advance(back / 2 + 60);
+        EXPECT_EQ(lastEnergyTime.SecondsSince(), 660) << "back at the time already had, " << back;
+        EXPECT_EQ(lastGachaRefreshTime.SecondsSince(), 60) << back;
+    }
+}
+
+// A clock further back than the limit is counted from: what the game stamped before waits no longer.
+TEST_F(TimeStampTest, AClockBeyondTheLimitIsCountedFrom) {
+    lastEnergyTime.SetToNow();
+    lastLogin.SetToNow();
+    Clock::Advance(-GameClock::kSetBackLimit - kSecondsPerDay);
+    EXPECT_EQ(lastEnergyTime.SecondsSince(), 0);
+    EXPECT_EQ(lastLogin(), Now()) << "the day starts again from the clock";
+    Clock::Advance(90);
+    EXPECT_EQ(lastEnergyTime.SecondsSince(), 90);
 }
 
 TEST_F(TimeStampTest, AStampAloneBuysNoMonthlyPack) {

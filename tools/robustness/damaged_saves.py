@@ -3,13 +3,16 @@
 missing, empty or unmarked prefs.db and a garbage left-over prefs.restored.db beside a good backup, garbage cache
 files and a garbage gameplay bundle, every stored value of the wrong kind or at the ends of its range, a
 cut-short inventory of devices, and a disk that refuses every write. Each time the game must start and play on without a caught error,
-say what the player needs to know, and keep what can be kept.
+say what the player needs to know, and keep what can be kept. Then it starts the game with the clock turned back
+and set right again between starts, which must pay no login gift and no energy.
 
-    tools/robustness/damaged_saves.py [--playtest build-sanitize/playtest] [--monkey 60]
+    tools/robustness/damaged_saves.py [--playtest build-sanitize/playtest] [--monkey 60] [--turns 2]
 """
 
 import argparse
+import datetime
 import hashlib
+import json
 import os
 import resource
 import shutil
@@ -184,6 +187,61 @@ CASES = [
 ]
 
 
+# The first login gift taken at nine, with no energy left, on a fresh profile.
+NINE = datetime.datetime(2026, 3, 2, 9, 0, 0)
+FIRST_GIFT_TAKEN = f"""set first_run text 1
+set plane_state_0 int 1
+set energy int 0
+set last_energy_time text {int(NINE.replace(tzinfo=datetime.timezone.utc).timestamp() * 1000)}
+until scene Menu
+until node DailyGifts
+wait 0.5
+tap 114 470
+until node DailyGiftPopup
+press DailyGiftPopup/CustomButton
+press DailyGifts/CloseButton
+"""
+ENERGY_SECONDS = 180  # What one point of energy takes to come back.
+
+
+def clock_turned_back(playtest, work, pairs):
+    """Starts the game with the clock a day or a year back, then at the right time a few minutes on, `pairs`
+    times: no start may be a new day, and the energy may come back no faster than its pace."""
+    folder = work / "clock-turned-back"
+    faults = []
+
+    def start(at, script):
+        done = subprocess.run([playtest, "--data-dir", str(folder), "--now", at.strftime("%Y-%m-%d %H:%M:%S")],
+                              input=script, text=True, capture_output=True, cwd=ROOT,
+                              env=dict(os.environ, QUILLMERE_LOG="1"))
+        if done.returncode != 0:
+            failed = [line for line in done.stdout.splitlines() if '"ok":false' in line][:2]
+            faults.append(f"the start at {at} ended with {done.returncode} {failed} {done.stderr.strip()[-300:]}")
+        faults.extend(caught_errors(done.stderr)[:3])
+        return done.stdout.splitlines()
+
+    start(NINE, FIRST_GIFT_TAKEN)
+    latest = NINE  # The right time of the latest start: a clock turned back adds nothing to it.
+    for pair in range(pairs):
+        right = NINE + datetime.timedelta(minutes=2 * (pair + 1))
+        back = right.replace(year=right.year - 1) if pair % 2 else right - datetime.timedelta(days=1)
+        for at in (back, right):
+            answers = start(at, "until no scene Splash 60\nwait 3\nget login_day\nget energy\n")
+            values = [json.loads(line).get("value") for line in answers[-2:]]
+            if len(values) != 2:
+                continue
+            day, energy = values
+            latest = max(latest, at)
+            played = (latest - NINE).total_seconds() + 20 * (pair + 1) * 2
+            if day != 1:
+                faults.append(f"the start at {at} is a new day: login_day {day}")
+            if energy is None or energy > played // ENERGY_SECONDS + 1:
+                faults.append(f"the start at {at} has {energy} energy, after {played:.0f} s at most")
+        if faults:
+            break
+    return faults
+
+
 def run(playtest, folder, script, refuse=False):
     return subprocess.run([playtest, "--data-dir", str(folder)], input=script, text=True, capture_output=True,
                           cwd=ROOT, env=dict(os.environ, QUILLMERE_LOG="1"),
@@ -232,6 +290,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--playtest", default=str(ROOT / "build-sanitize/playtest"))
     parser.add_argument("--monkey", type=int, default=60, help="seconds of random play after each start")
+    parser.add_argument("--turns", type=int, default=2,
+                        help="pairs of starts with the clock turned back and then set right")
     arguments = parser.parse_args()
 
     failed = 0
@@ -244,7 +304,10 @@ def main():
             faults = check(arguments.playtest, work, name, damage, texts, keeps_gold, options, arguments.monkey)
             print(f"{name}: {'; '.join(faults) or 'fine'}", flush=True)
             failed += bool(faults)
-    print(f"{len(CASES) - failed} of {len(CASES)} kinds of damage handled")
+        faults = clock_turned_back(arguments.playtest, work, arguments.turns)
+        print(f"the clock turned back between starts: {'; '.join(faults) or 'fine'}", flush=True)
+        failed += bool(faults)
+    print(f"{len(CASES) + 1 - failed} of {len(CASES) + 1} kinds of damage handled")
     return 1 if failed else 0
 
 

@@ -5,9 +5,9 @@
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/game_clock.h"
 #include "data/stage/boss_event_data.h"
 #include "engine/prelude.h"
-#include "platform/clock.h"
 
 namespace qm {
 namespace {
@@ -19,7 +19,7 @@ constexpr float kTieBreakSeconds = 0.05f;
 
 bool IsEventOpenToPlayer() {
     const GameData& data = GameData::Current();
-    const double now = Clock::LocalNow();
+    const double now = GameClock::LocalNow();
     if (now >= data.endEvent || now < data.startEvent) {
         bossEventEnableID.Set(0);
         Log::Info("GameData.endEvent {} {}", ToFullDateTimeString(data.endEvent),

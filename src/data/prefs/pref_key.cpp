@@ -6,6 +6,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/util/time_stamp.h"
+#include "data/prefs/game_clock.h"
 #include "engine/base/format.h"
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
@@ -132,7 +133,7 @@ void DoubleKey::Set(double value) const {
 }
 
 double TimeKey::Now() const {
-    return rule.universal ? Clock::UtcNow() : Clock::LocalNow();
+    return rule.universal ? GameClock::UtcNow() : GameClock::LocalNow();
 }
 
 double TimeKey::operator()() const {
@@ -171,7 +172,7 @@ double DateTimeKey::operator()() const {
     const auto millis =
         static_cast<double>(std::min(*packed & kTicksMask, kLatestTicks) / kTicksPerMillisecond);
     const double stamp = millis + kEarliest + (kind == kWallClock ? 0 : Clock::UtcOffset());
-    return stamp > Clock::LocalNow() + TimeKey::kClockError * kMillisPerSecond ? fallback : stamp;
+    return stamp > GameClock::LocalNow() + TimeKey::kClockError * kMillisPerSecond ? fallback : stamp;
 }
 
 void DateTimeKey::Set(double timeStamp) const {

@@ -147,10 +147,12 @@ struct StampRule {
     bool universal = false;
 };
 
-// A time stamp: wall-clock milliseconds since 1970, local unless its rule says universal. A read never lies
-// before the year 1, nor later than its rule allows by more than a clock's honest error; a stamp beyond that
-// reads as the latest the rule allows, and it and one that does not read are put right in the store too, so
-// that what waits on them (a new day, a refill) comes on time from then on.
+// A time stamp: wall-clock milliseconds since 1970, local unless its rule says universal, written and read
+// against the game's time (`GameClock`), which a clock turned back does not take back. A read never lies
+// before the year 1, nor later than its rule allows by more than a clock's honest error; a stamp beyond that,
+// which this game cannot have written, reads as the latest the rule allows, and it and one that does not read
+// are put right in the store too, so that what waits on them (a new day, a refill) comes on time from then
+// on.
 class TimeKey : public PrefKey {
 public:
     static constexpr double kNever = -1;

@@ -6,6 +6,7 @@
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/game_clock.h"
 #include "platform/clock.h"
 
 namespace qm::PlayerPrefsManager {
@@ -48,7 +49,7 @@ void SetTicketBossVideo(int count) {
 double OnlineTime() {
     const double dayStart = lastLogin();
     if (dayStart == TimeKey::kNever) return 0;
-    return std::min(kOnlineTime(), Clock::LocalNow() - dayStart);
+    return std::min(kOnlineTime(), GameClock::LocalNow() - dayStart);
 }
 
 std::vector<int> OnlineRewards() {

@@ -3,9 +3,9 @@
 #include "core/util/time_stamp.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/game_clock.h"
 #include "economy/packs/pack_period.h"
 #include "engine/ui/text.h"
-#include "platform/clock.h"
 
 namespace qm {
 namespace {
@@ -55,7 +55,7 @@ Routine Pack30dayPopup::CountDown() {
     const double period = DataManager::Instance().premiumDeltaSec;
     while (Saved::GetTimesCountTakeReward(iapPackName) != -1) {
         const double start = Saved::GetTimeBuyPack(iapPackName);
-        if (DeltaSecond(Clock::LocalNow(), start) >= period) {
+        if (DeltaSecond(GameClock::LocalNow(), start) >= period) {
             Saved::videoCount[ToString(iapPackName)].Set(kFinished);
             node->SetActive(false);
             co_return;
@@ -63,7 +63,7 @@ Routine Pack30dayPopup::CountDown() {
         if (buttonIap) buttonIap->SetActive(false);
         if (timeEndPack) {
             timeEndPack->node->Parent()->SetActive(true);
-            timeEndPack->SetText(PeriodLeftText(start, Clock::LocalNow(), period));
+            timeEndPack->SetText(PeriodLeftText(start, GameClock::LocalNow(), period));
         }
         co_await RealSeconds(1);
     }

@@ -8,7 +8,7 @@
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
-#include "platform/clock.h"
+#include "data/prefs/game_clock.h"
 
 namespace qm {
 
@@ -28,7 +28,7 @@ std::string PremiumLeftText() {
         Saved::isPremium.Set(false);
         return "";
     }
-    return PeriodLeftText(Saved::lastBuyPremiumTime(), Clock::LocalNow(), period);
+    return PeriodLeftText(Saved::lastBuyPremiumTime(), GameClock::LocalNow(), period);
 }
 
 }  // namespace qm

@@ -6,8 +6,8 @@
 #include "core/util/time_stamp.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/game_clock.h"
 #include "engine/base/math.h"
-#include "platform/clock.h"
 
 namespace qm {
 namespace {
@@ -56,7 +56,8 @@ VideoSlotState SlotState(int watchedToday, int dailyLimit, double secondsSinceLa
 }
 
 double SecondsSinceLastVideo(ShopVideoType type) {
-    return std::max(0.0, DeltaSecond(Clock::LocalNow(), PlayerPrefsManager::GetLastTimeWatchVideoShop(type)));
+    return std::max(0.0,
+                    DeltaSecond(GameClock::LocalNow(), PlayerPrefsManager::GetLastTimeWatchVideoShop(type)));
 }
 
 VideoSlotState SlotState(ShopVideoType type) {

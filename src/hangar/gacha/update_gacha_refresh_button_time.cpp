@@ -4,6 +4,7 @@
 #include "core/util/time_stamp.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/game_clock.h"
 #include "economy/videos/video_rules.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "hangar/gacha/gacha_cicle.h"
-#include "platform/clock.h"
 #include "services/ads_analytics/ads/video_offer.h"
 
 namespace qm {
@@ -137,10 +137,10 @@ void UpdateGachaRefreshButtonTime::UpdateFree1TicketDailyGift() {
 
 // Follows the flag rather than the clock alone, since the daily reset may clear it first.
 Routine UpdateGachaRefreshButtonTime::FreeTicketTimer() {
-    const double now = Clock::LocalNow();
+    const double now = GameClock::LocalNow();
     const double midnight = now + DeltaSecondToNextDay(now) * kMillisPerSecond;
     while (Saved::gachaDailyGift()) {
-        const double left = DeltaSecond(midnight, Clock::LocalNow());
+        const double left = DeltaSecond(midnight, GameClock::LocalNow());
         if (left <= 0) {
             Saved::gachaDailyGift.Set(false);
             break;

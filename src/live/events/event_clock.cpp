@@ -2,6 +2,7 @@
 
 #include "core/util/display_format.h"
 #include "core/util/time_stamp.h"
+#include "data/prefs/game_clock.h"
 #include "data/prefs/pref_key.h"
 #include "engine/base/format.h"
 #include "engine/base/math.h"
@@ -20,7 +21,7 @@ std::optional<double> StoredDate(const TextKey& key) {
 }
 
 double SecondsUntil(double date) {
-    return DeltaSecond(date, Clock::LocalNow());
+    return DeltaSecond(date, GameClock::LocalNow());
 }
 
 CountdownTexts CountdownOf(const std::string& label, double seconds) {

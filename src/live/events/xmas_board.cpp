@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/game_clock.h"
 #include "engine/base/format.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/ui_rect.h"
 #include "hangar/planes/plane_progress.h"
 #include "live/events/event_clock.h"
-#include "platform/clock.h"
 #include "services/ads_analytics/ads/video_offer.h"
 #include "services/ads_analytics/analytics/game_analytics_i.h"
 
@@ -35,7 +35,7 @@ bool OwnsEventPlane() {
 }
 
 double ScheduleReshuffle() {
-    const double due = AddMinutes(Clock::LocalNow(), kReshuffleMinutes);
+    const double due = AddMinutes(GameClock::LocalNow(), kReshuffleMinutes);
     StoreDate(GameData::DateTimeLastResetGift, due);
     return due;
 }
@@ -130,7 +130,8 @@ Routine XmasBoard::CountTime() {
     std::optional<double> due = StoredDate(GameData::DateTimeLastResetGift);
     if (!due) {
         ScheduleReshuffle();
-        due = Clock::LocalNow() + static_cast<double>(resourceData->data.totalResetTime) * kMillisPerSecond;
+        due =
+            GameClock::LocalNow() + static_cast<double>(resourceData->data.totalResetTime) * kMillisPerSecond;
     }
     for (;;) {
         if (SecondsUntil(*due) <= 0) {

@@ -7,7 +7,7 @@
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "data/player_prefs_manager.h"
-#include "platform/clock.h"
+#include "data/prefs/game_clock.h"
 
 namespace qm {
 namespace {
@@ -124,7 +124,7 @@ bool XmasEventResourceData::ApplyWindow() const {
     game.multiplierHpBossEvent = data.multiplierHp;
     game.stageBossEvent = data.stageEnableBoss;
 
-    const double now = Clock::LocalNow();
+    const double now = GameClock::LocalNow();
     const bool isPlayed = now >= window.start && now < window.end;
     Saved::bossEventEnableID.Set(isPlayed ? std::max(eventDefinition.id, 1) : 0);
     return isPlayed || (now >= window.start && now < window.endReward);

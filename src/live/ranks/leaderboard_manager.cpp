@@ -3,9 +3,9 @@
 #include "core/util/time_stamp.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/game_clock.h"
 #include "engine/base/strings.h"
 #include "live/ranks/world_boss_week.h"
-#include "platform/clock.h"
 #include "platform/device.h"
 #include "services/backend/game_services.h"
 #include "services/backend/network_sync.h"
@@ -111,7 +111,7 @@ void LeaderboardManager::LoadRemainSeconsWorldBoss() {
         if (hasEnded && info->remainSeconds > 0) NetworkSync::Instance()->ResetWorldBossEachWeek();
         if (!info->remainSeconds) return Saved::timeEndWorldBoss.Set(TimeKey::kNever);
         const double seconds = *info->remainSeconds;
-        Saved::timeEndWorldBoss.Set(Clock::UtcNow() + seconds * kMillisPerSecond);
+        Saved::timeEndWorldBoss.Set(GameClock::UtcNow() + seconds * kMillisPerSecond);
         Saved::updateTimeWorldBoss.Set(true);
         if (seconds > 0) Saved::takeRewardWorldBoss.Set(false);
     };
@@ -125,7 +125,7 @@ void LeaderboardManager::UpdateNamePlayerToServer(bool isFree, OnRenamed callbac
 }
 
 double LeaderboardManager::SecondsLeftWorldBoss() {
-    return DeltaSecond(Saved::timeEndWorldBoss(), Clock::UtcNow());
+    return DeltaSecond(Saved::timeEndWorldBoss(), GameClock::UtcNow());
 }
 
 int LeaderboardManager::GetPlayerWinCount(LeaderboardType type) {

@@ -6,7 +6,7 @@
 #include "data/data_manager.h"
 #include "data/offers/condition_data.h"
 #include "data/player_prefs_manager.h"
-#include "platform/clock.h"
+#include "data/prefs/game_clock.h"
 #include "platform/prefs.h"
 
 namespace qm {
@@ -40,7 +40,8 @@ void ResetGiftsAndPrompts() {
     dailyBuyEnergy.Set(false);
     dailyInviteFriends.Set({});
     dailyInappPackIndex.Set(0);
-    if (const Ref<ConditionData> offers = DataManager::Instance().conditionGameData) offers->ResetShowsToday();
+    if (const Ref<ConditionData> offers = DataManager::Instance().conditionGameData)
+        offers->ResetShowsToday();
 }
 
 void ResetDailyQuest() {
@@ -120,7 +121,7 @@ Routine NetworkSync::WatchTheDate() {
 }
 
 void NetworkSync::CheckNewDay() {
-    const double now = Clock::LocalNow();
+    const double now = GameClock::LocalNow();
     if (lastLogin() == TimeKey::kNever) {
         lastLogin.Set(now);
         RestartLoginCalendar();
@@ -143,7 +144,7 @@ void NetworkSync::ResetEachDay() {
 
     dailyWatchAd.Set(0);
     energyRechargeCount.Set(0);
-    SetIntValue(FirstRuleKey(SpecialPackCounter::LoginOn), ToDayOfWeek(Clock::LocalNow()));
+    SetIntValue(FirstRuleKey(SpecialPackCounter::LoginOn), ToDayOfWeek(GameClock::LocalNow()));
     ResetDailyQuest();
     hasReset = true;
     videoAdsDailyReward.Set(0);

@@ -4,6 +4,7 @@
 #include "core/util/time_stamp.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "data/prefs/game_clock.h"
 #include "support/platform_test.h"
 
 namespace qm {
@@ -103,6 +104,32 @@ TEST_F(DayChangeTest, ComesAfterALastLoginThatRanAhead) {
         EXPECT_EQ(newDays, 1);
         newDays = 0;
     }
+}
+
+// A day already had does not come again when the clock goes back and forth, by up to the limit.
+TEST_F(DayChangeTest, ADayAlreadyHadIsNotNewAgainAfterTheClockWentBack) {
+    Pass(2 * kSecondsPerMinute);
+    ASSERT_EQ(newDays, 1);
+    receivedLoginReward.Set(loginDay());
+    for (const double back :
+         {double{kSecondsPerDay}, 366.0 * kSecondsPerDay, GameClock::kSetBackLimit - kSecondsPerHour}) {
+        Pass(-back);
+        EXPECT_EQ(newDays, 1) << back;
+        Pass(back + 6 * kSecondsPerHour);
+        EXPECT_EQ(newDays, 1) << back;
+        EXPECT_EQ(loginDay(), receivedLoginReward()) << "no gift waits, " << back;
+    }
+    Pass(18 * kSecondsPerHour);
+    EXPECT_EQ(newDays, 2);
+}
+
+// A clock further back than the limit is counted from, and its own days come.
+TEST_F(DayChangeTest, AClockBeyondTheLimitBringsItsDays) {
+    Pass(2 * kSecondsPerMinute);
+    Pass(-GameClock::kSetBackLimit - kSecondsPerDay);
+    EXPECT_EQ(newDays, 1) << "the login counts as now";
+    Pass(kSecondsPerDay);
+    EXPECT_EQ(newDays, 2);
 }
 
 TEST_F(DayChangeTest, TimePlayedReachesOnlineGiftsEvenAtTimeScaleZero) {
