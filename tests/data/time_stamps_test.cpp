@@ -148,6 +148,20 @@ TEST_F(TimeStampTest, AClockBeyondTheLimitIsCountedFrom) {
     EXPECT_EQ(lastEnergyTime.SecondsSince(), 90);
 }
 
+// Local stamps are held at the latest local reading: a start nine hours west takes the local clock back by as
+// much, which pays no more than a clock turned back does.
+TEST_F(TimeStampTest, ATimeZoneMovedWestFillsNoRefill) {
+    UseDataFolder();
+    UseTimeZone("EAST-9");
+    lastEnergyTime.SetToNow();
+    Clock::Advance(600);
+    ASSERT_EQ(lastEnergyTime.SecondsSince(), 600);
+    UseTimeZone("UTC0", Now() - 9 * 3'600'000);
+    EXPECT_EQ(lastEnergyTime.SecondsSince(), 600);
+    Clock::Advance(9 * kSecondsPerHour + 60);
+    EXPECT_EQ(lastEnergyTime.SecondsSince(), 660);
+}
+
 TEST_F(TimeStampTest, AStampAloneBuysNoMonthlyPack) {
     for (const char* stored : {"1e38", "-1e38", "0", "NaN"}) {
         for (const IAPPackName pack :
