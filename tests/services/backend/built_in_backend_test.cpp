@@ -37,9 +37,10 @@ protected:
         GameServices::Instance()->Initialize();
         RunFrames();
     }
-    // The same backend, seen from a new installation.
+    // The same backend, seen from a new installation, which has no backup of the old one's game either.
     void Reinstall() {
         Prefs::DeleteAll();
+        DataFiles::Remove("prefs.backup.db");
         Restart();
         Register();
     }
