@@ -186,6 +186,21 @@ TEST_F(EditorHub, StartingAgainEndsTheOldTestAndAnEmptyOneEndsAtOnce) {
     EXPECT_EQ(ended, 2) << "a last wave of nothing ends the test too";
 }
 
+// A wave flies as it was when it came: planes deleted from it meanwhile still come, and it ends after them.
+TEST_F(EditorHub, PlanesDeletedWhileTheirWaveFliesStillCome) {
+    UseWaves({0});
+    for (const float time : {1.0f, 4.0f})
+        Wave(0).planes.push_back({.ID = 0, .SetIndex = -1, .path = "P0", .time = time});
+    bool ended = false;
+    hub->OnSpawnerStop.Connect(hub, [&] { ended = true; });
+    hub->StartTest();
+    ASSERT_TRUE(RunUntil([&] { return Released() == 1; }, 10));
+    const double released = Time::Now();
+    Wave(0).planes.items().clear();
+    ASSERT_TRUE(RunUntil([&] { return ended; }, 30));
+    EXPECT_GT(Time::Now() - released, 4);
+}
+
 TEST_F(EditorHub, TheMapStripBringsEachWavesMarkToItsFootAsTheWaveComes) {
     UseWaves({0, 10, 20});
     hub->RedrawAll();

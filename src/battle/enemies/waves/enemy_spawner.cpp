@@ -101,28 +101,29 @@ void EnemySpawner::Spawn(const StageDiff& diff, int index) {
     diffInfo = diff;
     waveIndex = index;
     wave = diff.waves.at(index);
+    enemies = wave->planes.items();
     planes.clear();
     flyingIn.clear();
     laserLinks.Reset(wave->lasers.items());
 
     planesLeft = 0;
-    for (const StageEnemy& enemy : wave->planes) planesLeft += Counts(TemplateOf(enemy));
-    for (int i = 0; i < Count(wave->planes); ++i) Run(Release(i));
+    for (const StageEnemy& enemy : enemies) planesLeft += Counts(TemplateOf(enemy));
+    for (int i = 0; i < Count(enemies); ++i) Run(Release(i));
     if (GameController::Instance) GameController::Instance->InitWaveBulletKey(index);
-    if (wave->planes.empty()) After(NextFrame(), [this] { OnSpawnerStop(); });
+    if (enemies.empty()) After(NextFrame(), [this] { OnSpawnerStop(); });
 }
 
 Routine EnemySpawner::Release(int index) {
-    co_await Seconds(wave->planes[index].time / PlayerPrefsManager::mapSpeed());
+    co_await Seconds(enemies.at(index).time / PlayerPrefsManager::mapSpeed());
     InitPlaneAtIndex(index);
     if (!IsLive()) co_return;
     laserLinks.Light(planes, laserPrefab);
     // A wave of nothing but scenery has no death to end it.
-    if (planesLeft == 0 && planes.size() == wave->planes.size()) OnSpawnerStop();
+    if (planesLeft == 0 && planes.size() == enemies.size()) OnSpawnerStop();
 }
 
 void EnemySpawner::InitPlaneAtIndex(int index) {
-    const StageEnemy& enemy = wave->planes[index];
+    const StageEnemy& enemy = enemies.at(index);
     Airplane& prefab = TemplateOf(enemy);
     const Ref<Airplane> plane = prefab.GetPooledInstance<Airplane>(node->Position());
     planes.push_back(plane);
@@ -163,7 +164,7 @@ int EnemySpawner::RandomItem() const {
 }
 
 void EnemySpawner::GiveStats(Airplane& plane, int index) const {
-    const StageEnemy& enemy = wave->planes[index];
+    const StageEnemy& enemy = enemies.at(index);
     const DDAWaveInfo* rule = DDAController::AdjustmentFor(waveIndex, index, Adjustments());
     if (EnemyWorkbench::instance) EnemyWorkbench::instance->LabelPlane(plane, enemy.ID, rule != nullptr);
 
@@ -182,7 +183,7 @@ void EnemySpawner::SetUpSpecialEnemyType(Airplane& plane, int index) const {
 }
 
 void EnemySpawner::FlyIn(Ref<Airplane> plane, int index) {
-    const StageEnemy& enemy = wave->planes[index];
+    const StageEnemy& enemy = enemies.at(index);
     const StagePath& path = PathOf(enemy);
     const Vec2 from = EntryPoint(path.moveToPath);
     const Vec2 to = path.Path()->wps.front() + enemy.offset;
@@ -208,7 +209,7 @@ void EnemySpawner::JoinPath(Ref<Airplane> plane, int index) {
 }
 
 Tween EnemySpawner::MoveAlongPath(Ref<Airplane> plane, int index) {
-    const StageEnemy& enemy = wave->planes[index];
+    const StageEnemy& enemy = enemies.at(index);
     const StagePath& path = PathOf(enemy);
     const TweenPath& route = *path.Path();
     if (route.wps.empty()) {

@@ -59,6 +59,8 @@ private:
 
     StageDiff diffInfo;
     std::shared_ptr<StageWave> wave;
+    // Its planes as they were when it was released: the editor may change the wave while it flies.
+    std::vector<StageEnemy> enemies;
     int waveIndex = 0;
     int planesLeft = 0;                 // Of those that count, whether sent yet or not.
     std::vector<Ref<Airplane>> planes;  // In the order sent; those that have gone are empty.
