@@ -103,6 +103,19 @@ TEST_F(Sortie, AHeldFingerNeverMakesThePlaneJump) {
 
 // ---- Power-ups
 
+// Ordered while the plane flies in, before it is in play, they find no plane and do nothing.
+TEST_F(Sortie, PowerUpsOrderedBeforeThePlaneIsInPlayDoNothing) {
+    Launch();
+    for (const auto order : {&PlayerController::UpgradeGun, &PlayerController::BuffHealth,
+                             &PlayerController::OpenShield, &PlayerController::UpgradeSuper,
+                             &PlayerController::OpenHoleItem})
+        (controller.operator->()->*order)();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(controller->player); }, 3));
+    EXPECT_EQ(controller->player->bulletCount, 1);
+    controller->UpgradeGun();
+    EXPECT_EQ(controller->player->bulletCount, 2);
+}
+
 TEST_F(Sortie, EveryPickupTakesEffectEvenUnderAShield) {
     TakeOff();
     plane->Hit(500);

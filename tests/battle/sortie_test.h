@@ -47,13 +47,18 @@ protected:
         }
     }
 
-    // Runs until the plane has flown in and opened fire.
-    void TakeOff() {
+    // Sends the plane in.
+    void Launch() {
         controller = Spawn<PlayerController>(R"({"children": {
             "Pilot": {"base": "Battle/PlayerController"},
             "Purse": {"base": "Battle/CurrencyController"},
             "Hud": {"base": "ui/Canvas", "children": {"SkillPanel": {"base": "ui/Column", "anchor": "left"}}}}})");
         controller->StartGame();
+    }
+
+    // Runs until the plane has flown in and opened fire.
+    void TakeOff() {
+        Launch();
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(controller->player); }, 3));
         plane = controller->player;
     }

@@ -424,23 +424,23 @@ float PlayerController::RemainPercentPlayerHP() const {
 }
 
 void PlayerController::UpgradeGun() {
-    player->UpgradeGun();
+    if (player) player->UpgradeGun();
 }
 
 void PlayerController::BuffHealth() {
-    player->BuffHealth();
+    if (player) player->BuffHealth();
 }
 
 void PlayerController::OpenShield() {
-    player->OpenShield();
+    if (player) player->OpenShield();
 }
 
 void PlayerController::UpgradeSuper() {
-    player->UpgradeSuper();
+    if (player) player->UpgradeSuper();
 }
 
 void PlayerController::OpenHoleItem() {
-    player->OpenHoleItem();
+    if (player) player->OpenHoleItem();
 }
 
 }  // namespace qm

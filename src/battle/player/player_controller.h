@@ -59,7 +59,7 @@ public:
     // Takes the wingman away for `AIOutDelay`, and brings it back.
     Routine CallSupport();
 
-    // Power-ups for the plane in play.
+    // Power-ups for the plane in play; while none is, as it flies in, they do nothing.
     void UpgradeGun();
     void BuffHealth();
     void OpenShield();
