@@ -1,8 +1,11 @@
 #include "battle/enemies/movement/base_move.h"
+#include "battle/player/guns/bullet_kinds.h"
 #include "battle/player/guns/bullet_spawner.h"
 #include "battle/player/guns/laser_bullet.h"
 #include "battlefield_test.h"
+#include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
+#include "engine/render/particle_system.h"
 
 namespace qm {
 namespace {
@@ -168,6 +171,50 @@ TEST_F(GunTest, ARecordSurvivesTheRoundTripAndTheTemplateComesBack) {
     EXPECT_EQ(gun->SaveDataBulletSpawner(), record);
     gun->ResetDataDefault();
     EXPECT_EQ(gun->SaveDataBulletSpawner(), own);
+}
+
+TEST_F(GunTest, EveryBulletHasAFlashOfItsOwn) {
+    const Ref<BulletSpawner> gun = Arm(Dummy(AirplaneType::Enemy, {0, 3}), "Globe",
+                                       R"("bulletLevel": 3, "concurrentBullet": 2, "concurrentBulletDelta": 0.05,
+                                           "fireEff": "@Effects/MuzzleFlash")");
+    const auto flashes = [&] { return Count(gun->node->GetAllInChildren<ParticleSystem>()); };
+    gun->Fire(false);
+    EXPECT_EQ(flashes(), 3);
+    RunFor(0.06);
+    EXPECT_EQ(flashes(), 6);
+}
+
+// The template itself changes, so that every beam or shell made from it afterwards starts so, whoever fires it.
+TEST_F(GunTest, ARecordSetsUpTheTemplateItNamesAndTheSettingsOfItsOwnMovementOnly) {
+    const Ref<BulletSpawner> gun = Arm(Dummy(AirplaneType::Enemy, {0, 3}), "Globe");
+    const auto recordFor = [&](std::string_view bullet, BulletMoveType move) {
+        BulletSpawnerData record = gun->SaveDataBulletSpawner().value();
+        record.bulletPrefabID = *DataManager::Instance().InitDictionaryBullets().Find(std::string(bullet));
+        record.typeMove = move;
+        record.widthLaser = 0.9f, record.durationlaser = 4, record.deltaTimeHit = 0.7f, record.timeWarn = 0.4f;
+        record.bulletSpeed = 6;
+        record.flyTimeMax = 1.5f, record.flyTimeMin = 1.2f, record.damaPercent = 3;
+        record.delayFind = 2, record.deltaEuler = 40, record.rangeZiczac = 5;
+        return record;
+    };
+    const auto made = [](std::string_view bullet) {
+        return Instantiate(Resources::Require(fmt::format("BulletInListBullet/{}", bullet)))->Get<Bullet>();
+    };
+
+    gun->UpdateData(recordFor("BeamPink", BulletMoveType::Boomerang), 0, 0, nullptr);
+    const Ref<LaserBullet> beam = made("BeamPink").As<LaserBullet>();
+    EXPECT_EQ(std::tuple(beam->width, beam->duration, beam->hitDelta, beam->warn, beam->bulletSpeedBomp),
+              std::tuple(0.9f, 4, 0.7f, 0.4f, 6));
+    EXPECT_EQ(beam->moveType, BulletMoveType::None);
+    EXPECT_EQ(gun->deltaEuler, 25) << "a beam takes no movement's settings";
+
+    gun->UpdateData(recordFor("Shell", BulletMoveType::Boomerang), 0, 0, nullptr);
+    const Ref<PreBullet> shell = made("Shell").As<PreBullet>();
+    EXPECT_EQ(std::tuple(shell->flyTimeMax, shell->flyTimeMin, shell->damaPercent), std::tuple(1.5f, 1.2f, 3));
+    EXPECT_EQ(std::tuple(gun->deltaEuler, gun->delayFind, gun->rangeZiczac), std::tuple(40, 0, 1));
+
+    gun->UpdateData(recordFor("Globe", BulletMoveType::Ziczac), 0, 0, nullptr);
+    EXPECT_EQ(std::tuple(gun->deltaEuler, gun->delayFind, gun->rangeZiczac), std::tuple(40, 0, 5));
 }
 
 }  // namespace

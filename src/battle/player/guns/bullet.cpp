@@ -41,6 +41,7 @@ void Bullet::Describe(Fields& fields) {
     fields.Add("stickToGun", stickToGun);
     fields.Add("destroyOnHit", destroyOnHit);
     fields.Add("notCheckDestroy", notCheckDestroy);
+    fields.Add("moveType", moveType);
     fields.Add("componentMoveType", componentMoveType);
     fields.Add("currentBaseMove", currentBaseMove);
     fields.Add("host", host);

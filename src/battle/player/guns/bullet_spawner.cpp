@@ -99,8 +99,7 @@ void BulletSpawner::BeginBurst() {
 
 Ref<Bullet> BulletSpawner::Shoot(int indexLevel, int indexConcurrent, bool present) {
     if (gunAnimator) gunAnimator->SetBool(Constants::kAnimParamFire, true);
-    // One flash and one report do for the whole fan.
-    if (fireEff && indexLevel == 0) {
+    if (fireEff) {
         const Vec2 at = muzzle().Position() + Vec2(distanceXFromCenter, -distanceFromCenter);
         fireEff->GetPooledInstance(at, muzzle().Rotation(), &muzzle());
     }
@@ -140,7 +139,7 @@ Ref<Bullet> BulletSpawner::BulletAtIndex(int indexLevel, int indexConcurrent, bo
     if (mover) SetUpMover(*mover);
     SetUpSide(bullet, indexLevel);
     SetUpKind(bullet, speed, present);
-    if (indexLevel == 0) PlayFireSound(bullet);
+    PlayFireSound(bullet);
 
     bullet.node->SetActive(true);
     // After the mover has begun, so that a boomerang or a snake keeps to the line of the aim.

@@ -95,7 +95,7 @@ public:
     // For beams.
     float laserDuration = 2;
     float widthLaser = 0.5f;
-    float deltaTimeHit = 0.3f;  // Only carried for the stage data: a beam goes by its template's `hitDelta`.
+    float deltaTimeHit = 0.3f;  // A beam goes by its template's `hitDelta`, which a stage's record sets.
     float timeWarn = 1;
     // For shells.
     float flyTimeMin = 0.3f;

@@ -2,7 +2,9 @@
 
 #include "battle/enemies/waves/dda_controller.h"
 #include "battle/player/guns/bullet.h"
+#include "battle/player/guns/bullet_kinds.h"
 #include "battle/player/guns/bullet_spawner.h"
+#include "battle/player/guns/laser_bullet.h"
 #include "battle/player/units/airplane.h"
 #include "data/data_manager.h"
 #include "engine/animation/animator.h"
@@ -11,8 +13,8 @@ namespace qm {
 
 namespace {
 
-// The settings that a gun shares with a record, apart from the bullet and `InUse`.
-void ForEachSetting(auto& gun, auto& record, auto visit) {
+// The settings that a gun shares with a record, apart from the bullet, `InUse` and those of the movements.
+void ForEachGunSetting(auto& gun, auto& record, auto visit) {
     visit("concurrentBullet", gun.concurrentBullet, record.concurrentBullet);
     visit("bulletHP", gun.bulletHP, record.bulletHP);
     visit("bulletSpeed", gun.bulletSpeed, record.bulletSpeed);
@@ -45,22 +47,65 @@ void ForEachSetting(auto& gun, auto& record, auto visit) {
     visit("flyTimeMax", gun.flyTimeMax, record.flyTimeMax);
     visit("flyTimeMin", gun.flyTimeMin, record.flyTimeMin);
     visit("damaPercent", gun.damaPercent, record.damaPercent);
-    visit("delayFind", gun.delayFind, record.delayFind);
-    visit("findTime", gun.findTime, record.findTime);
-    visit("distanceStopFind", gun.distanceStopFind, record.distanceStopFind);
-    visit("stepSpeedSlowFast", gun.stepSpeedSlowFast, record.stepSpeedSlowFast);
-    visit("faster", gun.faster, record.faster);
-    visit("backAndFaster", gun.backAndFaster, record.backAndFaster);
-    visit("delayBeforeFaster", gun.delayBeforeFaster, record.delayBeforeFaster);
-    visit("findTargetSlowFast", gun.findTargetSlowFast, record.findTargetSlowFast);
-    visit("deltaEuler", gun.deltaEuler, record.deltaEuler);
-    visit("deltaEulerMultiply", gun.deltaEulerMultiply, record.deltaEulerMultiply);
-    visit("rotateSpeed", gun.rotateSpeed, record.rotateSpeed);
-    visit("rangeZiczac", gun.rangeZiczac, record.rangeZiczac);
 }
 
+// The settings of the movement of one type; a record's count only when it names that type.
+void ForEachMoverSetting(BulletMoveType type, auto& gun, auto& record, auto visit) {
+    switch (type) {
+        case BulletMoveType::FindTarget:
+            visit("delayFind", gun.delayFind, record.delayFind);
+            visit("findTime", gun.findTime, record.findTime);
+            visit("distanceStopFind", gun.distanceStopFind, record.distanceStopFind);
+            break;
+        case BulletMoveType::SlowFastForward:
+            visit("stepSpeedSlowFast", gun.stepSpeedSlowFast, record.stepSpeedSlowFast);
+            visit("faster", gun.faster, record.faster);
+            visit("backAndFaster", gun.backAndFaster, record.backAndFaster);
+            visit("delayBeforeFaster", gun.delayBeforeFaster, record.delayBeforeFaster);
+            visit("findTargetSlowFast", gun.findTargetSlowFast, record.findTargetSlowFast);
+            break;
+        case BulletMoveType::Boomerang:
+            visit("deltaEuler", gun.deltaEuler, record.deltaEuler);
+            visit("deltaEulerMultiply", gun.deltaEulerMultiply, record.deltaEulerMultiply);
+            visit("rotateSpeed", gun.rotateSpeed, record.rotateSpeed);
+            break;
+        case BulletMoveType::Ziczac: visit("rangeZiczac", gun.rangeZiczac, record.rangeZiczac); break;
+        default: break;
+    }
+}
+
+constexpr BulletMoveType kMoversWithSettings[] = {BulletMoveType::FindTarget, BulletMoveType::SlowFastForward,
+                                                  BulletMoveType::Boomerang, BulletMoveType::Ziczac};
+
+void ForEachSetting(auto& gun, auto& record, auto visit) {
+    ForEachGunSetting(gun, record, visit);
+    for (const BulletMoveType type : kMoversWithSettings) ForEachMoverSetting(type, gun, record, visit);
+}
+
+constexpr auto kCopy = [](std::string_view, auto& setting, auto recorded) { setting = recorded; };
+
 void CopySettings(BulletSpawner& gun, const BulletSpawnerData& record) {
-    ForEachSetting(gun, record, [](std::string_view, auto& setting, auto recorded) { setting = recorded; });
+    ForEachSetting(gun, record, kCopy);
+}
+
+// A stage's record sets up the beam or the shell that it names for whoever fires it next: the template itself
+// changes. Answers whether the bullet is a beam.
+bool SetUpTemplate(Ref<Bullet> bullet, const BulletSpawnerData& record) {
+    if (const Ref<LaserBullet> laser = bullet.As<LaserBullet>()) {
+        laser->width = record.widthLaser;
+        laser->duration = record.durationlaser;
+        laser->hitDelta = record.deltaTimeHit;
+        laser->moveType = BulletMoveType::None;
+        laser->warn = record.timeWarn;
+        laser->bulletSpeedBomp = record.bulletSpeed;
+        return true;
+    }
+    if (const Ref<PreBullet> shell = bullet.As<PreBullet>()) {
+        shell->flyTimeMax = record.flyTimeMax;
+        shell->flyTimeMin = record.flyTimeMin;
+        shell->damaPercent = record.damaPercent;
+    }
+    return false;
 }
 
 }  // namespace
@@ -91,7 +136,9 @@ void BulletSpawner::UpdateData(const BulletSpawnerData& data, int wave, int enem
     waveIndex = wave;
     const Ref<Node> prefab = DataManager::Instance().getBulletById(data.BulletTemplateId());
     bulletPrefab = prefab ? prefab->Get<Bullet>() : nullptr;
-    CopySettings(*this, data);
+    ForEachGunSetting(*this, data, kCopy);
+    // A beam takes no movement's settings, and other bullets only those of the movement named.
+    if (!SetUpTemplate(bulletPrefab, data)) ForEachMoverSetting(data.typeMove, *this, data, kCopy);
 
     if (const DDAWaveInfo* rule = DDAController::AdjustmentFor(wave, enemyIndex, dDAData)) {
         concurrentBullet = ToInt((rule->concurrentBulletPercent + 1) * data.concurrentBullet);

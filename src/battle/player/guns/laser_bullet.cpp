@@ -50,6 +50,7 @@ void LaserBullet::Describe(Fields& fields) {
     fields.Add("duration", duration);
     fields.Add("warn", warn);
     fields.Add("hitDelta", hitDelta);
+    fields.Add("bulletSpeedBomp", bulletSpeedBomp);
     fields.Add("passThrough", passThrough);
     fields.Add("castMask", castMask);
     fields.Add("animated", animated);

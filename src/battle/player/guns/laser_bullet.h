@@ -31,6 +31,7 @@ public:
     float duration = 2;
     float warn = 1;
     float bulletSpeedBomp = 0;  // The bullet speed of the burst.
+    float hitDelta = 0.3f;      // The least time between repeated hits, shared by everything in the beam.
     bool present = false;
     Ref<LineRenderer> lineRenderer;
     Ref<Node> tailPos;  // When set, the beam ends here.
@@ -45,7 +46,6 @@ private:
     Vec2 EndPoint(bool check) const;
     std::vector<Vec2> RandomPositon() const;
 
-    float hitDelta = 0.3f;  // The least time between repeated hits, shared by everything in the beam.
     bool passThrough = false;
     bool animated = true;
     bool changeColorBG = false;
