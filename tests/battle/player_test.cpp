@@ -390,14 +390,25 @@ TEST_F(Sortie, MissileLaunchersFindTheirEnemies) {
     EXPECT_TRUE(target->isDead());
 }
 
+// Only a boss's own shield hurts: a part that fights as a boss does, as a tank's turret under its dome, is no boss.
 TEST_F(Sortie, ABossShieldHurtsThePlaneAndLifeStealFeedsOnThat) {
     TakeOff();
     plane->CeaseFire();
     plane->SetupAirplane(5000, 1, -1);
-    const Ref<Airplane> boss = Spawn<Airplane>(R"({
-        "Airplane": {"airplaneType": "Boss", "maxHealthPoint": 100},
-        "AirplaneSkillSuckBlood": {"targetTag": "Player", "parent": "."},
-        "children": {"SkillEffect": {}, "Shield": {"layer": 8, "Shield": {}, "CircleCollider": {}}}})");
+    const auto shielded = [&](std::string_view kind, std::string_view more = "") {
+        return Spawn<Airplane>(fmt::format(R"({{
+            "{}": {{"airplaneType": "Boss", "maxHealthPoint": 100 {}}},
+            "AirplaneSkillSuckBlood": {{"targetTag": "Player", "parent": "."}},
+            "children": {{"SkillEffect": {{}}, "Shield": {{"layer": 8, "Shield": {{}}, "CircleCollider": {{}}}}}}}})",
+                                           kind, more));
+    };
+    const Ref<Airplane> turret = shielded("Airplane");
+    turret->node->SetPosition(plane->node->Position());
+    RunFor(1);
+    EXPECT_EQ(plane->healthPoint(), 5000);
+    turret->node->SetActive(false);
+
+    const Ref<Airplane> boss = shielded("Boss", R"(, "bulletSpawnerSequences": [{}])");
     boss->SetHealthPoint(10);
     boss->Get<AirplaneSkill>()->Activate();
     boss->node->SetPosition(plane->node->Position());

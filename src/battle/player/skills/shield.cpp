@@ -1,5 +1,6 @@
 #include "battle/player/skills/shield.h"
 
+#include "battle/enemies/bosses/boss.h"
 #include "battle/player/buff_indicator.h"
 #include "battle/player/units/airplane.h"
 #include "data/constants.h"
@@ -41,10 +42,10 @@ void Shield::Hit(int damage) {
 
 void Shield::OnContactEnter(Collider& other) {
     if (other.node->layer != Constants::kLayerPlayer) return;
-    const Ref<Airplane> airplane = node->GetInParents<Airplane>();
+    // Only a boss's own shield: a part that fights as a boss does, such as a tank's turret, is no boss.
+    const Ref<Airplane> owner = node->GetInParents<Airplane>();
     const Ref<Airplane> intruder = other.Get<Airplane>();
-    if (intruder && airplane && airplane->airplaneType == AirplaneType::Boss)
-        intruder->Hit(kBossShieldDamage);
+    if (intruder && owner && owner.As<Boss>()) intruder->Hit(kBossShieldDamage);
 }
 
 }  // namespace qm
