@@ -6,6 +6,7 @@
 #include "battle/player/pickups/currency_buff.h"
 #include "battle/player/pickups/currency_controller.h"
 #include "data/game_data.h"
+#include "battle/enemies/hazards/fire_ball.h"
 #include "battle/enemies/hazards/screen_impediment.h"
 #include "data/stage/boss_event_data.h"
 #include "engine/animation/skeleton.h"
@@ -110,6 +111,24 @@ TEST_F(EnemiesInBattle, SmogThinsAtOnceWhileThePlaneIsInIt) {
     cloud->SetPosition({0, 30});
     RunFrames(2);
     EXPECT_FLOAT_EQ(look->alpha(), 1);
+}
+
+// Each time it comes from the pool it sets up its guns again, and their bonus goes on their own speed.
+TEST_F(EnemiesInBattle, AFireStormFromThePoolSetsUpItsGunsAfresh) {
+    Resources::Define("Test/Storm", R"({"base": "Enemies/FireStorm", "FireBallAirplane": {"bonusSpeedBullet": 1.5}})");
+    const Ref<FireBallAirplane> storm = Resources::Require("Test/Storm")->Get<FireBallAirplane>();
+    Ref<FireBallAirplane> first;
+    for (int flight = 0; flight < 3; ++flight) {
+        const Ref<FireBallAirplane> carrier = storm->GetPooledInstance<FireBallAirplane>({0, 0});
+        if (!first) first = carrier;
+        EXPECT_EQ(carrier, first);
+        const Ref<BulletSpawner> gun = carrier->node->GetInChildren<BulletSpawner>();
+        EXPECT_FLOAT_EQ(gun->bulletSpeed, 5 + 1.5f) << flight;
+        EXPECT_FLOAT_EQ(gun->fireMaxSpeed, 0.9f) << flight;
+        gun->fireMaxSpeed = 7;
+        RunFor(1);
+        carrier->ReturnToPool();
+    }
 }
 
 }  // namespace

@@ -20,18 +20,21 @@ void FireBallAirplane::Describe(Fields& fields) {
 
 void FireBallAirplane::OnCreate() {
     Airplane::OnCreate();
-    for (const Ref<BulletSpawner> gun : bulletSpawners) {
-        gun->fireMinSpeed = timeFireMin;
-        gun->fireMaxSpeed = timeFireMax;
-        gun->bulletSpeed += bonusSpeedBullet;
-    }
+    for (const Ref<BulletSpawner> gun : bulletSpawners) gunSpeeds.push_back(gun->bulletSpeed);
 }
 
+// Each time it comes from the pool; the bonus goes on the gun's own speed, so that it does not pile up.
 void FireBallAirplane::OnEnable() {
     Airplane::OnEnable();
-    node->SetPosition({0, 0});
     Fire(false);
     Run(Live());
+    node->SetPosition({0, 0});
+    for (int i = 0; i < Count(bulletSpawners); ++i) {
+        BulletSpawner& gun = *bulletSpawners[i];
+        gun.fireMaxSpeed = timeFireMax;
+        gun.fireMinSpeed = timeFireMin;
+        gun.bulletSpeed = gunSpeeds.at(i) + bonusSpeedBullet;
+    }
 }
 
 void FireBallAirplane::Fire(bool /*aPresent*/) {

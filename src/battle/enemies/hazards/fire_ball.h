@@ -25,6 +25,7 @@ private:
     float timeFireMin = 0.5f;
     float timeFireMax = 3;
     float bonusSpeedBullet = 0;
+    std::vector<float> gunSpeeds;  // Before the bonus.
 };
 
 // Draws a size of ball for each burst; the bigger the ball, the harder it hits and the more it can take.
