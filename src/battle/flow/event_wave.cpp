@@ -46,10 +46,15 @@ bool DrawEventWave(const BossEventWave& wave) {
     return comes;
 }
 
+// The endless run and the world boss have battles of their own making; any other may meet the visitor.
+bool TakesEventWave(std::string_view scene) {
+    return scene != Constants::SCENE_ENDLESS && scene != Constants::SCENE_WOLRD_BOSS;
+}
+
 }  // namespace
 
 StageDiff MixDataEvent(StageDiff diff) {
-    if (!IsEventOpenToPlayer() || Scenes::ActiveName() != Constants::SCENE_MAIN_PLAY) return diff;
+    if (!IsEventOpenToPlayer() || !TakesEventWave(Scenes::ActiveName())) return diff;
     const std::shared_ptr<BossEventWave> wave = DataManager::Instance().GetBossEventData(0)->bossEventWave;
     if (bossEventShowInDay() >= wave->maxBossPerDay) {
         Log::Error("EventWave no more boss for playing");

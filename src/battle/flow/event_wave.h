@@ -1,4 +1,4 @@
-// The seasonal event's wave, which slips into campaign battles while the event runs.
+// The seasonal event's wave, which slips into battles while the event runs.
 #pragma once
 
 #include <memory>

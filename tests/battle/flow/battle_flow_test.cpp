@@ -141,7 +141,7 @@ TEST_F(BattleRules, AFightFindsFromItsStageWhatItCanShow) {
     EXPECT_THAT(reached, testing::IsSupersetOf({"Worldeater", "OrbEmber", "ExplosionBoss", "ExplosionSmall"}));
 }
 
-TEST_F(BattleRules, TheEventWaveComesOnlyToTheCampaignAndWithinItsLimits) {
+TEST_F(BattleRules, TheEventWaveComesToAllButTheEndlessRunAndTheWorldBossAndWithinItsLimits) {
     Resources::Define("LevelData/SpecialEvent/Visit", R"({"asset": "BossEventData", "bossEventWave": {
         "bossShowRate": 0, "stageMustShow": 2, "maxBossPerDay": 1, "startRandTime": 30, "endRandTime": 30}})");
     DataManager::Instance().bossEventWave = {"Visit"};
@@ -154,10 +154,14 @@ TEST_F(BattleRules, TheEventWaveComesOnlyToTheCampaignAndWithinItsLimits) {
         return found;
     };
 
+    for (const char* scene : {"Endless", "WorldBoss"}) {
+        Enter(scene);
+        EXPECT_THAT(times(), ElementsAre(10, 30)) << scene;
+        EXPECT_EQ(canPlayWithoutEvent(), 0) << scene;
+    }
+    // A try-out's own stage is the first battle without it.
     Enter("TryOut");
-    EXPECT_EQ(canPlayWithoutEvent(), 0);
-    Enter("MainPlay");
-    EXPECT_THAT(times(), ElementsAre(10, 30));
+    EXPECT_EQ(canPlayWithoutEvent(), 1);
     EXPECT_THAT(times(), ElementsAre(10, 30.05f, 30));
     EXPECT_THAT(times(), ElementsAre(10, 30));
     EXPECT_EQ(canPlayWithoutEvent(), 0);
