@@ -36,6 +36,14 @@ TEST(EndlessRules, CountPointsWavesAndRewards) {
         EXPECT_EQ(Endless::UnlockedRewards(points, clears), rewards) << points;
 }
 
+// Two runs that fell in the last phase gathered 520 points and unlocked a fifth reward, which a full clear
+// afterwards must not lock again.
+TEST(EndlessRules, AFullClearRaisesTheDayToItsMarkAndTakesNothingAway) {
+    const std::array<int, 2> days[] = {{0, 315}, {290, 315}, {315, 315}, {520, 520}};
+    for (const auto& [before, after] : days) EXPECT_EQ(Endless::DayPointsAfterFullClear(before), after) << before;
+    EXPECT_EQ(Endless::UnlockedRewards(Endless::DayPointsAfterFullClear(520), 1), 5);
+}
+
 class EndlessRun : public GameTest {
 protected:
     void SetUp() override {

@@ -22,6 +22,10 @@ int HudWave(int phase, int stageWaves) {
     return std::min(WaveReached(phase, stageWaves), (phase + 1) * kWavesPerPhase);
 }
 
+int DayPointsAfterFullClear(int dayPoints) {
+    return std::max(dayPoints, kFullClearPoints);
+}
+
 int UnlockedRewards(int dayPoints, int fullClears) {
     const auto reached = std::ranges::upper_bound(kRewardPoints, dayPoints);
     const bool forfeitsLast = reached == kRewardPoints.end() && fullClears > 0;

@@ -17,6 +17,9 @@ int Points(int phase, int stageWaves);
 // The wave that the results report. The HUD's stops at the phase's tenth.
 int WaveReached(int phase, int stageWaves);
 int HudWave(int phase, int stageWaves);
+// A full clear makes the day's points 315, but never takes away points that earlier runs of the day gathered:
+// they may have unlocked a reward that is not yet claimed.
+int DayPointsAfterFullClear(int dayPoints);
 // The last reward is for those who gather the points without a full clear.
 int UnlockedRewards(int dayPoints, int fullClears);
 

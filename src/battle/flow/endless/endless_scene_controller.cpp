@@ -167,7 +167,7 @@ void EndlessSceneController::BookDeath() {
 
 void EndlessSceneController::BookFullClear() {
     endlessHighestPhase.Set(Endless::kPhaseCount);
-    endlessHighestPoint.Set(std::max(endlessHighestPoint(), Endless::kFullClearPoints));
+    endlessHighestPoint.Set(Endless::DayPointsAfterFullClear(endlessHighestPoint()));
     if (endlessDone() == 0) endlessDoneFirst.Set(true);
     endlessDone.Add(1);
 }
