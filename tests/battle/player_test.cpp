@@ -51,8 +51,12 @@ TEST_F(Sortie, DevicesSkillsAndItemsAllCountOnceInEachLife) {
     EXPECT_EQ(plane->healthPoint(), ToInt(health * 0.3f));
 }
 
+// "Cooldown Reduce" and "Cooldown Boost", as the device sheet names them, shorten the lock: 10 s with a boost of
+// 0.2 and a reduction of 0.3 lock an equipment button for 5 s, a sub-weapon's, which takes no reduction, for 8 s.
 TEST_F(Sortie, CooldownBonusesShortenTheLockButNeverEndIt) {
-    EXPECT_FLOAT_EQ(SkillLockSeconds(10, 0.2f, 0.3f), 5);
+    const std::array<float, 4> locks[] = {{10, 0, 0, 10}, {10, 0.2f, 0.3f, 5}, {10, 0.2f, 0, 8}, {10, 0.3f, 0.3f, 4}};
+    for (const auto& [cooldown, boost, reduce, seconds] : locks)
+        EXPECT_FLOAT_EQ(SkillLockSeconds(cooldown, boost, reduce), seconds) << boost << " " << reduce;
     EXPECT_GT(SkillLockSeconds(10, 0.8f, 0.8f), 0);
 }
 
