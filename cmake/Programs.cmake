@@ -67,7 +67,7 @@ foreach(journey IN LISTS journeys)
     add_test(NAME journey.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/journeys/run $<TARGET_FILE:playtest> ${journey})
 endforeach()
 
-foreach(name IN ITEMS real_window opened_behind)
+foreach(name IN ITEMS real_window opened_behind full_screen)
     add_test(NAME ${name} COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x1067x24"
              ${CMAKE_SOURCE_DIR}/tests/window/${name} ${CMAKE_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)

@@ -14,6 +14,7 @@
 #include "engine/base/time.h"
 #include "engine/render/first_pictures.h"
 #include "engine/scene/scenes.h"
+#include "platform/data_files.h"
 #include "platform/http_client.h"
 #include "platform/window/window.h"
 
@@ -26,6 +27,11 @@ constexpr auto kFrameLength = SteadyClock::duration(std::chrono::seconds(1)) / T
 // A slow machine runs this many frames to one drawing at most; beyond that the game slows down.
 constexpr int kMostFramesPerDrawing = 5;
 constexpr auto kNapWhilePaused = std::chrono::milliseconds(100);
+// The window's placement, which a drag or a resize changes many times a second, is written once it has held
+// this long, and as the run ends.
+constexpr auto kPlacementSettles = std::chrono::seconds(1);
+constexpr std::string_view kPlacementFile = "window.json";
+constexpr std::size_t kPlacementMostBytes = 4 << 10;
 
 // Decides how many frames are due, so that game time keeps to the wall clock. Beyond the most that one drawing
 // may take, they are dropped, and the game slows down.
@@ -42,6 +48,39 @@ public:
 
 private:
     SteadyClock::time_point next = SteadyClock::now();
+};
+
+// Keeps the window's placement in the data folder, for the next start to open it the same way.
+class PlacementKeeper {
+public:
+    static WindowPlacement Stored() {
+        return ReadPlacement(DataFiles::Read(kPlacementFile, kPlacementMostBytes).value_or(""));
+    }
+
+    explicit PlacementKeeper(const WindowPlacement& stored) : saved(stored), seen(stored) {}
+
+    void Watch(const Window& window) {
+        const WindowPlacement now = window.Placement();
+        if (now != seen) {
+            seen = now;
+            changed = SteadyClock::now();
+        } else if (seen != saved && SteadyClock::now() - changed >= kPlacementSettles) {
+            Save(seen);
+        }
+    }
+    void Finish(const Window& window) {
+        if (window.Placement() != saved) Save(window.Placement());
+    }
+
+private:
+    // A disk that refuses it is not asked again until the placement changes: it is not worth a warning.
+    void Save(const WindowPlacement& placement) {
+        DataFiles::Write(kPlacementFile, WritePlacement(placement));
+        saved = placement;
+    }
+
+    WindowPlacement saved, seen;
+    SteadyClock::time_point changed;
 };
 
 double SecondsSince(SteadyClock::time_point start) {
@@ -80,13 +119,14 @@ struct StartMarks {
     SteadyClock::time_point launched, engine, window, scene;
 };
 
-void RunFrames(Engine& engine, Window& window, const StartMarks& start) {
+void RunFrames(Engine& engine, Window& window, PlacementKeeper& placement, const StartMarks& start) {
     FramePacer pacer;
     std::optional<FrameLog> log = FrameLog::FromEnvironment(start.launched);
     if (log) fmt::print(stderr, "{}\n", log->StartLine(start.engine, start.window, start.scene));
     while (!Engine::IsQuitRequested() && !Errors::BrokenContent()) {
         const int due = pacer.WaitForFrames();
         const bool windowChanged = window.PollEvents(engine);
+        placement.Watch(window);
         if (Engine::IsPaused()) {
             // The cloud save that the pause has begun must get out.
             Platform::Current().http->KeepTransferring();
@@ -120,10 +160,14 @@ int RunOnDesktop(Program program) {
         if (program == Program::Editor) options.platform.dataDir /= "editor";
         Application application(options);
         const SteadyClock::time_point engineReady = SteadyClock::now();
-        Window window(title, FirstPictures::Of(application.FirstScene()));
+        const WindowPlacement stored = PlacementKeeper::Stored();
+        PlacementKeeper placement(stored);
+        Window window(title, stored, FirstPictures::Of(application.FirstScene()));
         const SteadyClock::time_point windowReady = SteadyClock::now();
         application.Start();
-        RunFrames(application.engine, window, {launched, engineReady, windowReady, SteadyClock::now()});
+        RunFrames(application.engine, window, placement,
+                  {launched, engineReady, windowReady, SteadyClock::now()});
+        placement.Finish(window);
         if (Errors::BrokenContent()) throw ContentError(*Errors::BrokenContent());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/engine.h"
@@ -48,6 +49,17 @@ SDL_Point FirstSize() {
     return {sixteenths * across, sixteenths * 16};
 }
 
+// The work areas of the displays, as the desktop leaves them beside its panels.
+std::vector<DesktopRect> Displays() {
+    std::vector<DesktopRect> displays;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(display, &area) == 0)
+            displays.push_back({area.x, area.y, area.w, area.h});
+    }
+    return displays;
+}
+
 // The program's icon, as the desktop's menu shows it. A build without it leaves the desktop's own.
 void WearIcon(SDL_Window* window) {
     const std::filesystem::path file = Engine::AssetsDir() / "desktop/quillmere.png";
@@ -78,15 +90,34 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const char* title, const std::vector<Picture>& ahead) {
-    const SDL_Point size = FirstSize();
+Window::Window(const char* title, const WindowPlacement& placement, const std::vector<Picture>& ahead) {
+    const std::optional<DesktopRect> fitted =
+        placement.windowed ? FitOnDisplays(*placement.windowed, Displays(), kMinWidth, kMinHeight)
+                           : std::nullopt;
+    const SDL_Point first = FirstSize();
+    const DesktopRect place = fitted.value_or(DesktopRect{.width = first.x, .height = first.y});
     // Which of a sheet's textures the sheets begun ahead need depends on the size; a screen of high density
     // has more pixels than points, which are measured once the window is open.
-    Screen::SetOutputSize(Vec2(size.x, size.y));
-    device = std::make_unique<RenderDevice>(title, size.x, size.y,
-                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, true, ahead);
-    SDL_SetWindowMinimumSize(device->window(), kMinWidth, kMinHeight);
-    WearIcon(device->window());
+    Screen::SetOutputSize(Vec2(place.width, place.height));
+    // Hidden until it stands where it was left, so that it does not first show in the middle.
+    device = std::make_unique<RenderDevice>(
+        title, place.width, place.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN,
+        true, ahead);
+    SDL_Window* window = device->window();
+    if (fitted) SDL_SetWindowPosition(window, place.x, place.y);
+    SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+    WearIcon(window);
+    NoteWindowed();
+    SDL_ShowWindow(window);
+    if (fitted) {
+        // A desktop that frames its windows takes the place asked before the window showed for the frame's, a
+        // title bar above where it was left; asked again now that the frame is known, the place is the
+        // window's own, so that it does not creep down a title bar at each start.
+        SDL_PumpEvents();
+        SDL_SetWindowPosition(window, place.x, place.y);
+    }
+    // Only once the desktop has seen it in its place, which it then goes back to when full screen ends.
+    if (placement.fullScreen) ToggleFullScreen();
     MeasureOutput();
     openedAt = SDL_GetTicks64();
 }
@@ -132,6 +163,11 @@ bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+WindowPlacement Window::Placement() const {
+    return {.windowed = windowed,
+            .fullScreen = (SDL_GetWindowFlags(device->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0};
+}
+
 void Window::HandlePointer(const SDL_Event& event) {
     const auto mouse = [&](int x, int y) { return Screen::FromPixels(Vec2(x, y) * pixelsPerPoint); };
     const auto finger = [&] {
@@ -160,6 +196,12 @@ void Window::HandlePointer(const SDL_Event& event) {
 
 void Window::HandleKey(const SDL_Event& event) {
     const SDL_Keysym& pressed = event.key.keysym;
+    // Full screen's keys are the window's own: the game sees no Enter in Alt+Enter.
+    const bool enter = pressed.sym == SDLK_RETURN || pressed.sym == SDLK_KP_ENTER;
+    if (pressed.sym == SDLK_F11 || (enter && (pressed.mod & KMOD_ALT) != 0)) {
+        if (event.key.repeat == 0) ToggleFullScreen();
+        return;
+    }
     if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) != 0) {
         const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
         if (clipboard && *clipboard != '\0') Input::QueueText(clipboard.get());
@@ -172,7 +214,11 @@ void Window::HandleKey(const SDL_Event& event) {
 
 void Window::HandleWindow(const SDL_Event& event, Engine& engine) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureOutput(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            MeasureOutput();
+            NoteWindowed();
+            break;
+        case SDL_WINDOWEVENT_MOVED: NoteWindowed(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focusSettled = true;
             engine.SetPaused(false);
@@ -201,6 +247,26 @@ void Window::MeasureOutput() {
     SDL_GetWindowSizeInPixels(device->window(), &pixels.x, &pixels.y);
     Screen::SetOutputSize(Vec2(pixels.x, pixels.y));
     pixelsPerPoint = Screen::outputSize() / Vec2(std::max(points.x, 1), std::max(points.y, 1));
+}
+
+void Window::ToggleFullScreen() {
+    SDL_Window* window = device->window();
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // The desktop's own size rather than a mode of the display's: nothing flickers, and the game letterboxes
+    // itself in it as in any window.
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    MeasureOutput();
+}
+
+void Window::NoteWindowed() {
+    SDL_Window* window = device->window();
+    if ((SDL_GetWindowFlags(window) &
+         (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
+    DesktopRect rect;
+    SDL_GetWindowPosition(window, &rect.x, &rect.y);
+    SDL_GetWindowSize(window, &rect.width, &rect.height);
+    windowed = rect;
 }
 
 }  // namespace qm
