@@ -30,7 +30,9 @@ endfunction()
 add_program(quillmere SOURCES src/app/game_main.cpp LIBRARIES app)
 add_program(quillmere-editor SOURCES src/app/editor_main.cpp LIBRARIES app editor)
 
-install(TARGETS quillmere quillmere-editor)
+# Debian keeps the programs of its games apart from the others; the content is found from either.
+set(QUILLMERE_PROGRAMS_DIR games CACHE STRING "The folder of the installed programs, under the prefix")
+install(TARGETS quillmere quillmere-editor DESTINATION ${QUILLMERE_PROGRAMS_DIR})
 install(DIRECTORY content ${CMAKE_BINARY_DIR}/assets DESTINATION share/quillmere)
 
 add_layer(driver ABOVE app)
