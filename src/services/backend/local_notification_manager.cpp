@@ -10,10 +10,16 @@ namespace {
 
 constexpr char kChannel[] = "channel_id";
 
+// The daily gift's later reminders, a day and two days on, carry no text of their own.
 std::string TextOf(NotificationType type) {
-    if (type == NotificationType::FullEnergy) return Localize("noti_full_energy");
-    if (type == NotificationType::UpgradePlane) return Localize("noti_upgrade_plane");
-    return Localize("noti_daily_gift");
+    switch (type) {
+        case NotificationType::FullEnergy: return Localize("noti_full_energy");
+        case NotificationType::DailyGift: return Localize("noti_daily_gift");
+        case NotificationType::UpgradePlane: return Localize("noti_upgrade_plane");
+        case NotificationType::DailyGift1:
+        case NotificationType::DailyGift2: return "";
+    }
+    return "";
 }
 
 }  // namespace
