@@ -77,11 +77,16 @@ void GiftCodeController::ActionFail() {
     ShowTextValidate();
 }
 
+// The backend has accepted the code, and the body says what it grants: an empty one grants nothing, and the
+// result shows no rows. A body that cannot be read is no answer, so nothing is credited and the code is
+// turned away as though the backend had not answered.
 void GiftCodeController::ShowGift(const std::string& yourGift) {
     content->DestroyChildren();
-    const std::optional<std::vector<GiftCodeRow>> rows = GiftCodeRewards::Redeem(yourGift, *giftCodeData);
-    if (!rows) return ShowTextValidate();
-    for (const GiftCodeRow& row : *rows) AddRow(row);
+    if (!yourGift.empty()) {
+        const std::optional<std::vector<GiftCodeRow>> rows = GiftCodeRewards::Redeem(yourGift, *giftCodeData);
+        if (!rows) return ShowTextValidate();
+        for (const GiftCodeRow& row : *rows) AddRow(row);
+    }
     txtCode->SetText("");
     uIController->Show();
 }
