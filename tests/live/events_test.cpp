@@ -72,6 +72,30 @@ TEST_F(EventsTest, FallsBackToTheCacheAndSkipsOtherKinds) {
     }
 }
 
+TEST_F(EventsTest, AListsOwnDefinitionIsLaidOverTheSeasonalDataAndEachListCounts) {
+    Serve(Entry("Xmas", kPast, kFuture));
+    const auto layOver = [&](std::string_view definition) {
+        Fetch(200, JsonBody().Add("definition", definition).AddJson("events", "[]").text());
+    };
+    // The members of a definition are none of the data's own, which the server sends by their names.
+    layOver(R"({"endAt": "2000-01-01 00:00:00 +00:00", "stageEnableBoss": 9})");
+    EXPECT_EQ(Xmas().eventDefinition.endAt, kFuture);
+    EXPECT_EQ(Xmas().data.stageEnableBoss, 0);
+    layOver(
+        R"({"eventDefinition": {"endAt": "2000-01-01 00:00:00 +00:00"}, "data": {"stageEnableBoss": 9}})");
+    EXPECT_EQ(Xmas().eventDefinition.endAt, "2000-01-01 00:00:00 +00:00");
+    EXPECT_EQ(Xmas().eventDefinition.startAt, kPast);
+    EXPECT_EQ(Xmas().data.stageEnableBoss, 9);
+    EXPECT_EQ(Xmas().data.maxSock, 100);
+    layOver(R"({"eventDefinition": {"endAt": 5}, "data": {"stageEnableBoss": 2}})");
+    EXPECT_EQ(Xmas().data.stageEnableBoss, 9) << "a text that does not fit changes nothing";
+
+    Serve(Entry("Xmas", kPast, kFuture));
+    const SpecialEventManager& events = SpecialEventManager::Instance();
+    EXPECT_EQ(events.activeEvents, std::vector(2, SpecialEventType::Xmas));
+    EXPECT_EQ(events.activeDecorEvents, std::vector(2, SpecialEventType::Xmas));
+}
+
 TEST_F(EventsTest, AShortBoardSellsWhatItHasAndNeverOnCredit) {
     Serve(Entry("Xmas", kPast, kFuture));
     Saved::AddMoney(GameCurrencyType::Sock, 115);

@@ -44,6 +44,16 @@ void SpecialEventResourceData::Describe(Fields& fields) {
     fields.Add("listIAPPackages", listIAPPackages);
 }
 
+void SpecialEventResourceData::SaveResourceData(std::string_view json) {
+    struct Members {
+        EventDefinition eventDefinition;
+
+        void Describe(Fields& fields) { fields.Add("eventDefinition", eventDefinition); }
+    } members{eventDefinition};
+    Overlay(json, members);
+    eventDefinition = std::move(members.eventDefinition);
+}
+
 void SpecialEventResourceData::SaveEventDefinition(std::string_view json) {
     Overlay(json, eventDefinition);
 }

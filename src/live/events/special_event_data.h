@@ -47,6 +47,9 @@ public:
 
     // Each of these takes a JSON text, and changes nothing if that does not fit.
     virtual void SaveDataEvent(std::string_view /*json*/) {}
+    // Overwrites the members of this data that the text names, of those that a server may send: the
+    // definition and, in each kind, the event's own data. The pictures and packs are the game's own.
+    virtual void SaveResourceData(std::string_view json);
     void SaveEventDefinition(std::string_view json);
     void SaveIAPPackages(std::string_view jsonArray);
 

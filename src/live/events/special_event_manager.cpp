@@ -1,7 +1,5 @@
 #include "live/events/special_event_manager.h"
 
-#include <algorithm>
-
 #include "core/util/cache_file.h"
 #include "data/constants.h"
 #include "engine/base/format.h"
@@ -34,7 +32,7 @@ struct EventEntry {
 };
 
 struct EventList {
-    std::optional<std::string> definition;  // Of the seasonal event.
+    std::optional<std::string> definition;  // Laid over the seasonal event's data.
     std::vector<EventEntry> events;
 
     void Describe(Fields& fields) {
@@ -42,10 +40,6 @@ struct EventList {
         fields.Require("events", events);
     }
 };
-
-void AddOnce(std::vector<SpecialEventType>& types, SpecialEventType type) {
-    if (std::ranges::count(types, type) == 0) types.push_back(type);
-}
 
 }  // namespace
 
@@ -72,8 +66,8 @@ void SpecialEventManager::LoadDataEventFromServer(Action done) {
 bool SpecialEventManager::LoadSpecialEventData(std::string_view json) {
     const std::optional<EventList> list = FromJsonText<EventList>(json);
     if (!list) return false;
-    if (list->definition)
-        eventDataDictionary.at(SpecialEventType::Xmas)->SaveEventDefinition(*list->definition);
+    const Ref<SpecialEventResourceData>* seasonal = eventDataDictionary.Find(SpecialEventType::Xmas);
+    if (list->definition && seasonal) (*seasonal)->SaveResourceData(*list->definition);
     for (const EventEntry& entry : list->events) {
         if (const auto definition = FromJsonText<EventDefinition>(entry.definition))
             Apply(*definition, entry.data);
@@ -86,8 +80,8 @@ void SpecialEventManager::Apply(const EventDefinition& definition, std::string_v
     if (!resource) return;
     (*resource)->eventDefinition = definition;
     (*resource)->SaveDataEvent(data);
-    AddOnce(activeEvents, definition.type);
-    if (definition.decorEnabled) AddOnce(activeDecorEvents, definition.type);
+    activeEvents.push_back(definition.type);
+    if (definition.decorEnabled) activeDecorEvents.push_back(definition.type);
 }
 
 }  // namespace qm

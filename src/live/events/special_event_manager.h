@@ -17,6 +17,7 @@ public:
     bool LoadSpecialEventData(std::string_view json);
 
     OrderedMap<SpecialEventType, Ref<SpecialEventResourceData>> eventDataDictionary;
+    // The kinds of each list applied in this run, in order, so a kind comes again with each list that has it.
     std::vector<SpecialEventType> activeEvents;
     std::vector<SpecialEventType> activeDecorEvents;
 

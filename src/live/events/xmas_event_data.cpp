@@ -71,6 +71,21 @@ void XmasEventData::Describe(Fields& fields) {
     fields.Add("maxSock", maxSock);
 }
 
+void XmasEventResourceData::SaveResourceData(std::string_view json) {
+    struct Members {
+        EventDefinition eventDefinition;
+        XmasEventData data;
+
+        void Describe(Fields& fields) {
+            fields.Add("eventDefinition", eventDefinition);
+            fields.Add("data", data);
+        }
+    } members{eventDefinition, data};
+    Overlay(json, members);
+    eventDefinition = std::move(members.eventDefinition);
+    data = std::move(members.data);
+}
+
 Gifts XmasEventResourceData::GenerateGiftableReward(int index) const {
     const SpecialEventResource& entry = data.allEventGiftResource.at(index);
     Gifts gifts;

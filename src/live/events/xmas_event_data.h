@@ -50,6 +50,7 @@ public:
     static constexpr int kBoardSize = 6;
 
     void SaveDataEvent(std::string_view json) override { Overlay(json, data); }
+    void SaveResourceData(std::string_view json) override;
 
     Gifts GenerateGiftableReward(int index) const;
     // An entry sells only its first reward. Empty for an entry that is missing or has none.
