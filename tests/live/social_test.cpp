@@ -1,8 +1,10 @@
 #include "platform/social.h"
 #include "core/popups/ui_controller.h"
+#include "data/game_data.h"
 #include "data/player_prefs_manager.h"
 #include "live/social/friend_listing.h"
 #include "live/social/invite_rules.h"
+#include "live/social/reward_invite_login.h"
 #include "services/ads_analytics/house_ads/fb_login.h"
 #include "services/ads_analytics/scripted_server_test.h"
 #include "services/backend/game_services.h"
@@ -52,6 +54,36 @@ TEST_F(SocialTest, ReferralsPayOnceAndOnlyWhatTheBackendGrants) {
     }
     Answer(200, R"({"claimedCount": 2})");
     EXPECT_EQ(Saved::diamond(), 150) << "paid although the menu has gone";
+}
+
+// The first login's reward, paid as the login ends, with amounts that remote configuration may leave unknown.
+class LoginRewardTest : public SocialTest {
+protected:
+    Ref<Node> PayWith(std::string_view overrides) {
+        Settings::Override(R"({"remoteConfigOverrides": )" + std::string(overrides) + "}");
+        RemoteConfigManager::InitializeRemoteConfig();
+        RunFrames(5);
+        const Ref<Node> account =
+            Spawn(R"({"base": "live/Account", "children": {"BtnUnbindFB": {}, "BtnSaveAccount": {}}})");
+        RunFrames(2);
+        account->Get<RewardInviteLoginFB>()->ShowLoginFBReward();
+        RunFrames(2);
+        return account;
+    }
+};
+
+TEST_F(LoginRewardTest, IsCreditedAtOnceWithNoPopup) {
+    const Ref<Node> account = PayWith(R"({"login_fb_reward": {"gem": 30, "coin": 70}})");
+    EXPECT_EQ(Saved::diamond(), 30);
+    EXPECT_EQ(Saved::gold(), 70);
+    EXPECT_TRUE(GameData::CanReciveRewardLoginFB());
+    EXPECT_FALSE(account->Find("YourReward")->Get<UIController>()->isShow());
+}
+
+TEST_F(LoginRewardTest, StaysDueWhileItsAmountsAreUnknown) {
+    PayWith(R"({"invite_friends_reward": ""})");
+    EXPECT_EQ(Saved::diamond(), 0);
+    EXPECT_FALSE(GameData::CanReciveRewardLoginFB()) << "paid nothing, so still to be paid";
 }
 
 TEST_F(SocialTest, TheNetworksOwnScoresAreNumberedBelowThePodium) {

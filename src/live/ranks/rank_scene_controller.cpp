@@ -8,6 +8,10 @@ namespace {
 // As many rows as leave the lower half of the well free for the notice.
 constexpr int kFewRows = 2;
 
+void ShowNotice(Ref<Node> notice, bool shown) {
+    if (notice) notice->SetActive(shown);
+}
+
 }  // namespace
 
 QM_REGISTER(RankSceneController);
@@ -16,25 +20,25 @@ void RankList::Describe(Fields& fields) {
     fields.Require("loading", loading);
     fields.Require("container", container);
     fields.Require("rankItemPrefab", rankItemPrefab);
-    fields.Require("emptyNotice", emptyNotice);
+    fields.Add("emptyNotice", emptyNotice);
     fields.Add("fewNotice", fewNotice);
-    fields.Require("failureNotice", failureNotice);
+    fields.Add("failureNotice", failureNotice);
 }
 
 bool RankList::BeginLoad() {
     if (loading->IsActiveSelf()) return false;
     loading->SetActive(true);
-    emptyNotice->SetActive(false);
-    if (fewNotice) fewNotice->SetActive(false);
-    failureNotice->SetActive(false);
+    ShowNotice(emptyNotice, false);
+    ShowNotice(fewNotice, false);
+    ShowNotice(failureNotice, false);
     return true;
 }
 
 void RankList::EndLoad(const LeaderboardManager::Board& rows) {
     loading->SetActive(false);
-    if (!rows) return failureNotice->SetActive(container->ChildCount() == 0);
-    emptyNotice->SetActive(rows->empty());
-    if (fewNotice) fewNotice->SetActive(!rows->empty() && Count(*rows) <= kFewRows);
+    if (!rows) return ShowNotice(failureNotice, container->ChildCount() == 0);
+    ShowNotice(emptyNotice, rows->empty());
+    ShowNotice(fewNotice, !rows->empty() && Count(*rows) <= kFewRows);
     container->DestroyChildren();
     for (int i = 0; i < std::min(Count(*rows), LeaderboardManager::kListedRows); ++i)
         Instantiate(rankItemPrefab, container)->UpdateView(rows->at(i));

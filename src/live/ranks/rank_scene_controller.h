@@ -4,7 +4,8 @@
 
 namespace qm {
 
-// A list of rank rows that loads one board at a time. A failed load leaves the rows as they are.
+// A list of rank rows that loads one board at a time. A failed load leaves the rows as they are. Each notice
+// is the board's to have: one without them says nothing of an empty or a failed load.
 class RankList : public Component {
 public:
     void Describe(Fields& fields) override;

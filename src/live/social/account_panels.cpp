@@ -28,7 +28,6 @@ void ConnectFBUIController::Describe(Fields& fields) {
     fields.Require("panel", panel);
     fields.Require("rewardFB", rewardFB);
     fields.Require("loginFB", loginFB);
-    fields.Add("onRewardPaid", onRewardPaid);
     fields.Operation("LoginFacebook", &ConnectFBUIController::LoginFacebook);
 }
 
@@ -48,7 +47,7 @@ void ConnectFBUIController::OnLoggedIn(bool needReloadData) {
     }
     PostEvent(EventID::OnFacebookLoggedIn);
     PostEvent(EventID::OnPlayerChangeName);
-    if (!GameData::CanReciveRewardLoginFB() && loginFB->ShowLoginFBReward()) onRewardPaid.Emit();
+    if (!GameData::CanReciveRewardLoginFB()) loginFB->ShowLoginFBReward();
 }
 
 void LogOutFB::Describe(Fields& fields) {

@@ -8,7 +8,8 @@ namespace qm {
 class RewardInviteLoginFB;
 class UIController;
 
-// Logs in, and restarts the game on the account's progress if that is another player's.
+// Logs in, and restarts the game on the account's progress if that is another player's. The first login's
+// reward is credited as the login ends, with no popup of its own.
 class ConnectFBUIController : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -22,7 +23,6 @@ private:
     Ref<UIController> panel;
     Ref<Node> rewardFB;
     Ref<RewardInviteLoginFB> loginFB;
-    Signal<> onRewardPaid;
 };
 
 // Logs out. The progress on this device stays.

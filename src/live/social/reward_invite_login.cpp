@@ -83,13 +83,12 @@ void RewardInviteLoginFB::UpdateUIRewardInvite() {
     ShowAmounts(loginReward, txtGemsLoginFB, txtCoinsLoginFB);
 }
 
-bool RewardInviteLoginFB::ShowLoginFBReward() {
+void RewardInviteLoginFB::ShowLoginFBReward() {
     UpdateUIRewardInvite();
-    if (loginReward.IsNothing()) return false;
+    if (loginReward.IsNothing()) return;
     GameData::CanReciveRewardLoginFB.Set(true);
     Collect(loginReward);
     FillPopup(loginReward, loginFB);
-    return true;
 }
 
 void RewardInviteLoginFB::ShowRefereralReward() {

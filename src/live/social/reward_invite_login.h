@@ -27,8 +27,8 @@ public:
     void OnDisable() override;
 
     void UpdateUIRewardInvite();
-    // Fills the popup but does not open it. False when nothing was paid.
-    bool ShowLoginFBReward();
+    // Pays at once, and fills the popup without opening it.
+    void ShowLoginFBReward();
     void ShowRefereralReward();
     void ShowInviteFriendsReward(int friends);
     static void Collect(SocialReward reward);
