@@ -8,6 +8,7 @@
 #include "hangar/devices/device_rules.h"
 #include "hangar/gacha/gacha_odds.h"
 #include "hangar/gacha/gacha_row.h"
+#include "hangar/gacha/update_gacha_row_watch_time.h"
 #include "hangar/gacha/wheel_motion.h"
 #include "hangar/planes/plane_progress.h"
 #include "hangar/profile/name_popup.h"
@@ -160,6 +161,24 @@ TEST_F(HangarTest, EveryRollWinsAndAFullGroupDropsOut) {
     const float ratios[] = {0.015f, 99.49f};
     for (const auto& [roll, reward] : {std::pair{0, 0}, {1, 1}, {9949, 1}, {9950, 10}})
         EXPECT_EQ(CardRowRewardFor(ratios, roll), reward) << roll;
+}
+
+TEST(CardRowRules, TheFreeLineTellsOfTheDrawAfterAnyThatWaits) {
+    const struct {
+        bool videoReady, drawWaits;
+        double toVideo;
+        std::string_view title;
+        std::optional<double> shown;
+    } cases[] = {{true, false, -5, "Gacha/next video", std::nullopt},
+                 {true, true, -5, "Gacha/next video", std::nullopt},
+                 {false, false, 7200, "Gacha/next free", 3600},
+                 {false, false, 600, "Gacha/next video", 600},
+                 {false, true, 7200, "Gacha/next video", 7200}};  // The day gives back only a draw taken.
+    for (const auto& [videoReady, drawWaits, toVideo, title, shown] : cases) {
+        const FreeLine line = FreeLineOf(videoReady, drawWaits, toVideo, 3600);
+        EXPECT_EQ(line.title, title) << videoReady << drawWaits << toVideo;
+        EXPECT_EQ(line.secondsLeft, shown) << videoReady << drawWaits << toVideo;
+    }
 }
 
 TEST_F(HangarTest, ADrawThatIsCutShortPaysOnceAndBlocksOthersMeanwhile) {

@@ -28,6 +28,12 @@ bool IsVideoOffered() {
 
 }  // namespace
 
+FreeLine FreeLineOf(bool videoReady, bool drawWaits, double secondsToVideo, double secondsToNextDay) {
+    if (videoReady) return {"Gacha/next video", std::nullopt};
+    if (!drawWaits && secondsToNextDay < secondsToVideo) return {"Gacha/next free", secondsToNextDay};
+    return {"Gacha/next video", secondsToVideo};
+}
+
 QM_REGISTER(UpdateGachaRowWatchTime);
 
 void UpdateGachaRowWatchTime::Describe(Fields& fields) {
@@ -63,22 +69,16 @@ Routine UpdateGachaRowWatchTime::VideoTimer() {
     }
 }
 
-// While the video waits, the line tells when it is back. Once it is ready, the line says so, unless a free
-// draw already waits: then it tells when the next day's free draw comes.
 void UpdateGachaRowWatchTime::DisplayGachaRefresh() {
     const bool videoReady = Saved::gachaRowVideo() > 0;
     watchVideoButton->SetActive(videoReady);
     if (const Ref<Button> button = watchVideoButton->Get<Button>()) button->SetInteractable(IsVideoOffered());
-    if (videoReady) {
-        gachaRTitleCooldownText->SetText(ToUpper(Localize("Gacha/next free")));
-        gachaRefreshCooldownText->SetText(IsVideoOffered()
-                                              ? Localize("Gacha/free video ready")
-                                              : ToFullTimeString(DeltaSecondToNextDay(Clock::LocalNow())));
-        return;
-    }
-    gachaRTitleCooldownText->SetText(ToUpper(Localize("Gacha/next video")));
-    const double left = SecondsPerVideo() - Saved::lastGachaRowWatchTime.SecondsSince();
-    gachaRefreshCooldownText->SetText(ToFullTimeString(left));
+    const FreeLine line = FreeLineOf(videoReady, Saved::gachaRowOpenVideo() > 0,
+                                     SecondsPerVideo() - Saved::lastGachaRowWatchTime.SecondsSince(),
+                                     DeltaSecondToNextDay(Clock::LocalNow()));
+    gachaRTitleCooldownText->SetText(ToUpper(Localize(line.title)));
+    gachaRefreshCooldownText->SetText(line.secondsLeft ? ToFullTimeString(*line.secondsLeft)
+                                                       : Localize("Gacha/free video ready"));
 }
 
 // Also follows the free draw, which the daily reset gives back while the screen is open.
