@@ -1,3 +1,8 @@
+#include <cstring>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "core/popups/ui_controller.h"
 #include "core/util/time_stamp.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
@@ -8,6 +13,10 @@
 #include "economy/gifts/gift_code_controller.h"
 #include "economy/gifts/gift_code_rewards.h"
 #include "economy/gifts/online_ladder.h"
+#include "engine/base/json.h"
+#include "engine/text/localization.h"
+#include "services/ads_analytics/scripted_server_test.h"
+#include "support/event_log_reader.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -38,6 +47,20 @@ TEST_F(GiftsTest, OnlyTheDueDayPaysAndOnlyOnce) {
     Saved::loginDay.Set(4);
     Saved::receivedLoginReward.Set(3);
     EXPECT_FALSE(LoginCalendar::Claim(3));
+}
+
+TEST_F(GiftsTest, AClaimPlansThreeRemindersAndOnlyTheFirstHasAText) {
+    DataManager::Instance().dailyGifts = {MoneyGift::Make(Gold, 100)};
+    ASSERT_TRUE(LoginCalendar::Claim(0));
+
+    std::map<int, std::string> texts;  // Of each planned reminder, by its id.
+    for (const std::string& event : LoggedEvents("notifications")) {
+        if (!event.starts_with("schedule")) continue;
+        const Json planned = TryParseJson(std::string_view(event).substr(std::strlen("schedule"))).value();
+        texts[planned.at("id").get<int>()] = planned.at("text").get<std::string>();
+    }
+    EXPECT_EQ(texts, (std::map<int, std::string>{{1, Localize("noti_daily_gift")}, {2, ""}, {3, ""}}));
+    EXPECT_FALSE(texts.at(1).empty());
 }
 
 TEST(LoginCalendarRules, RemindersAimAtHalfPastTenOfTheNextDay) {
@@ -173,6 +196,40 @@ TEST_F(GiftCodeTest, ACodeAnsweredAfterItsScreenHasGoneIsCreditedAllTheSame) {
     Play("wait 1");
     EXPECT_EQ(Saved::gold(), 2000);
     EXPECT_EQ(Saved::diamond(), 20);
+}
+
+// What the screen makes of each answer to a code that it sends.
+class GiftCodeAnswerTest : public ScriptedServerTest {};
+
+TEST_F(GiftCodeAnswerTest, AnAcceptedCodeShowsWhatItGrantsAndAnyOtherAnswerTurnsItAway) {
+    const Ref<Node> screen = Spawn(R"({"base": "gifts/GiftCode"})");
+    screen->Get<UIController>()->Show();
+    const Ref<UIController> result = screen->Find("CodeRewards")->Get<UIController>();
+    const Ref<Node> rows = screen->Find("CodeRewards/Rewards/Content");
+    const Ref<Node> rejected = screen->Find("Rejected");
+
+    const struct {
+        int status;
+        const char* body;
+        bool accepted;
+        int rows;
+    } answers[] = {{200, R"({"Gold": 500, "Diamond": 20})", true, 2},
+                   {200, "", true, 0},  // A code that grants nothing.
+                   {200, "<html>", false, 0},
+                   {404, R"({"Gold": 500})", false, 0}};
+    for (const auto& [status, body, accepted, shownRows] : answers) {
+        Play("tap Code\ntype \"WELCOME\"\npress RedeemButton");
+        Answer(status, body);
+        EXPECT_EQ(result->isShow(), accepted) << body;
+        EXPECT_EQ(rejected->IsActive(), !accepted) << body;
+        if (accepted) {
+            EXPECT_EQ(rows->ChildCount(), shownRows) << body;
+        }
+        EXPECT_EQ(Saved::gold(), 500) << body;
+        EXPECT_EQ(Saved::diamond(), 20) << body;
+        result->Hide();
+        Play("until no node CodeRewards 2\nuntil no node Rejected 2");
+    }
 }
 
 }  // namespace
