@@ -227,6 +227,20 @@ TEST_F(HangarTest, ARenameWhoseDiamondsWentMeanwhileIsUndoneAndNotPaid) {
     EXPECT_TRUE(popup->node->IsActive()) << "the player can buy diamonds and try again";
 }
 
+// No backend takes a blank name back, so a paid rename from one could not be undone were its answer lost.
+TEST_F(HangarTest, APaidRenameFromABlankNameIsNotSent) {
+    const Ref<NamePopup> popup = OpenPaidRename(50, "Quill");
+    const std::string onBackend = BackendState::Load().players.at(VexmoorPlayerPrefs::PlayerId()).name;
+    VexmoorPlayerPrefs::PlayerName.Set(" ");
+    popup->PaidChangePlayerName();
+    Play(fmt::format(R"(until text "{}" 2
+                        wait 1)",
+                     Localize("general_error")));
+    EXPECT_EQ(Balance(GameCurrencyType::Diamond), 50);
+    EXPECT_EQ(BackendState::Load().players.at(VexmoorPlayerPrefs::PlayerId()).name, onBackend);
+    EXPECT_EQ(Saved::playerNameChangeCount(), 1);
+}
+
 TEST_F(HangarTest, AStarBoxGrantsEachOfItsBoxesTogetherWithTheProgress) {
     OpenMenu();
     InMenu<StarBoxPopup>()->Show({BoxGift::Make(RewardBoxType::Rare, 3)}, "6/6", true);

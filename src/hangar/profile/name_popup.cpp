@@ -11,6 +11,7 @@
 #include "engine/ui/input_field.h"
 #include "hangar/widgets/spending.h"
 #include "live/ranks/leaderboard_manager.h"
+#include "services/backend/game_services.h"
 #include "services/backend/vexmoor_player_prefs.h"
 
 namespace qm {
@@ -36,8 +37,7 @@ bool CanStillPay() {
 // A new name that was not paid for is taken back, here and on the backend, and the player is told why.
 void UndoRename(const std::string& previousName) {
     VexmoorPlayerPrefs::PlayerName.Set(previousName);
-    if (!IsBlank(previousName))
-        LeaderboardManager::Instance()->UpdateNamePlayerToServer(true, {}, previousName);
+    GameServices::Instance()->PutNameBack(previousName);
     InfoPopup::Open({.title = ToUpper(Localize("not_enough_gem")) + "!",
                      .description = Localize("Profile/rename not paid")});
 }
@@ -87,6 +87,10 @@ void NamePopup::Confirm(bool isFree) {
         InfoPopup::Open({.title = "", .description = Localize("Profile/noti change name")});
     } else if (isFree) {
         Send(true);
+    } else if (IsBlank(VexmoorPlayerPrefs::PlayerName().value_or(""))) {
+        // No backend takes a blank name back, so a paid rename from one could not be undone if its answer
+        // were lost or its diamonds gone. Only a backend that gave out a blank name leads here.
+        InfoPopup::Open({.title = "", .description = Localize("general_error")});
     } else {
         IfAffordable(kRenamePrice, {this, [this] { Send(false); }});
     }

@@ -2,6 +2,7 @@
 
 #include "data/prefs/key_catalogue.h"
 #include "platform/social.h"
+#include "services/backend/game_services.h"
 #include "services/backend/rest_client.h"
 #include "services/backend/vexmoor_player_prefs.h"
 
@@ -82,6 +83,8 @@ void BindAccountHelper::RequestBindAccount(const AuthInfoBody& body, OnLoginFail
         // No save may overwrite that player's cloud copy before it has been loaded.
         if (isAnotherPlayer) PlayerPrefsManager::ProfileConnected.Set(false);
         Adopt(*account);
+        // The backend answers, so a name that it is to be given back goes now, and replaces the one adopted.
+        GameServices::Instance()->SettleOpenRename();
         login.Succeed(isAnotherPlayer);
     };
     RestClient::SendPostRequest(API_LOGIN, ToJsonText(body), {this, finish});

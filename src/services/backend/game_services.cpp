@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/base/strings.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/device_bridges.h"
@@ -18,6 +19,7 @@ using namespace VexmoorPlayerPrefs;
 
 constexpr double kRegistrationPatienceSeconds = 3;
 constexpr int kCorruptCopy = 500;
+constexpr int kNoAnswer = 0;
 
 struct Registration {
     void Read(const Source& source) {
@@ -46,6 +48,32 @@ struct CloudCopy {
     std::optional<std::string> hash;
     std::optional<std::string> data;
 };
+
+// A player id and the name that its backend had before a rename whose fate is open. What was not written
+// by this game, or names no one, is dropped, since no backend would take it back.
+struct NameOnRecord {
+    void Describe(Fields& fields) {
+        fields.Require("playerId", playerId);
+        fields.Require("name", name);
+    }
+
+    int playerId = kNoPlayer;
+    std::string name;
+};
+
+std::optional<NameOnRecord> NameOnRecordToPutBack() {
+    const std::optional<std::string> text = NameToPutBack();
+    if (!text) return std::nullopt;
+    const std::optional<NameOnRecord> record = FromJsonText<NameOnRecord>(*text);
+    if (record && record->playerId >= 0 && !IsBlank(record->name)) return record;
+    NameToPutBack.Delete();
+    return std::nullopt;
+}
+
+// A blank name is not kept: no backend takes one.
+void KeepNameToPutBack(int playerId, const std::string& name) {
+    if (!IsBlank(name)) NameToPutBack.Set(ToJsonText(NameOnRecord{playerId, name}));
+}
 
 // Not from the game's random source: two installations with one seed must still differ.
 std::string NewGuid() {
@@ -105,6 +133,7 @@ void GameServices::Initialize() {
     }
     initialized = true;
     Log::Info("game service ready");
+    SettleOpenRename({});
 }
 
 bool GameServices::isReady() {
@@ -155,8 +184,53 @@ void GameServices::OnPlayerReported(const RestReply& reply) {
 }
 
 void GameServices::RenamePlayer(std::string newName, Done callback) {
-    Post(API_PLAYER_NAME, JsonBody().Add("playerId", PlayerId()).Add("name", newName), callback,
-         [newName] { PlayerName.Set(newName); });
+    if (sendingName) return callback(false);
+    // A rename whose fate is still open is settled first, so that no answer can leave two of them open.
+    if (NameOnRecordToPutBack()) {
+        return SettleOpenRename({WholeRun(), [this, newName, callback](bool settled) {
+                                     if (!settled) return callback(false);
+                                     RenamePlayer(newName, callback);
+                                 }});
+    }
+    // Kept before the request goes, so that a run that ends while it is out still settles it at the next
+    // start.
+    KeepNameToPutBack(PlayerId(), PlayerName().value_or(""));
+    sendingName = true;
+    const auto finish = [this, newName, callback](const RestReply& reply) {
+        sendingName = false;
+        if (reply.statusCode == kNoAnswer) {
+            // The backend may have taken the name without the answer getting here: it is given the old one
+            // back, and the rename has failed whether or not that gets through now.
+            return SettleOpenRename({WholeRun(), [callback](bool) { callback(false); }});
+        }
+        NameToPutBack.Delete();
+        if (reply.ok()) PlayerName.Set(newName);
+        callback(reply.ok());
+    };
+    const JsonBody body = JsonBody().Add("playerId", PlayerId()).Add("name", newName);
+    RestClient::SendPostRequest(API_PLAYER_NAME, body.text(), {WholeRun(), finish});
+}
+
+void GameServices::PutNameBack(std::string name) {
+    if (!NameOnRecordToPutBack()) KeepNameToPutBack(PlayerId(), name);
+    SettleOpenRename({});
+}
+
+void GameServices::SettleOpenRename(Done callback) {
+    const std::optional<NameOnRecord> record = NameOnRecordToPutBack();
+    if (!record) return callback(true);
+    if (std::exchange(sendingName, true)) return callback(false);
+    const auto finish = [this, record = *record, kept = NameToPutBack(), callback](const RestReply& reply) {
+        sendingName = false;
+        if (reply.ok()) {
+            if (NameToPutBack() == kept) NameToPutBack.Delete();
+            // A login meanwhile may have brought down the name that has now been taken back.
+            if (PlayerId() == record.playerId) PlayerName.Set(record.name);
+        }
+        callback(reply.ok());
+    };
+    const JsonBody body = JsonBody().Add("playerId", record->playerId).Add("name", record->name);
+    RestClient::SendPostRequest(API_PLAYER_NAME, body.text(), {WholeRun(), finish});
 }
 
 void GameServices::DoAfterInitialization() {

@@ -42,7 +42,14 @@ public:
     bool IsInitialized() const { return initialized; }
     bool IsInitializing() const { return initializing; }
 
+    // Answers true once the backend has taken the name. A rename that gets no answer may still have been
+    // made, so the backend is given back the name that it had before the rename is called failed.
     void RenamePlayer(std::string newName, Done callback);
+    // Gives the backend back `name`, which it had before a rename that was not paid for. Until it has taken
+    // it, the name is kept with the identity and sent again at each start.
+    void PutNameBack(std::string name);
+    // Sends the name that is to be put back, if there is one; answers true when no rename is left open.
+    void SettleOpenRename(Done callback = {});
     void DoAfterInitialization();
     void ReportFCMToken();
 
@@ -80,6 +87,7 @@ private:
     bool isFirstOpen = false;
     bool reportingReferral = false;
     bool claimingReferralReward = false;
+    bool sendingName = false;  // One name at a time, so that the backend takes them in the order sent.
     ReferralSetupInfo referralSetup;
     int unclaimedReferralCount = 0;
     bool pendingDynamicLinkReward = false;

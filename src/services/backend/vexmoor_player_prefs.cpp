@@ -38,6 +38,7 @@ void VexmoorPlayerPrefs::WipeKeepingIdentity(FunctionRef<void()> refill) {
     const std::string avatarUrl = AvatarUrl();
     const bool loggedIn = FacebookLoggedIn();
     const std::string token = LoginToken();
+    const std::optional<std::string> nameToPutBack = NameToPutBack();
 
     Prefs::DeleteAll();
     refill();
@@ -52,6 +53,11 @@ void VexmoorPlayerPrefs::WipeKeepingIdentity(FunctionRef<void()> refill) {
     AvatarUrl.Set(avatarUrl);
     FacebookLoggedIn.Set(loggedIn);
     LoginToken.Set(token);
+    if (nameToPutBack) {
+        NameToPutBack.Set(*nameToPutBack);
+    } else {
+        NameToPutBack.Delete();
+    }
 }
 
 }  // namespace qm

@@ -53,11 +53,15 @@ inline constexpr BoolKey ReferralReported{"vexmoor_referral_reported"};
 inline constexpr DateTimeKey FirstOpen{"vexmoor_first_open"};
 inline constexpr BoolKey FcmTokenReported{"vexmoor_fcm_token_reported"};
 inline constexpr StringKey FcmToken{"vexmoor_fcm_token"};
+// A player id and the name that the backend is to be given back for it, after a rename that may have been
+// made but was not had or paid for.
+inline constexpr TextKey NameToPutBack{"vexmoor_name_to_put_back"};
 
 // The attribution service's name for this installation, or "default" while it has none.
 std::string AppsFlyerId();
 
-// Empties the store, except for the player id, device id, name, avatar, social-login flag and login token.
+// Empties the store, except for the player id, device id, name, avatar, social-login flag, login token and a
+// name that the backend is still to be given back.
 // `refill` writes the new contents; the identity is written after it, so that it cannot be replaced.
 void WipeKeepingIdentity(FunctionRef<void()> refill = [] {});
 

@@ -13,6 +13,7 @@
 #include "services/backend/game_services.h"
 #include "services/backend/rest_client.h"
 #include "services/backend/vexmoor_player_prefs.h"
+#include "support/lossy_backend.h"
 #include "support/platform_test.h"
 
 namespace qm {
@@ -312,6 +313,53 @@ TEST_F(BuiltInBackendTest, WhatTheBackendKeptBeforeItCheckedStillServesAndNoForg
         EXPECT_EQ(Send(RestAPIConstant::API_PLAYER_PROFILE, {}, asBefore).statusCode, 401)
             << "a login voids it";
     }
+}
+
+// The backend may carry out a rename whose answer never comes. It is given the old name back before the
+// rename is called failed, and, when that is lost as well, at each later start and login until it has taken
+// it.
+TEST_F(BuiltInBackendTest, ARenameWhoseAnswerIsLostIsUndoneOnTheBackend) {
+    using Loss = LossyBackend::Loss;
+    const auto network = std::make_shared<LossyBackend>();
+    Http::Route(BuiltInBackend::kAddress, network);
+    const std::string before = PlayerName().value();
+    const auto rename = [&](const std::string& name) {
+        std::optional<bool> renamed;
+        GameServices::Instance()->RenamePlayer(name, {WholeRun(), [&](bool ok) { renamed = ok; }});
+        EXPECT_TRUE(RunUntil([&] { return renamed.has_value(); }, 30));
+        return renamed.value_or(true);
+    };
+    const auto onBackend = [] { return BackendState::Load().players.at(PlayerId()).name; };
+    const std::string path = RestAPIConstant::API_PLAYER_NAME;
+
+    network->losses = {{path, Loss::Answer}};
+    EXPECT_FALSE(rename("Quill"));
+    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple(before, before));
+    EXPECT_FALSE(NameToPutBack().has_value());
+
+    network->losses = {{path, Loss::Answer}, {path, Loss::Request}};
+    EXPECT_FALSE(rename("Quill"));
+    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple("Quill", before)) << "not settled yet";
+    LogIn();
+    RunFrames(4);
+    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple(before, before))
+        << "a login brings the old name";
+
+    network->losses = {{path, Loss::Answer}, {path, Loss::Request}};
+    EXPECT_FALSE(rename("Quill"));
+    Restart();
+    Register();
+    RunFrames(4);
+    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple(before, before)) << "so does the next start";
+    EXPECT_FALSE(NameToPutBack().has_value());
+
+    Http::Route(BuiltInBackend::kAddress, network);
+    network->losses = {{path, Loss::Answer}, {path, Loss::Request}, {path, Loss::Request}};
+    EXPECT_FALSE(rename("Quill"));
+    EXPECT_FALSE(rename("Rook")) << "the old name has not got through, so no other goes";
+    EXPECT_TRUE(rename("Rook"));
+    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple("Rook", "Rook"));
+    EXPECT_FALSE(NameToPutBack().has_value());
 }
 
 }  // namespace

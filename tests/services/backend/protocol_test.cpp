@@ -102,7 +102,7 @@ protected:
         GameProfileManagerSO::Instance().LoadAndApplyData({WholeRun(), [this] { Hear(ProfileConnected()); }});
     }
     void Hear(bool ok) { outcomes.push_back(ok); }
-    void ExpectFailureAndNoChange(bool alsoWithoutBody);
+    void ExpectFailureAndNoChange(bool alsoWithoutBody, bool isAnswered = true);
 
     LoopbackServer server;
     std::vector<bool> outcomes;
@@ -199,7 +199,7 @@ TEST_F(BackendProtocolTest, AFailedRegistrationGetsOneLocalIdAndIsRepeatedNextRu
     EXPECT_EQ(std::tuple(PlayerId(), DeviceId(), PlayerName()), std::tuple(12, "d12", "Bo"));
 }
 
-void BackendProtocolTest::ExpectFailureAndNoChange(bool alsoWithoutBody) {
+void BackendProtocolTest::ExpectFailureAndNoChange(bool alsoWithoutBody, bool isAnswered) {
     gold.Set(500);
     GameProfileManagerSO::Instance();
     const std::vector<std::string> keys = Prefs::Keys();
@@ -213,7 +213,13 @@ void BackendProtocolTest::ExpectFailureAndNoChange(bool alsoWithoutBody) {
     Settle();
 
     EXPECT_EQ(outcomes, std::vector<bool>(alsoWithoutBody ? 4 : 3, false));
-    EXPECT_EQ(Prefs::Keys(), keys);
+    std::vector<std::string> kept = Prefs::Keys();
+    // A rename without an answer may have been made, so the name to give back is kept until it gets through.
+    EXPECT_EQ(std::erase(kept, NameToPutBack.name()), isAnswered ? 0 : 1);
+    if (!isAnswered) {
+        EXPECT_EQ(NameToPutBack(), R"({"playerId":7,"name":"Ada"})");
+    }
+    EXPECT_EQ(kept, keys);
     EXPECT_EQ(std::tuple(PlayerId(), PlayerName(), LoginToken(), gold()),
               std::tuple(7, "Ada", "a b&c=d", 500));
 }
@@ -238,13 +244,13 @@ TEST_F(BackendProtocolTest, ErrorsGarbageAndRefusalFailOnceAndLoseNothing) {
         ExpectFailureAndNoChange(status != 200);
     }
     UseBackend(kNobodyListens);
-    ExpectFailureAndNoChange(true);
+    ExpectFailureAndNoChange(true, false);
 }
 
 TEST_F(BackendProtocolTest, SlowSilenceFailsOnceAndLosesNothing) {
     const SilentServer silent;
     UseBackend(silent.address);
-    ExpectFailureAndNoChange(true);
+    ExpectFailureAndNoChange(true, false);
 }
 
 TEST_F(BackendProtocolTest, APlayedProfileIsRestoredInAFreshDataFolder) {
