@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
+#include "services/backend/game_profile_manager.h"
 #include "shell/settings/language_choice.h"
 
 namespace qm {
@@ -54,6 +55,9 @@ void ConnectStorageWarnings() {
         case Prefs::Recovery::FromBackup: Tell("save_damaged_backup_used"); break;
         case Prefs::Recovery::Afresh: Tell("save_damaged_new_game"); break;
     }
+    GameProfileManagerSO::LoadFailed().Connect(WholeRun(), [](CloudLoadFailure failure) {
+        Tell(failure == CloudLoadFailure::Damaged ? "Social/copy damaged" : "Social/copy not loaded");
+    });
     // Equipment and sub-weapons are kept apart, and may both be damaged: one notice says it for both.
     DataSignals::Instance().savedDevicesDamaged.Connect(WholeRun(), [told = false]() mutable {
         if (!std::exchange(told, true)) Tell("save_damaged_devices");

@@ -21,6 +21,10 @@ constexpr IndexedKey<IntKey> kOldMapBossCleared{"clear map boss "};
 constexpr int kLastOldMapBoss = 50;
 constexpr int kIndent = 2;
 
+struct LoadSignals {
+    Signal<CloudLoadFailure> failed;
+};
+
 void ForEachKey(std::span<const CloudKeys::Family> families, FunctionRef<void(const std::string&)> visit) {
     for (const auto& [prefix, count] : families) {
         for (int number = 0; number < count; ++number) visit(prefix + std::to_string(number));
@@ -64,10 +68,20 @@ void GameProfileManagerSO::SaveDataIfNeed() {
 
 void GameProfileManagerSO::LoadAndApplyData(Action callback) {
     const auto finish = [callback](int status, const std::optional<std::string>& text) {
-        if (status == RestReply::kOk && (!text || Restore(*text))) ProfileConnected.Set(true);
+        if (status != RestReply::kOk) {
+            LoadFailed().Emit(CloudLoadFailure::NotLoaded);
+        } else if (text && !Restore(*text)) {
+            LoadFailed().Emit(CloudLoadFailure::Damaged);
+        } else {
+            ProfileConnected.Set(true);
+        }
         callback();
     };
     GameServices::Instance()->LoadGameData({this, finish});
+}
+
+Signal<CloudLoadFailure>& GameProfileManagerSO::LoadFailed() {
+    return RunState<LoadSignals>().failed;
 }
 
 CloudDocument GameProfileManagerSO::CollectData() {

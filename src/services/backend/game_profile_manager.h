@@ -15,6 +15,13 @@ struct CloudDocument {
     OrderedMap<std::string, float> floatFields;
 };
 
+// Why the account's copy was not restored. Either way the device keeps its progress, and nothing is saved
+// over the account's copy.
+enum class CloudLoadFailure {
+    NotLoaded,  // No answer, a refusal, or one that did not read or whose digest did not match.
+    Damaged,    // Sealed by its digest, but not a document.
+};
+
 // Keeps a copy of the player's progress with their account, and brings it to another device.
 class GameProfileManagerSO : public SingletonScriptableObject<GameProfileManagerSO> {
 public:
@@ -24,8 +31,9 @@ public:
     // Uploads, if the profile is connected.
     void SaveDataIfNeed();
     // Replaces the store with the account's copy, if it has one, and connects the profile. On failure nothing
-    // changes. `callback` runs in every case.
+    // changes but for `LoadFailed`. `callback` runs in every case.
     void LoadAndApplyData(Action callback);
+    static Signal<CloudLoadFailure>& LoadFailed();
 
     static CloudDocument CollectData();
     static void ApplyProfile(const CloudDocument& document);

@@ -39,13 +39,18 @@ struct ReferralClaim {
     int claimedCount = 0;
 };
 
+// The account's copy as the backend answers it. `{}` is the one answer that says that there is none yet;
+// any other must carry both the digest and the text, or it does not read.
 struct CloudCopy {
-    void Describe(Fields& fields) {
-        fields.Add("hash", hash);
-        fields.Add("data", data);
+    void Read(const Source& source) {
+        bool isEmpty = true;
+        source.ForEachMember([&](const std::string&, const Source&) { isEmpty = false; });
+        if (isEmpty) return;
+        hash = source.Member("hash").Text();
+        data = source.Member("data").Text();
     }
 
-    std::optional<std::string> hash;
+    std::string hash;
     std::optional<std::string> data;
 };
 

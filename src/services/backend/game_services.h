@@ -70,7 +70,9 @@ public:
 
     // `data` is the text of the cloud document.
     void SaveGameData(int64_t clientTimestamp, const std::string& data, Done callback);
-    // Answers with a status and the document's text. 200 without a text means that there is no copy yet.
+    // Answers with a status and the document's text, sealed by its digest. 200 without a text means that the
+    // account has no copy yet, which the backend says with `{}` and nothing else: any other answer that does
+    // not read is a failure.
     void LoadGameData(Callback<int, const std::optional<std::string>&> callback);
 
     std::optional<DynamicLinkInfo> dynamicLinkInfo;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "data/player_prefs_manager.h"
+#include "engine/base/strings.h"
 #include "platform/http_client.h"
 #include "platform/settings.h"
 #include "platform/sha256.h"
@@ -81,7 +82,11 @@ constexpr char kNobodyListens[] = "http://127.0.0.1:1";
 
 class BackendProtocolTest : public PlatformTest {
 protected:
-    BackendProtocolTest() { SignIn(); }
+    BackendProtocolTest() {
+        SignIn();
+        GameProfileManagerSO::LoadFailed().Connect(WholeRun(),
+                                                   [this](CloudLoadFailure why) { failures.push_back(why); });
+    }
 
     void UseBackend(const std::string& address) {
         Settings::Override(Json{{"backendUrl", address}, {"integritySalt", "pepper"}}.dump());
@@ -103,10 +108,27 @@ protected:
     }
     void Hear(bool ok) { outcomes.push_back(ok); }
     void ExpectFailureAndNoChange(bool alsoWithoutBody, bool isAnswered = true);
+    // Loads the account's copy in answer to `body`, and then tries to save.
+    void LoadAndSave(const std::string& body) {
+        ProfileConnected.Set(false);
+        failures.clear();
+        server.Answer(200, body);
+        Load();
+        Settle();
+        server.Answer(200, "{}");
+        GameProfileManagerSO::Instance().SaveDataIfNeed();
+        Settle();
+    }
 
     LoopbackServer server;
     std::vector<bool> outcomes;
+    std::vector<CloudLoadFailure> failures;
 };
+
+// The answer that carries `data` as the account's copy, sealed with its digest.
+std::string Sealed(const std::string& data) {
+    return Json{{"hash", Sha256Hex("pepper7" + data + "game.quillmere1pepper")}, {"data", data}}.dump();
+}
 
 GameServices& Services() {
     return *GameServices::Instance();
@@ -225,18 +247,15 @@ void BackendProtocolTest::ExpectFailureAndNoChange(bool alsoWithoutBody, bool is
 }
 
 TEST_F(BackendProtocolTest, ErrorsGarbageAndRefusalFailOnceAndLoseNothing) {
-    const auto sealed = [](const std::string& data) {
-        return Json{{"hash", Sha256Hex("pepper7" + data + "game.quillmere1pepper")}, {"data", data}}.dump();
-    };
     const std::pair<int, std::string> answers[] = {
-        {500, sealed("{}")},
-        {201, sealed("{}")},
+        {500, Sealed("{}")},
+        {201, Sealed("{}")},
         {200, "<html>"},
         {200, "[]"},
         {200, R"({"playerId": 8, "deviceId": "other", "items": [{}], "hash": "forged", "data": "{}"})"},
         {200, Json{{"hash", Sha256Hex("7{}game.quillmere1")}, {"data", "{}"}}.dump()},
-        {200, sealed("[1]")},
-        {200, sealed(R"({"stringFields": {"a": "b"}, "intFields": {"player_gold": "plenty"}})")},
+        {200, Sealed("[1]")},
+        {200, Sealed(R"({"stringFields": {"a": "b"}, "intFields": {"player_gold": "plenty"}})")},
     };
     for (const auto& [status, body] : answers) {
         SCOPED_TRACE(body);
@@ -251,6 +270,39 @@ TEST_F(BackendProtocolTest, SlowSilenceFailsOnceAndLosesNothing) {
     const SilentServer silent;
     UseBackend(silent.address);
     ExpectFailureAndNoChange(true, false);
+}
+
+// Only `{}` says that the account has no copy yet. Any other answer that lacks what is read from it fails the
+// load, and a device that has not loaded the account's copy never saves over it.
+TEST_F(BackendProtocolTest, OnlyAnEmptyAnswerMeansNoCopyAndNothingElseLetsTheDeviceSaveOverIt) {
+    const std::string data = R"({"intFields": {"player_gold": 123456, "plane_state_0": 1}})";
+    const std::string hash = Json::parse(Sealed(data)).at("hash");
+    const std::pair<std::string, bool> answers[] = {
+        {"{}", true},
+        {" { }\n", true},
+        {Json{{"hash", hash}}.dump(), false},
+        {Json{{"hash", hash}, {"data", nullptr}}.dump(), false},
+        {Json{{"hash", nullptr}, {"data", nullptr}}.dump(), false},
+        {Json{{"data", data}}.dump(), false},
+        {R"({"Hash": "x", "Data": "y"})", false},
+        {R"({"status": "ok"})", false},
+        {Json{{"hash", hash}, {"data", Json::parse(data)}}.dump(), false},
+        {Json{{"hash", 7}, {"data", data}}.dump(), false},
+        {Json{{"hash", ToUpper(hash)}, {"data", data}}.dump(), false},
+        {Json{{"hash", hash}, {"data", data + " "}}.dump(), false},
+    };
+    for (const auto& [body, meansNoCopy] : answers) {
+        SCOPED_TRACE(body);
+        gold.Set(827);
+        LoadAndSave(body);
+        EXPECT_EQ(ProfileConnected(), meansNoCopy);
+        EXPECT_EQ(gold(), 827);
+        EXPECT_EQ(failures,
+                  meansNoCopy ? std::vector<CloudLoadFailure>{} : std::vector{CloudLoadFailure::NotLoaded});
+        EXPECT_EQ(server.Latest().method, meansNoCopy ? "POST" : "GET") << "saved over the account's copy";
+    }
+    LoadAndSave(Sealed(data));
+    EXPECT_EQ(gold(), 123456);
 }
 
 TEST_F(BackendProtocolTest, APlayedProfileIsRestoredInAFreshDataFolder) {
