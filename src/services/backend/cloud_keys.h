@@ -77,6 +77,10 @@ inline constexpr const char* namedCounters[] = {
 };
 
 inline constexpr const char* floatKeys[] = {"map_speed", "enemy_bullet_speed"};
+
+// What every save holds from the first start on, before the first flight: the gold and the first plane, which
+// a new game is given and never loses. A copy that lacks either of them is not a save.
+inline constexpr const char* savedByEveryGame[] = {"player_gold", "plane_state_0"};
 // clang-format on
 
 }  // namespace qm::CloudKeys

@@ -31,11 +31,12 @@ void ForEachKey(std::span<const CloudKeys::Family> families, FunctionRef<void(co
     }
 }
 
-// False, with the store untouched, unless the whole text is a document.
+// False, with the store untouched, unless the whole text is a document that holds a save.
 bool Restore(std::string_view text) {
     const std::optional<CloudDocument> document = FromJsonText<CloudDocument>(text);
-    if (document) GameProfileManagerSO::ApplyProfile(*document);
-    return document.has_value();
+    if (!document || !GameProfileManagerSO::HoldsASave(*document)) return false;
+    GameProfileManagerSO::ApplyProfile(*document);
+    return true;
 }
 
 }  // namespace
@@ -82,6 +83,11 @@ void GameProfileManagerSO::LoadAndApplyData(Action callback) {
 
 Signal<CloudLoadFailure>& GameProfileManagerSO::LoadFailed() {
     return RunState<LoadSignals>().failed;
+}
+
+bool GameProfileManagerSO::HoldsASave(const CloudDocument& document) {
+    return std::ranges::all_of(CloudKeys::savedByEveryGame,
+                               [&](const char* key) { return document.intFields.contains(key); });
 }
 
 CloudDocument GameProfileManagerSO::CollectData() {

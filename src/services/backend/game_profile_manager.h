@@ -19,7 +19,7 @@ struct CloudDocument {
 // over the account's copy.
 enum class CloudLoadFailure {
     NotLoaded,  // No answer, a refusal, or one that did not read or whose digest did not match.
-    Damaged,    // Sealed by its digest, but not a document.
+    Damaged,    // Sealed by its digest, but not a save.
 };
 
 // Keeps a copy of the player's progress with their account, and brings it to another device.
@@ -34,6 +34,9 @@ public:
     // changes but for `LoadFailed`. `callback` runs in every case.
     void LoadAndApplyData(Action callback);
     static Signal<CloudLoadFailure>& LoadFailed();
+
+    // A document holds a save when it has what every game has stored from its first start on.
+    static bool HoldsASave(const CloudDocument& document);
 
     static CloudDocument CollectData();
     static void ApplyProfile(const CloudDocument& document);

@@ -72,6 +72,11 @@ protected:
     bool Redeem(const std::string& code) {
         return Send(RestAPIConstant::API_REDEEM_GIFTCODE, {{"playerId", PlayerId()}, {"code", code}}).ok();
     }
+    // What every game stores from its first start on, with the gold given.
+    static void Play(int goldOwned) {
+        UpdatePlayerPlane(0, 0, PlayerPlaneState::Available, false);
+        gold.Set(goldOwned);
+    }
     // Whether the account turned out to be another player's.
     bool LogIn() {
         const bool isAnother = Hear<bool>([](auto done) { FacebookHelper::Instance().Login({}, done); });
@@ -91,7 +96,7 @@ std::string ReferralDigest(std::string_view salt, int eventId, int referrer, std
 
 TEST_F(BuiltInBackendTest, AnAccountBringsItsProgressToANewInstallation) {
     const int first = PlayerId();
-    gold.Set(777);
+    Play(777);
     EXPECT_FALSE(LogIn());
     GameProfileManagerSO::Instance().SaveDataIfNeed();
     RunFrames();
@@ -292,7 +297,7 @@ TEST_F(BuiltInBackendTest, WhatTheBackendKeptBeforeItCheckedStillServesAndNoForg
         DataFiles::Remove("backend.json");
         Reinstall();
         LogIn();
-        gold.Set(777);
+        Play(777);
         GameProfileManagerSO::Instance().SaveDataIfNeed();
         RunFrames();
 

@@ -305,9 +305,34 @@ TEST_F(BackendProtocolTest, OnlyAnEmptyAnswerMeansNoCopyAndNothingElseLetsTheDev
     EXPECT_EQ(gold(), 123456);
 }
 
+// A copy that its digest vouches for but that holds no save would make the player new: it is refused, and the
+// device keeps its progress without saving it over the account's copy.
+TEST_F(BackendProtocolTest, ASealedCopyWithoutASaveIsRefusedAndTheDeviceKeepsItsProgress) {
+    UpdatePlayerPlane(0, 4, PlayerPlaneState::Available, false);
+    const std::string copies[] = {
+        "{}",
+        R"({"stringFields": {}, "intFields": {}, "floatFields": {}})",
+        R"({"intFields": {"player_gold": 2500}})",
+        R"({"intFields": {"plane_state_0": 1, "player_diamond": 9}, "stringFields": {"first_run": "1"}})",
+        R"({"stringFields": {"player_gold": "2500", "plane_state_0": "1"}})",
+        R"([{"intFields": {"player_gold": 2500, "plane_state_0": 1}}])",
+    };
+    for (const std::string& copy : copies) {
+        SCOPED_TRACE(copy);
+        gold.Set(123456);
+        LoadAndSave(Sealed(copy));
+        EXPECT_FALSE(ProfileConnected());
+        EXPECT_EQ(std::tuple(gold(), planeLevel(0), PlayerName()), std::tuple(123456, 4, "Ada"));
+        EXPECT_EQ(failures, std::vector{CloudLoadFailure::Damaged});
+        EXPECT_EQ(server.Latest().method, "GET") << "saved over the account's copy";
+    }
+}
+
 TEST_F(BackendProtocolTest, APlayedProfileIsRestoredInAFreshDataFolder) {
     UseDataFolder();
     SignIn();
+    gold.Set(640);
+    UpdatePlayerPlane(0, 0, PlayerPlaneState::Available, false);
     UpdatePlayerLevelData(900, 3, 0, {true, true, true});
     UpdatePlayerLevelData(400, 1, 1, {true});
     playerMaxLevel.Set(2);
@@ -335,6 +360,7 @@ TEST_F(BackendProtocolTest, APlayedProfileIsRestoredInAFreshDataFolder) {
     Settle();
 
     EXPECT_THAT(outcomes, ElementsAre(true, true));
+    EXPECT_EQ(gold(), 640);
     EXPECT_EQ(PlayerTotalStar(), 4);
     EXPECT_EQ(PlayerTotalScore(), 1300);
     EXPECT_TRUE(playerLevelDataList().at(0).missionPassed.at(2));
