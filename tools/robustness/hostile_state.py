@@ -122,7 +122,8 @@ def cloud_lists():
             lists[name] = [(prefix, counts[count]) for prefix, count in re.findall(r"\{\"(\w*)\", (\w+)\}", body)]
         else:
             lists[name] = re.findall(r"\"([^\"]*)\"", body)
-    expected = {"stringKeys", "stringsKeys", "intKeys", "intsKeys", "namedCounters", "floatKeys"}
+    # "savedByEveryGame" names keys of the lists above that a copy must hold to be restored at all.
+    expected = {"stringKeys", "stringsKeys", "intKeys", "intsKeys", "namedCounters", "floatKeys", "savedByEveryGame"}
     if set(lists) != expected:
         sys.exit(f"the cloud copy's lists are now {sorted(lists)}, not {sorted(expected)}: teach this run them")
     return lists
