@@ -307,13 +307,14 @@ struct Codec<OrderedMap<Key, Mapped>> {
     }
     static void Write(const OrderedMap<Key, Mapped>& map, const Sink& sink) {
         sink.MakeObject();
+        // The map's keys differ, and so do their names.
         for (const auto& [key, value] : map) {
             if constexpr (std::is_same_v<Key, std::string>) {
-                sink.Member(key).From(value);
+                sink.NewMember(key).From(value);
             } else if constexpr (NamedEnum<Key>) {
-                sink.Member(ToString(key)).From(value);
+                sink.NewMember(ToString(key)).From(value);
             } else {
-                sink.Member(std::to_string(static_cast<int64_t>(key))).From(value);
+                sink.NewMember(std::to_string(static_cast<int64_t>(key))).From(value);
             }
         }
     }

@@ -231,12 +231,17 @@ Sink Sink::Append() const {
 Sink Sink::Member(std::string_view key) const {
     return Sink((*value)[std::string(key)]);
 }
+Sink Sink::NewMember(std::string_view key) const {
+    if (!value->is_object()) MakeObject();
+    auto& members = value->get_ref<Json::object_t&>();
+    return Sink(members.Json::object_t::Container::emplace_back(std::string(key), nullptr).second);
+}
 
 void Sink::FromFields(FunctionRef<void(Fields&)> describe) const {
     Fields fields;
     describe(fields);
     MakeObject();
-    for (const Fields::Entry& entry : fields.entries()) entry.kind->write(entry.field, Member(entry.name));
+    for (const Fields::Entry& entry : fields.entries()) entry.kind->write(entry.field, NewMember(entry.name));
 }
 
 void detail::ReadText(std::string_view text, SourceContext context, FunctionRef<void(const Source&)> read) {

@@ -108,6 +108,9 @@ public:
     void MakeObject() const;
     Sink Append() const;
     Sink Member(std::string_view key) const;
+    // A member that the object is known not to have yet, which is added without looking for it through the
+    // others: a wide object written member by member costs no more than its members.
+    Sink NewMember(std::string_view key) const;
 
     // Writes anything that can be a field, references aside (see fields.h).
     template <class T>
