@@ -31,11 +31,28 @@ struct HttpRequest {
     std::string Header(std::string_view name) const;
 };
 
+// What a reader made of an answer's body away from the main thread (see HttpReader).
+struct DecodedBody {
+    virtual ~DecodedBody() = default;
+};
+template <class T>
+struct Decoded : DecodedBody {
+    explicit Decoded(T value) : value(std::move(value)) {}
+    T value;
+};
+// What was made, if it was a T.
+template <class T>
+const T* DecodedAs(const std::shared_ptr<const DecodedBody>& decoded) {
+    const auto* made = dynamic_cast<const Decoded<T>*>(decoded.get());
+    return made ? &made->value : nullptr;
+}
+
 // The outcome of a request. Status 0 means that no answer came, and only then is `error` set.
 struct HttpResponse {
     int status = 0;
     std::string body = {};
     std::string error = {};
+    std::shared_ptr<const DecodedBody> decoded = {};  // What the request's reader made of it, if it had one.
 
     bool ok() const { return status >= 200 && status < 300; }
     static HttpResponse Failure(std::string error) { return {.error = std::move(error)}; }
@@ -55,15 +72,22 @@ public:
     virtual void Poll() {}
 };
 
+// Reads an answer on a worker thread, so that no frame waits while a wide or long body is parsed: the sender
+// hears in the first frame after the reading is over. It may read nothing but the answer, and may throw: then
+// `decoded` stays empty. An answer from a transport inside the process is read as it is delivered, in the
+// frame after it came, so that a run with the same seed, clock and input repeats.
+using HttpReader = std::function<std::shared_ptr<const DecodedBody>(const HttpResponse&)>;
+
 namespace Http {
 
 // `done` runs in a later frame, also when the request fails at once, and not at all if its owner is gone.
-void Send(HttpRequest request, Callback<const HttpResponse&> done);
+void Send(HttpRequest request, Callback<const HttpResponse&> done, HttpReader read = {});
 
 // Hands the addresses under `baseUrl` to `transport` in place of the network. The latest route wins.
 void Route(std::string baseUrl, std::shared_ptr<HttpTransport> transport);
 
-// Whether a request is out on the real network, which a simulated clock must not outrun.
+// Whether a request is out on the real network or its answer is being read, which a simulated clock must not
+// outrun.
 bool IsNetworkBusy();
 
 }  // namespace Http

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <optional>
 
 #include "engine/base/time.h"
@@ -24,27 +25,61 @@ bool IsUnder(std::string_view url, std::string_view base) {
 
 struct HttpClient::Exchange {
     Callback<const HttpResponse&> done;
+    HttpReader read;
     std::size_t maxResponseBytes = 0;
     int64_t sentInFrame = Time::Frame();
-    // The network keeps its own time, as frames may run faster or slower than it.
+    // Only a routed exchange has one: the network keeps its own time, as frames may run faster or slower.
     std::optional<double> deadline;
     std::optional<HttpResponse> response;
+    // While it runs, the worker reads `response` and nothing writes it.
+    std::future<std::shared_ptr<const DecodedBody>> reading;
 
     void Complete(HttpResponse answer) {
         if (response) return;
         response = answer.body.size() > maxResponseBytes ? HttpResponse::TooLarge() : std::move(answer);
     }
+
+    static std::shared_ptr<const DecodedBody> Read(const HttpReader& read, const HttpResponse& answer) {
+        try {
+            return read(answer);
+        } catch (...) {
+            return nullptr;
+        }
+    }
+
+    // Whether the answer may be delivered now. A network answer that is to be read starts its reading on a
+    // worker and is ready once that is over; a routed one is read here, so that it comes in the same frame
+    // whatever the worker's speed.
+    bool Ready() {
+        if (!response) return false;
+        if (read && !deadline && !reading.valid()) {
+            reading = std::async(std::launch::async, [&] { return Read(read, *response); });
+        }
+        if (sentInFrame >= Time::Frame()) return false;
+        if (!read) return true;
+        if (reading.valid()) {
+            if (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            response->decoded = reading.get();
+        } else {
+            response->decoded = Read(read, *response);
+        }
+        read = nullptr;
+        return true;
+    }
+
+    bool IsBeingRead() const { return reading.valid(); }
 };
 
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
-void HttpClient::Send(HttpRequest request, Callback<const HttpResponse&> done) {
+void HttpClient::Send(HttpRequest request, Callback<const HttpResponse&> done, HttpReader read) {
     if (!std::isfinite(request.timeoutSeconds) || request.timeoutSeconds <= 0) {
         request.timeoutSeconds = HttpRequest::kDefaultTimeoutSeconds;
     }
     const auto exchange = std::make_shared<Exchange>();
     exchange->done = std::move(done);
+    exchange->read = std::move(read);
     exchange->maxResponseBytes = request.maxResponseBytes;
     exchanges.push_back(exchange);
 
@@ -72,7 +107,8 @@ HttpTransport* HttpClient::RoutedTransport(std::string_view url) const {
 }
 
 bool HttpClient::IsNetworkBusy() const {
-    return network && network->IsBusy();
+    return (network && network->IsBusy()) ||
+           std::ranges::any_of(exchanges, [](const auto& exchange) { return exchange->IsBeingRead(); });
 }
 
 void HttpClient::KeepTransferring() {
@@ -89,7 +125,7 @@ void HttpClient::Poll() {
         if (exchange->deadline && Time::RealNow() >= *exchange->deadline) {
             exchange->Complete(HttpResponse::TimedOut());
         }
-        const bool due = exchange->response && exchange->sentInFrame < Time::Frame();
+        const bool due = exchange->Ready();
         if (due) answered.push_back(exchange);
         return due;
     });
@@ -106,8 +142,8 @@ std::string HttpRequest::Header(std::string_view name) const {
     return {};
 }
 
-void Http::Send(HttpRequest request, Callback<const HttpResponse&> done) {
-    Platform::Current().http->Send(std::move(request), std::move(done));
+void Http::Send(HttpRequest request, Callback<const HttpResponse&> done, HttpReader read) {
+    Platform::Current().http->Send(std::move(request), std::move(done), std::move(read));
 }
 
 void Http::Route(std::string baseUrl, std::shared_ptr<HttpTransport> transport) {

@@ -17,13 +17,14 @@ public:
     HttpClient();
     ~HttpClient();
 
-    void Send(HttpRequest request, Callback<const HttpResponse&> done);
+    void Send(HttpRequest request, Callback<const HttpResponse&> done, HttpReader read = {});
     void AddRoute(std::string baseUrl, std::shared_ptr<HttpTransport> transport);
     bool IsNetworkBusy() const;
 
     // Moves the network's transfers on, but delivers nothing: for when no frames run.
     void KeepTransferring();
-    // Lets the transports work, then delivers the answers in the order of their requests.
+    // Lets the transports work, then delivers the answers in the order of their requests: those that are read
+    // on a worker once they have been read.
     void Poll();
 
 private:

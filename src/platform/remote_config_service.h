@@ -20,12 +20,13 @@ public:
     // The value as text, whatever its kind in the document; null when there is none.
     const std::string* Find(std::string_view key) const { return values.Find(key); }
 
-private:
-    // False unless the text is a JSON object.
-    bool Load(std::string_view document);
-    bool Activate(std::string_view document);
+    using Values = OrderedMap<std::string, std::string>;
 
-    OrderedMap<std::string, std::string> values;
+private:
+    // Takes the values read from `document`, and keeps the document for the next run.
+    void Activate(std::string_view document, Values read);
+
+    Values values;
 };
 
 }  // namespace qm

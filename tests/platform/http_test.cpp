@@ -117,6 +117,67 @@ TEST_F(HttpTest, ARoutedAnswerComesInALaterFrameAndOnlyToALivingOwner) {
     ExpectError("a faulty handler");
 }
 
+// The body's length, once the test lets it go; a 404 cannot be read.
+HttpReader HeldReader(std::shared_future<void> letGo) {
+    return [letGo](const HttpResponse& answer) -> std::shared_ptr<const DecodedBody> {
+        letGo.wait();
+        if (answer.status == 404) throw Error("unreadable");
+        return std::make_shared<Decoded<std::size_t>>(answer.body.size());
+    };
+}
+
+std::string Heard(const HttpResponse& response) {
+    const std::size_t* length = DecodedAs<std::size_t>(response.decoded);
+    return fmt::format("{} {}", response.status, length ? std::to_string(*length) : "unread");
+}
+
+// Frames go on while an answer is read, and the clock of a run is held back as for a transfer; the answer
+// comes after, also when it could not be read, and not to an owner that has gone meanwhile.
+TEST_F(HttpNetworkTest, FramesGoOnWhileAnAnswerIsReadAndItComesAfterOnlyToALivingOwner) {
+    std::promise<void> letGo;
+    const HttpReader read = HeldReader(letGo.get_future().share());
+    const Ref<Node> doomed = Node::Create("Doomed");
+    std::vector<std::string> heard;
+    const auto hear = [&](const HttpResponse& response) { heard.push_back(Heard(response)); };
+    Http::Send({.url = base + "/echo"}, {WholeRun(), hear}, read);
+    Http::Send({.url = base + "/echo"}, {doomed, hear}, read);
+    Http::Send({.url = base + "/missing"}, {WholeRun(), hear}, read);
+    Http::Send({.url = base + "/echo"}, {WholeRun(), hear});
+
+    const double start = Time::RealNow();
+    while (heard.empty() && Time::RealNow() - start < 5) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const int64_t framesBefore = Time::Frame();
+    RunFrames(30);
+    EXPECT_THAT(heard, testing::ElementsAre("201 unread"));
+    EXPECT_EQ(Time::Frame(), framesBefore + 30);
+    EXPECT_TRUE(Http::IsNetworkBusy());
+
+    Destroy(doomed);
+    RunFrames();
+    letGo.set_value();
+    while (Http::IsNetworkBusy() && Time::RealNow() - start < 10) RunFrames();
+    RunFrames();
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("201 unread", "201 5", "404 unread"));
+}
+
+// One answered inside the process is read as it is delivered, in the frame after it, as one without a reader
+// is, so that a run repeats whatever the worker's speed.
+TEST_F(HttpTest, ARoutedAnswerIsReadInTheFrameInWhichItIsDelivered) {
+    Http::Route("local://backend", std::make_shared<InstantTransport>());
+    std::promise<void> letGo;
+    letGo.set_value();
+    std::vector<std::string> heard;
+    const auto hear = [&](const HttpResponse& response) { heard.push_back(Heard(response)); };
+    Http::Send({.url = "local://backend/a"}, {WholeRun(), hear}, HeldReader(letGo.get_future().share()));
+    Http::Send({.url = "local://backend/b"}, {WholeRun(), hear});
+    EXPECT_FALSE(Http::IsNetworkBusy());
+    RunFrames();
+    EXPECT_THAT(heard, testing::ElementsAre("200 17", "200 unread"));
+}
+
 TEST_F(HttpTest, ARouteCoversOnlyItsOwnAddressesAndTimesOutEvenWhileTheGameIsPaused) {
     Http::Route("local://backend", std::make_shared<InstantTransport>());
     EXPECT_EQ(Fetch({.url = "local://backend.evil/a"}).status, 0);

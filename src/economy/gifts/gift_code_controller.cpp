@@ -56,7 +56,7 @@ void GiftCodeController::CheckClaimGiftcode() {
     const auto answered = [self] {
         if (self) self->isRedeeming = false;
     };
-    const auto complete = [self, pictures, answered](const std::string& reply) {
+    const auto complete = [self, pictures, answered](const Json& reply) {
         answered();
         if (self) return self->ActionCheckCodeComplete(reply);
         // Nobody to show them to: the rewards are credited all the same.
@@ -69,7 +69,7 @@ void GiftCodeController::CheckClaimGiftcode() {
     GameServicesI::Instance()->RedeemGiftcode(txtCode->text(), {WholeRun(), complete}, {WholeRun(), fail});
 }
 
-void GiftCodeController::ActionCheckCodeComplete(const std::string& data) {
+void GiftCodeController::ActionCheckCodeComplete(const Json& data) {
     ShowGift(data);
 }
 
@@ -80,7 +80,7 @@ void GiftCodeController::ActionFail() {
 // The backend has accepted the code, and the body says what it grants: an empty one grants nothing, and the
 // result shows no rows. A body that cannot be read is no answer, so nothing is credited and the code is
 // turned away as though the backend had not answered.
-void GiftCodeController::ShowGift(const std::string& yourGift) {
+void GiftCodeController::ShowGift(const Json& yourGift) {
     content->DestroyChildren();
     if (!yourGift.empty()) {
         const std::optional<std::vector<GiftCodeRow>> rows = GiftCodeRewards::Redeem(yourGift, *giftCodeData);

@@ -30,10 +30,10 @@ public:
     void OnEnable() override;
 
     void CheckClaimGiftcode();
-    void ActionCheckCodeComplete(const std::string& data);
+    void ActionCheckCodeComplete(const Json& data);
     void ActionFail();
     // Credits the reply's rewards and shows a row for each.
-    void ShowGift(const std::string& yourGift);
+    void ShowGift(const Json& yourGift);
     void ShowTextValidate();
 
 private:

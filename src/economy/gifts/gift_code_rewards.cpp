@@ -161,9 +161,11 @@ QM_REGISTER(GiftCodeData);
 namespace GiftCodeRewards {
 
 std::optional<std::vector<GiftCodeRow>> Redeem(std::string_view reply, const GiftCodeData& pictures) {
-    const std::optional<Json> parsed = TryParseJson(reply);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
-    const Json& gifts = *parsed;
+    return Redeem(TryParseJson(reply).value_or(Json()), pictures);
+}
+
+std::optional<std::vector<GiftCodeRow>> Redeem(const Json& gifts, const GiftCodeData& pictures) {
+    if (!gifts.is_object()) return std::nullopt;
     Rows rows;
     CreditBalances(gifts, pictures, rows);
     if (const Json* items = Member(gifts, "Item")) CreditPreItems(*items, pictures, rows);

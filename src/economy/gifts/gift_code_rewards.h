@@ -40,6 +40,7 @@ namespace GiftCodeRewards {
 // that is already owned shows its row and is not granted again; the keys after it are credited all the same.
 // Names that are no plane, pet, item or grade, and amounts that are no positive whole number, are skipped.
 // None, and nothing credited, when the reply is no JSON object.
+std::optional<std::vector<GiftCodeRow>> Redeem(const Json& reply, const GiftCodeData& pictures);
 std::optional<std::vector<GiftCodeRow>> Redeem(std::string_view reply, const GiftCodeData& pictures);
 
 }  // namespace GiftCodeRewards

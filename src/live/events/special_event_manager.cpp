@@ -16,9 +16,10 @@ CacheFile Cache() {
     return {Constants::dataSpecialEventDirectory, kScrambleKey};
 }
 
-// Both members are JSON texts themselves.
+// Both members are JSON texts themselves. The definition is read with the list, so that the whole reply is
+// read away from the main thread.
 struct EventEntry {
-    std::string definition;
+    std::optional<EventDefinition> definition;
     std::string data;
 
     void Read(const Source& source) {
@@ -26,12 +27,15 @@ struct EventEntry {
             const bool isText = source.IsObject() && source.Has(key) && source.Member(key).IsText();
             return isText ? source.Member(key).Text() : "";
         };
-        definition = textOf("definition");
+        definition = FromJsonText<EventDefinition>(textOf("definition"));
         data = textOf("data");
     }
 };
 
-struct EventList {
+
+}  // namespace
+
+struct SpecialEventManager::EventList {
     std::optional<std::string> definition;  // Laid over the seasonal event's data.
     std::vector<EventEntry> events;
 
@@ -41,13 +45,13 @@ struct EventList {
     }
 };
 
-}  // namespace
-
 QM_REGISTER(SpecialEventManager);
 
 void SpecialEventManager::LoadDataEventFromServer(Action done) {
     const auto apply = [this, done](const RestReply& reply) {
-        if (reply.ok() && LoadSpecialEventData(reply.data)) {
+        const auto* list = reply.DecodedAs<std::optional<EventList>>();
+        if (list && *list) {
+            Use(**list);
             Cache().Write(reply.data);
         } else {
             Log::Warning("<color=red> statusCode: {} message: {}</color>", reply.statusCode, reply.message);
@@ -60,19 +64,21 @@ void SpecialEventManager::LoadDataEventFromServer(Action done) {
     const RestClient::Query query{{PARAM_PLAYER_ID, player},
                                   {PARAM_APP_VERSION, std::string(Device::AppVersion())},
                                   {PARAM_TEST, player}};
-    RestClient::SendGetRequest(API_EVENTS, query, {this, apply});
+    RestClient::SendGetRequest(API_EVENTS, query, {this, apply}, RestClient::ReadAs<EventList>());
 }
 
 bool SpecialEventManager::LoadSpecialEventData(std::string_view json) {
     const std::optional<EventList> list = FromJsonText<EventList>(json);
-    if (!list) return false;
+    if (list) Use(*list);
+    return list.has_value();
+}
+
+void SpecialEventManager::Use(const EventList& list) {
     const Ref<SpecialEventResourceData>* seasonal = eventDataDictionary.Find(SpecialEventType::Xmas);
-    if (list->definition && seasonal) (*seasonal)->SaveResourceData(*list->definition);
-    for (const EventEntry& entry : list->events) {
-        if (const auto definition = FromJsonText<EventDefinition>(entry.definition))
-            Apply(*definition, entry.data);
+    if (list.definition && seasonal) (*seasonal)->SaveResourceData(*list.definition);
+    for (const EventEntry& entry : list.events) {
+        if (entry.definition) Apply(*entry.definition, entry.data);
     }
-    return true;
 }
 
 void SpecialEventManager::Apply(const EventDefinition& definition, std::string_view data) {

@@ -22,6 +22,9 @@ public:
     std::vector<SpecialEventType> activeDecorEvents;
 
 private:
+    struct EventList;
+
+    void Use(const EventList& list);
     void Apply(const EventDefinition& definition, std::string_view data);
 };
 

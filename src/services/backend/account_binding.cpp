@@ -87,7 +87,7 @@ void BindAccountHelper::RequestBindAccount(const AuthInfoBody& body, OnLoginFail
         GameServices::Instance()->SettleOpenRename();
         login.Succeed(isAnotherPlayer);
     };
-    RestClient::SendPostRequest(API_LOGIN, ToJsonText(body), {this, finish});
+    RestClient::SendPostRequest(API_LOGIN, ToJsonText(body), {this, finish}, RestClient::ReadAs<Account>());
 }
 
 void BindAccountHelper::Logout(OnLogoutFinishedEvent onFinished) {

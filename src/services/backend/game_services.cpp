@@ -1,5 +1,6 @@
 #include "services/backend/game_services.h"
 
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "engine/base/strings.h"
@@ -116,7 +117,7 @@ void Post(std::string_view path, const JsonBody& body, GameServices::Done callba
 template <class Record>
 void Fetch(std::string_view path, const RestClient::Query& query, GameServices::Answer<Record> callback) {
     const auto finish = [callback](const RestReply& reply) { callback(reply.As<Record>()); };
-    RestClient::SendGetRequest(path, query, {WholeRun(), finish});
+    RestClient::SendGetRequest(path, query, {WholeRun(), finish}, RestClient::ReadAs<Record>());
 }
 
 }  // namespace
@@ -162,7 +163,8 @@ void GameServices::ReportPlayer() {
         .Add("dMemory", device.memoryMegabytes)
         .Add("dLanguage", device.language.name)
         .Add("afid", AppsFlyerId());
-    RestClient::SendPostRequest(API_PLAYERS, body.text(), {this, &GameServices::OnPlayerReported});
+    RestClient::SendPostRequest(API_PLAYERS, body.text(), {this, &GameServices::OnPlayerReported},
+                                RestClient::ReadAs<Registration>());
     After(RealSeconds(kRegistrationPatienceSeconds), [this] { hasReportToServer = !initialized; });
 }
 
@@ -325,7 +327,8 @@ void GameServices::ClaimReferralReward(int claimCount, Callback<bool, int> callb
         const std::optional<ReferralClaim> claim = reply.As<ReferralClaim>();
         callback(claim.has_value(), claim ? claim->claimedCount : 0);
     };
-    RestClient::SendPostRequest(API_REFERRAL_REWARD, body.text(), {this, finish});
+    RestClient::SendPostRequest(API_REFERRAL_REWARD, body.text(), {this, finish},
+                                RestClient::ReadAs<ReferralClaim>());
 }
 
 void GameServices::SetUnclaimedReferralCount(int count) {
@@ -359,20 +362,22 @@ void GameServices::LoadGameData(Callback<int, const std::optional<std::string>&>
     };
     RestClient::SendGetRequest(
         API_PLAYER_PROFILE,
-        {{PARAM_PLAYER_ID, std::to_string(PlayerId())}, {PARAM_LOGIN_TOKEN, LoginToken()}}, {this, finish});
+        {{PARAM_PLAYER_ID, std::to_string(PlayerId())}, {PARAM_LOGIN_TOKEN, LoginToken()}}, {this, finish},
+        RestClient::ReadAs<CloudCopy>());
 }
 
 // ---- Gift codes
 
-void GameServicesI::RedeemGiftcode(const std::string& code, Callback<const std::string&> onComplete,
-                                   Action onFail) {
+void GameServicesI::RedeemGiftcode(const std::string& code, Callback<const Json&> onComplete, Action onFail) {
     JsonBody body;
     body.Add("playerId", PlayerId()).Add("code", code).Add("deviceId", DeviceId());
     const auto finish = [onComplete, onFail](const RestReply& reply) {
         if (!reply.ok()) return onFail();
-        onComplete(reply.data);
+        const std::optional<Json>* gifts = reply.DecodedAs<std::optional<Json>>();
+        onComplete(gifts && *gifts ? **gifts : Json());
     };
-    RestClient::SendPostRequest(API_REDEEM_GIFTCODE, body.text(), {this, finish});
+    RestClient::SendPostRequest(API_REDEEM_GIFTCODE, body.text(), {this, finish},
+                                RestClient::Reader<std::optional<Json>>(TryParseJson));
 }
 
 }  // namespace qm

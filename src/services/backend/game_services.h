@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/singleton.h"
+#include "engine/base/json.h"
 #include "services/backend/leaderboard_records.h"
 
 namespace qm {
@@ -98,8 +99,9 @@ private:
 // The services that only this game has.
 class GameServicesI : public Singleton<GameServicesI> {
 public:
-    // `onComplete` gets the reply's text. Bind it to WholeRun(): the code is spent, whoever is listening.
-    void RedeemGiftcode(const std::string& code, Callback<const std::string&> onComplete, Action onFail);
+    // `onComplete` gets the reply's document, null when it is not JSON. Bind it to WholeRun(): the code is
+    // spent, whoever is listening.
+    void RedeemGiftcode(const std::string& code, Callback<const Json&> onComplete, Action onFail);
 };
 
 }  // namespace qm

@@ -33,7 +33,7 @@ std::string QueryText(const RestClient::Query& query) {
 
 // Addresses and bodies may hold tokens, so nothing here is logged.
 void RestClient::SendRequest(HttpMethod method, std::string_view path, const Query& query, std::string body,
-                             OnRequestFinished onFinished) {
+                             OnRequestFinished onFinished, HttpReader read) {
     HttpRequest request{.method = method,
                         .url = Domain().append(path) + QueryText(query),
                         .headers = {{"pn", Settings::GetString("packageId")}, {"p", kPlatformCode}},
@@ -42,17 +42,20 @@ void RestClient::SendRequest(HttpMethod method, std::string_view path, const Que
         request.headers.emplace_back("Content-Type", "application/json");
         request.body = std::move(body);
     }
-    Http::Send(std::move(request), {WholeRun(), [onFinished](const HttpResponse& response) {
-                                        onFinished({response.status, response.error, response.body});
-                                    }});
+    const auto finish = [onFinished](const HttpResponse& response) {
+        onFinished({response.status, response.error, response.body, response.decoded});
+    };
+    Http::Send(std::move(request), {WholeRun(), finish}, std::move(read));
 }
 
-void RestClient::SendGetRequest(std::string_view path, const Query& query, OnRequestFinished onFinished) {
-    SendRequest(HttpMethod::Get, path, query, {}, std::move(onFinished));
+void RestClient::SendGetRequest(std::string_view path, const Query& query, OnRequestFinished onFinished,
+                                HttpReader read) {
+    SendRequest(HttpMethod::Get, path, query, {}, std::move(onFinished), std::move(read));
 }
 
-void RestClient::SendPostRequest(std::string_view path, std::string body, OnRequestFinished onFinished) {
-    SendRequest(HttpMethod::Post, path, {}, std::move(body), std::move(onFinished));
+void RestClient::SendPostRequest(std::string_view path, std::string body, OnRequestFinished onFinished,
+                                 HttpReader read) {
+    SendRequest(HttpMethod::Post, path, {}, std::move(body), std::move(onFinished), std::move(read));
 }
 
 JsonBody& JsonBody::AddJson(std::string_view name, std::string_view json) {

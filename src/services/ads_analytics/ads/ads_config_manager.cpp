@@ -30,9 +30,11 @@ void AdsConfigManager::LoadAudienceDataFromServer() {
     ++reLoadConfigCount;
     // An answer counts even after the fallback.
     const auto onAnswer = [this](const RestReply& reply) {
-        if (!reply.ok() || !LoadAdsConfigData(reply.data)) LoadAudienceDataFromLocal();
+        const auto* config = reply.DecodedAs<std::optional<AdsConfigData>>();
+        if (!config || !UseAdsConfig(reply.data, *config)) LoadAudienceDataFromLocal();
     };
-    RestClient::SendGetRequest(RestAPIConstant::API_ADS_CONFIG, PlayerQuery(), {this, onAnswer});
+    RestClient::SendGetRequest(RestAPIConstant::API_ADS_CONFIG, PlayerQuery(), {this, onAnswer},
+                               RestClient::Reader<std::optional<AdsConfigData>>(AdsConfigData::Parse));
     Later({this, &AdsConfigManager::LoadAudienceDataFromLocal}, kAnswerSeconds);
 }
 
@@ -42,7 +44,10 @@ void AdsConfigManager::LoadAudienceDataFromLocal() {
 }
 
 bool AdsConfigManager::LoadAdsConfigData(std::string_view text) {
-    std::optional<AdsConfigData> config = AdsConfigData::Parse(text);
+    return UseAdsConfig(text, AdsConfigData::Parse(text));
+}
+
+bool AdsConfigManager::UseAdsConfig(std::string_view text, std::optional<AdsConfigData> config) {
     if (!config) return false;
     SDKLogsPrefs::InterConfig.Set(text);
     SetAdsConfig(std::move(*config));

@@ -25,6 +25,8 @@ public:
     AdsPositionConfig GetCurrentAdsConfig() const;
 
 private:
+    // As LoadAdsConfigData, with the text read already.
+    bool UseAdsConfig(std::string_view text, std::optional<AdsConfigData> config);
     void LoadAudienceDataFromLocal();
     void SetAdsConfig(AdsConfigData config);
     bool CheckReachIntersAds(const AdsPositionConfig& set, std::string_view position) const;

@@ -1,6 +1,7 @@
 #include "services/ads_analytics/ads/audience_ads_manager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/clock.h"
 #include "services/ads_analytics/ads/ads_common.h"
@@ -22,13 +23,26 @@ struct AudienceDocument {
     }
 };
 
-bool ApplyAudience(std::string_view text) {
-    return FromJsonText<AudienceDocument>(text).has_value();
+bool ApplyAudience(const Json& document) {
+    try {
+        Source(document, {.origin = "audience", .lenient = true}).As<AudienceDocument>();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
+bool ApplyStoredAudience(std::string_view text) {
+    const std::optional<Json> document = TryParseJson(text);
+    return document && ApplyAudience(*document);
+}
+
+// The reply is parsed away from the main thread; applying it reads its entries here.
 void OnAudienceAnswer(const RestReply& reply) {
-    if (reply.ok() && ApplyAudience(reply.data)) return SDKLogsPrefs::AudienceConfig.Set(reply.data);
-    if (!ApplyAudience(SDKLogsPrefs::AudienceConfig().value_or("")))
+    const auto* document = reply.DecodedAs<std::optional<Json>>();
+    if (document && *document && ApplyAudience(**document))
+        return SDKLogsPrefs::AudienceConfig.Set(reply.data);
+    if (!ApplyStoredAudience(SDKLogsPrefs::AudienceConfig().value_or("")))
         AudienceAdsManager::Instance().SetTimeNow();
 }
 
@@ -103,7 +117,8 @@ void AudienceManager::LoadAudienceDataFromServer(bool forced) {
     if (forced || method == GettingConfigMethod::SERVER_VEXMOOR) {
         const RestClient::Query query{
             {RestAPIConstant::PARAM_PLAYER_ID, std::to_string(VexmoorPlayerPrefs::PlayerId())}};
-        RestClient::SendGetRequest(RestAPIConstant::API_AUDIENCE, query, {WholeRun(), &OnAudienceAnswer});
+        RestClient::SendGetRequest(RestAPIConstant::API_AUDIENCE, query, {WholeRun(), &OnAudienceAnswer},
+                                   RestClient::Reader<std::optional<Json>>(TryParseJson));
     } else if (method == GettingConfigMethod::NONE) {
         AudienceAdsManager::Instance().SetTimeNow();
     }

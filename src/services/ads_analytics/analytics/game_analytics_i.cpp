@@ -162,7 +162,8 @@ void LogPlayerSkillRating(const SkillFigures& figures) {
     const auto storeClass = [](const RestReply& reply) {
         if (const std::optional<Rating> answer = reply.As<Rating>()) GameData::UserClass.Set(answer->rating);
     };
-    RestClient::SendPostRequest(RestAPIConstant::API_SKILL_RATING, body.text(), {WholeRun(), storeClass});
+    RestClient::SendPostRequest(RestAPIConstant::API_SKILL_RATING, body.text(), {WholeRun(), storeClass},
+                                RestClient::ReadAs<Rating>());
 }
 
 void LogStartEndless() {

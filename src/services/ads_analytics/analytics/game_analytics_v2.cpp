@@ -97,10 +97,11 @@ void CountWin(int stage, std::string_view mode, bool isMainMode) {
 
 void GetEventIDFromServer() {
     if (!Device::IsReachable()) return SetEventList({});
-    RestClient::SendGetRequest(RestAPIConstant::API_EVENT_FIREBASE_LIST, PlayerQuery(),
-                               {WholeRun(), [](const RestReply& reply) {
-                                    SetEventList(reply.As<EventList>().value_or(EventList{}).events);
-                                }});
+    RestClient::SendGetRequest(
+        RestAPIConstant::API_EVENT_FIREBASE_LIST, PlayerQuery(),
+        {WholeRun(),
+         [](const RestReply& reply) { SetEventList(reply.As<EventList>().value_or(EventList{}).events); }},
+        RestClient::ReadAs<EventList>());
 }
 
 void SetEventList(std::vector<std::string> eventIDs) {
