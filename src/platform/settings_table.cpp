@@ -6,12 +6,16 @@
 #include "engine/base/error.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "platform/social.h"
 #include "platform/url.h"
 
 namespace qm {
 namespace {
 
 constexpr std::string_view kFileName = "settings.json";
+// A thousand times what the declarations take: the file is written by hand, and one that is larger is no
+// settings file, so it is refused before it is read rather than keep the start waiting.
+constexpr std::uintmax_t kMaxFileBytes = 2 << 20;
 
 // The services that the game trusts with the player's identity or takes its orders from.
 void CheckServiceAddress(std::string_view name, const Source& value) {
@@ -21,11 +25,27 @@ void CheckServiceAddress(std::string_view name, const Source& value) {
     }
 }
 
+// A value has the kind of its declaration, and so has each member that the declaration has, all the way down.
 void CheckKind(const Json& declared, const Source& value) {
     if (std::string_view(declared.type_name()) != value.json().type_name()) {
         value.Reject(fmt::format("expected {}, found {}", declared.type_name(), value.json().type_name()));
     }
     if (declared.is_number_integer()) value.Int();
+    if (!declared.is_object()) return;
+    value.ForEachMember([&](const std::string& name, const Source& member) {
+        const auto found = declared.find(name);
+        if (found != declared.end()) CheckKind(*found, member);
+    });
+}
+
+Json ReadOverrides(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > kMaxFileBytes) {
+        throw ContentError(fmt::format("{}: is {} bytes long, and a settings file may be at most {}",
+                                       file.string(), size, kMaxFileBytes));
+    }
+    return ReadContentFile(file);
 }
 
 }  // namespace
@@ -35,7 +55,7 @@ SettingsTable::SettingsTable(const std::filesystem::path& contentDir, const std:
     Override(Json(*values), (contentDir / kFileName).string());  // The defaults pass the same checks.
     const std::filesystem::path overrides = dataDir / kFileName;
     if (!dataDir.empty() && std::filesystem::exists(overrides)) {
-        Override(ReadContentFile(overrides), overrides.string());
+        Override(ReadOverrides(overrides), overrides.string());
     }
 }
 
@@ -52,6 +72,7 @@ void SettingsTable::Override(const Json& overrides, std::string_view origin) {
         if (!values->contains(name)) value.Reject("there is no such setting");
         CheckKind(values->at(name), value);
         CheckServiceAddress(name, value);
+        Social::CheckSetting(name, value);
     });
     values->update(overrides);
 }

@@ -39,14 +39,18 @@ struct Person {
     Json Score() const { return {{"score", score}, {"user", {{"id", id}, {"name", name}}}}; }
 };
 
+constexpr std::string_view kAccountSetting = "socialAccount";
+constexpr std::string_view kFriendsSetting = "socialFriends";
+
+// The settings passed the same reading when they were loaded.
 template <class T>
 T ReadSetting(std::string_view name) {
-    return Source(Settings::Get(name), {.origin = name}).As<T>();
+    return Source(Settings::Get(name), {.origin = "settings.json"}).Child(Settings::Get(name), name).As<T>();
 }
 
 struct Network {
-    Person me = ReadSetting<Person>("socialAccount");
-    std::vector<Person> friends = ReadSetting<std::vector<Person>>("socialFriends");
+    Person me = ReadSetting<Person>(kAccountSetting);
+    std::vector<Person> friends = ReadSetting<std::vector<Person>>(kFriendsSetting);
     bool initialized = false;
     std::optional<AccessToken> token;
     std::optional<Result> nextResult;
@@ -222,6 +226,11 @@ void Share(const Post& post, Done done) {
 
 void OverrideNextResult(Result result) {
     TheNetwork().nextResult = std::move(result);
+}
+
+void CheckSetting(std::string_view name, const Source& value) {
+    if (name == kAccountSetting) value.As<Person>();
+    if (name == kFriendsSetting) value.As<std::vector<Person>>();
 }
 
 }  // namespace qm::Social

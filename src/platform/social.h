@@ -9,6 +9,10 @@
 #include "platform/event_log.h"
 #include "platform/http.h"
 
+namespace qm {
+class Source;
+}
+
 // The social network. Its stand-in knows one account, "socialAccount" in the settings, and that account's
 // "socialFriends". Every answer comes in a later frame; what would be posted goes to the event log.
 namespace qm::Social {
@@ -72,5 +76,9 @@ void Share(const Post& post, Done done);
 
 // Makes the next request answer this in place of succeeding, to try a cancelled login or a refusal.
 void OverrideNextResult(Result result);
+
+// Reads the account or friends of the settings as the network will, raising a ContentError that names the
+// place of what is wrong; other settings pass.
+void CheckSetting(std::string_view name, const Source& value);
 
 }  // namespace qm::Social

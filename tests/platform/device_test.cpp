@@ -61,7 +61,7 @@ TEST_F(SettingsTest, TheDataFolderOverridesTheContentAndAWrongFileNamesItsField)
         std::ofstream(options.dataDir / "settings.json") << text;
         BeginRun();
     };
-    const std::pair<const char*, const char*> wrong[] = {
+    const std::pair<std::string, const char*> wrong[] = {
         {R"({"backendURL": ""})", "backendURL"},
         {R"({"language": 3})", "language"},
         {R"({"backendUrl": "http://example.org"})", "backendUrl"},
@@ -70,6 +70,14 @@ TEST_F(SettingsTest, TheDataFolderOverridesTheContentAndAWrongFileNamesItsField)
         {R"({"remoteConfigUrl": "file:///etc/passwd"})", "remoteConfigUrl"},
         {R"({"language": )", "line 1"},
         {"[]", "object"},
+        // A member inside a record is held to its kind too, and named with its place.
+        {R"({"socialAccount": {"id": 5, "name": "Pilot"}})", "socialAccount.id"},
+        {R"({"socialFriends": [{"id": "1", "name": "Ana"}, {"id": "2", "name": ["Bo"]}]})",
+         "socialFriends[1].name"},
+        {R"({"socialFriends": [{"id": "1"}]})", "socialFriends[0]: \"name\" is required"},
+        {R"({"socialFriends": {"id": "1", "name": "Ana"}})", "socialFriends"},
+        // A file far larger than any settings is refused before it is read.
+        {R"({"shareTitle": ")" + std::string(3 << 20, 'x') + R"("})", "at most"},
     };
     for (const auto& [text, field] : wrong) {
         const std::string file = options.dataDir / "settings.json";
