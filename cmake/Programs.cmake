@@ -100,3 +100,10 @@ add_test(NAME translations COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/test
 add_test(NAME loop_seams COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_loop_seams.py)
 
 add_program(bench SOURCES bench/*.cpp LIBRARIES driver editor engine_libraries benchmark::benchmark_main)
+# The JSON benchmark sets the parser that the game uses beside Boost.JSON's, where that is installed; the game
+# does not need it.
+find_package(Boost 1.81 QUIET COMPONENTS json)
+if(TARGET bench AND Boost_JSON_FOUND)
+    target_link_libraries(bench PRIVATE Boost::json)
+    target_compile_definitions(bench PRIVATE QM_BENCH_BOOST_JSON)
+endif()
