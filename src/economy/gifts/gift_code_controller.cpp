@@ -1,5 +1,7 @@
 #include "economy/gifts/gift_code_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/popups/ui_controller.h"
 #include "core/util/display_format.h"
 #include "core/widgets/game_item.h"

@@ -373,8 +373,11 @@ void GameServicesI::RedeemGiftcode(const std::string& code, Callback<const Json&
     body.Add("playerId", PlayerId()).Add("code", code).Add("deviceId", DeviceId());
     const auto finish = [onComplete, onFail](const RestReply& reply) {
         if (!reply.ok()) return onFail();
+        // An empty body grants nothing; one that does not read is no answer at all.
         const std::optional<Json>* gifts = reply.DecodedAs<std::optional<Json>>();
-        onComplete(gifts && *gifts ? **gifts : Json());
+        if (gifts && *gifts) return onComplete(**gifts);
+        if (reply.data.find_first_not_of(" \t\r\n") == std::string::npos) return onComplete(Json::object());
+        onFail();
     };
     RestClient::SendPostRequest(API_REDEEM_GIFTCODE, body.text(), {this, finish},
                                 RestClient::Reader<std::optional<Json>>(TryParseJson));
