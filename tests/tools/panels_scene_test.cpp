@@ -1,8 +1,8 @@
 // The editor's panels in their scene: what reaches the stage, and what is kept from it.
-#include "editor_test.h"
 #include "battle/enemies/bosses/boss_new.h"
 #include "battle/player/player.h"
 #include "data/player_prefs_manager.h"
+#include "editor_test.h"
 #include "engine/assets/resources.h"
 #include "engine/base/format.h"
 #include "engine/base/time.h"
@@ -11,6 +11,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "platform/data_files.h"
+#include "platform/settings.h"
+#include "platform/social.h"
+#include "services/ads_analytics/house_ads/fb_login.h"
+#include "services/ads_analytics/house_ads/olv_scripts.h"
+#include "support/report_server.h"
 #include "tools/editor/bosses/edit_boss_panel.h"
 #include "tools/editor/debug/control_panel_fps.h"
 #include "tools/editor/debug/demo_ex.h"
@@ -253,7 +258,8 @@ TEST_F(EditorPanels, TheTeamPagesPlaneIsThePlanePanelOnASlotOfItsOwn) {
     const Ref<AirplaneEditPanel> form = teams->Plane;
     ASSERT_TRUE(form->ownSlot);
     EXPECT_EQ(hub->AirplaneEditPanel, planes);
-    ASSERT_TRUE(form->EditBossPanel && form->BulletSpawnerEditPanel) << "the page has its own gun and boss editors";
+    ASSERT_TRUE(form->EditBossPanel && form->BulletSpawnerEditPanel)
+        << "the page has its own gun and boss editors";
     EXPECT_NE(form->EditBossPanel, planes->EditBossPanel);
     EXPECT_NE(form->BulletSpawnerEditPanel, planes->BulletSpawnerEditPanel);
     const StageEnemy stageFirst = Entry(0, 0);
@@ -274,14 +280,16 @@ TEST_F(EditorPanels, TheTeamPagesPlaneIsThePlanePanelOnASlotOfItsOwn) {
     RunFrames(1);
     const Ref<BossNew> boss = form->EditingPlane().As<BossNew>();
     ASSERT_TRUE(boss);
-    EXPECT_EQ(form->EditingPlane(), planes->InstanceOf(form->SelectedId())) << "one preview for each template";
+    EXPECT_EQ(form->EditingPlane(), planes->InstanceOf(form->SelectedId()))
+        << "one preview for each template";
     EXPECT_TRUE(boss->node->IsActive());
     EXPECT_FALSE(planes->EditBossPanel->node->IsActiveSelf());
     EXPECT_EQ(form->EditBossPanel->EditingBoss, boss);
     Play("tap Guns\nwait 0.2");
     EXPECT_TRUE(form->EditBossPanel->node->IsActive());
     EXPECT_EQ(Count(form->EditBossPanel->node->GetAllInChildren<InputHpBossGunItem>()),
-              Count(boss->bossPhase[0].bossGunOut)) << "the first phase's parts, and no more";
+              Count(boss->bossPhase[0].bossGunOut))
+        << "the first phase's parts, and no more";
 
     // A boss gun changed in the page's gun editor is kept by the slot, not the stage.
     form->EditBossPanel->SelectGun(0);
@@ -307,7 +315,8 @@ TEST_F(EditorPanels, TheDebugPageViewsOnePlaneAtATimeAndProbesOnASwitch) {
     ASSERT_GE(viewer->planes.size(), 2u);
     for (const Ref<Airplane>& plane : viewer->planes) {
         EXPECT_FALSE(plane->node->IsActive()) << "nothing is viewed before the page shows";
-        for (const Ref<Collider>& collider : plane->node->GetAllInChildren<Collider>(Search::IncludeInactive)) {
+        for (const Ref<Collider>& collider :
+             plane->node->GetAllInChildren<Collider>(Search::IncludeInactive)) {
             EXPECT_FALSE(collider->IsEnabled()) << plane->node->name << " is only looked at";
         }
     }
@@ -328,7 +337,8 @@ TEST_F(EditorPanels, TheDebugPageViewsOnePlaneAtATimeAndProbesOnASwitch) {
 }
 
 TEST_F(EditorPanels, ThePlaneSheetsContentNamesPlanesAndPicturesThatExist) {
-    const Ref<InformationDataEditor> sheets = Resources::Require<InformationDataEditor>("editor/debug/InformationDataEditor");
+    const Ref<InformationDataEditor> sheets =
+        Resources::Require<InformationDataEditor>("editor/debug/InformationDataEditor");
     for (const InfoDataPlane& plane : sheets->playerInfoArray) {
         const Ref<Node> shown = plane.player.ref();
         ASSERT_TRUE(shown && shown->Get<Player>());
@@ -415,6 +425,34 @@ TEST_F(EditorPanels, TheDemoShowsItsBannerAndTheRateControlLeavesAsItStarts) {
     EXPECT_FALSE(rate);
     EXPECT_EQ(Time::DrawingRate(), 30);
     ControlPanelFps::SetFps(0);
+}
+
+// The demonstration opens the house ads' two panels and logs in through their client, and their reports reach
+// the cross-promotion server.
+TEST_F(EditorPanels, TheDemoOpensTheHouseAdsAndLogsInWithTheirReportsOnTheServer) {
+    ReportServer server;
+    Settings::Override(Format(R"({{"crossPromotionUrl": "{0}"}})", server.address));
+    const Ref<DemoEx> demo = Scenes::Find<DemoEx>(Search::IncludeInactive);
+    const Ref<CanvasMoreGame> canvas = Scenes::Find<CanvasMoreGame>(Search::IncludeInactive);
+    ASSERT_TRUE(demo && canvas);
+    const auto shown = [&](std::string_view name) { return canvas->node->Find(name)->IsActive(); };
+
+    demo->CallDropDownAction(static_cast<int>(DemoEx::Call::MoreGames));
+    EXPECT_TRUE(shown("PortraitList") && shown("SocialBar") && !shown("Interstitial"));
+    demo->CallDropDownAction(static_cast<int>(DemoEx::Call::HouseInterstitial));
+    EXPECT_TRUE(shown("Interstitial") && !shown("PortraitList") && !shown("SocialBar"));
+    Play("back\nwait 0.2");
+    EXPECT_FALSE(canvas->node->IsActive());
+
+    demo->CallDropDownAction(static_cast<int>(DemoEx::Call::Login));
+    RunFrames(5);
+    ASSERT_TRUE(Social::Token());
+    EXPECT_EQ(FBLogin::Instance().fbUserID, Social::Token()->userId);
+    const std::string lead = "/api/v2/apps/0/ads/impression pn=game.quillmere d= type=application/json ";
+    EXPECT_THAT(server.ReportsOnceThereAre(2, [this] { RunFrames(); }),
+                testing::UnorderedElementsAre(lead + R"({"adIds":[]})",
+                                              lead + R"({"fbId":")" + Social::Token()->userId +
+                                                  R"(","token":")" + Social::Token()->text + R"("})"));
 }
 
 TEST_F(EditorPanels, TheCheatsCreditTheirCurrencyAndTheViewerGoesRound) {

@@ -1,13 +1,9 @@
-#include <httplib.h>
-
-#include <mutex>
-#include <thread>
-
 #include "platform/social.h"
 #include "services/ads_analytics/house_ads/fb_login.h"
 #include "services/ads_analytics/house_ads/house_ad_views.h"
 #include "services/ads_analytics/house_ads/olv_scripts.h"
 #include "services/ads_analytics/scripted_server_test.h"
+#include "support/report_server.h"
 
 namespace qm {
 namespace {
@@ -116,7 +112,8 @@ TEST_F(HouseAdsTest, AScoreboardEntryThatCannotBeReadLeavesOutOnlyItself) {
     client.CallShowLeaderBoardFB();
     RunFrames(5);
     EXPECT_THAT(client.lstAllFriend, ElementsAre(FieldsAre("2", "Bo", 50), FieldsAre("1001", "Pilot", 70)));
-    EXPECT_THAT(client.lstPlayerScore, ElementsAre(FieldsAre("Bo", "2", 50, ""), FieldsAre("Pilot", "1001", 70, "")));
+    EXPECT_THAT(client.lstPlayerScore,
+                ElementsAre(FieldsAre("Bo", "2", 50, ""), FieldsAre("Pilot", "1001", 70, "")));
     EXPECT_EQ(client.playerScore, 70);
 }
 
@@ -127,48 +124,10 @@ TEST_F(HouseAdsTest, TheScreenCanBeShared) {
     EXPECT_THAT(LoggedEvents("social"), testing::Contains(R"(me/photos{"image":"Screenshot.png"})"));
 }
 
-// The cross-promotion server on this machine: it remembers each report as its method, path, headers and body.
-class ReportServer {
-public:
-    ReportServer() {
-        server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex);
-            reports.push_back(fmt::format("{} pn={} d={} type={} {}", request.path, request.get_header_value("pn"),
-                                          request.get_header_value("d"),
-                                          request.get_header_value("Content-Type"), request.body));
-            response.body = "{}";
-        });
-        server.set_keep_alive_max_count(1);
-        address = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~ReportServer() {
-        server.stop();
-        thread.join();
-    }
-    std::vector<std::string> Reports() {
-        const std::lock_guard lock(mutex);
-        return reports;
-    }
-
-    std::string address;
-
-private:
-    httplib::Server server;
-    std::thread thread;
-    std::mutex mutex;
-    std::vector<std::string> reports;
-};
-
 class HouseAdsServerTest : public GameTest {
 protected:
     std::vector<std::string> ReportsOnceThereAre(size_t count) {
-        for (int frame = 0; frame < 600 && server.Reports().size() < count; ++frame) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return server.Reports();
+        return server.ReportsOnceThereAre(count, [this] { RunFrames(); });
     }
 
     ReportServer server;
