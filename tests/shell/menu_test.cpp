@@ -58,9 +58,11 @@ TEST(LevelRules, AStarBoxCountsFromTheOneBeforeAndTheLastStaysComplete) {
         int opened, stars;
         const char* label;
         bool isReady;
-    } cases[] = {
-        {0, 9, "9/10", false}, {1, 12, "2/15", false}, {1, 25, "15/15", true}, {1, 31, "15/15", true},
-        {2, 40, "15/15", false}};
+    } cases[] = {{0, 9, "9/10", false},
+                 {1, 12, "2/15", false},
+                 {1, 25, "15/15", true},
+                 {1, 31, "15/15", true},
+                 {2, 40, "15/15", false}};
     for (const auto& [opened, stars, label, isReady] : cases) {
         const StarBoxProgress progress = StarBoxProgress::Of(boxes, opened, stars);
         EXPECT_EQ(progress.Label(), label);
@@ -120,8 +122,10 @@ TEST_F(MenuTest, PlayUsesOwnedItemsBuysTheRestAndChargesOnce) {
     Saved::playerPreItemAmmo.Set(1);
     OpenLevel1();
     HoldSceneChange();
-    Play("press AmmoPreItem\npress HealthPreItem\npress GoldPreItem\npress GoldPreItem");
+    Play("press AmmoPreItem\npress HealthPreItem\npress GoldPreItem\npress GoldPreItem\npress SkillPreItem");
     EXPECT_EQ(Saved::appliedPreItemHealth(), 0) << "nothing applies before it is paid for";
+    EXPECT_FALSE(Scenes::FindByName("SkillPreItem")->Find("PriceTag")->IsActive())
+        << "the skill is neither held nor sold";
 
     Play("tap StartButton");
     EXPECT_ANY_THROW(Play("tap StartButton"));
@@ -132,7 +136,9 @@ TEST_F(MenuTest, PlayUsesOwnedItemsBuysTheRestAndChargesOnce) {
     EXPECT_GT(Saved::appliedPreItemAmmo(), 0);
     EXPECT_EQ(Saved::appliedPreItemHealth(), health->value);
     EXPECT_EQ(Saved::appliedPreItemGold(), 0);
-    EXPECT_EQ(Saved::GetIntValue("UsedSupportItem"), 2);
+    EXPECT_EQ(Saved::appliedPreItemSkill(), 1);
+    EXPECT_EQ(Saved::appliedPreItemSupport(), 0);
+    EXPECT_EQ(Saved::GetIntValue("UsedSupportItem"), 2) << "only what is held by the piece is counted";
 
     Arrive();
     EXPECT_EQ(Saved::appliedPreItemHealth(), 0) << "the items end with their battle";

@@ -178,7 +178,7 @@ void LevelPanel::ShowPreItems() {
         cell->UpdateNumberItem(isOn && isOwned ? -1 : 0);
         cell->itemNumber->node->SetActive(isOwned);
         cell->mainText->SetText(ToFullNumberString(item->price.value));
-        cell->mainText->node->Parent()->SetActive(!isOwned);
+        cell->mainText->node->Parent()->SetActive(!isOwned && PreItemChoice::IsCounted(item->type));
     }
     preItemPriceButton->SetText(ToFullNumberString(preItemPrice()));
     preItemPriceButton->SetColor(Saved::gold() < preItemPrice() ? kTooDear : kAffordable);

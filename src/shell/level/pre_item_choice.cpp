@@ -32,6 +32,10 @@ void PreItemChoice::ClearApplied() {
     for (const Keys& keys : kKeys) keys.applied->Set(0);
 }
 
+bool PreItemChoice::IsCounted(PreItemType type) {
+    return KeysOf(type).owned != nullptr;
+}
+
 int PreItemChoice::Owned(PreItemType type) {
     const IntKey* owned = KeysOf(type).owned;
     return owned ? (*owned)() : 0;
@@ -48,7 +52,7 @@ bool PreItemChoice::IsOn(PreItemType type) const {
 int PreItemChoice::price() const {
     int total = 0;
     for (const Ref<PreItem> item : chosen) {
-        if (KeysOf(item->type).owned && Owned(item->type) <= 0) total += item->price.value;
+        if (IsCounted(item->type) && Owned(item->type) <= 0) total += item->price.value;
     }
     return total;
 }

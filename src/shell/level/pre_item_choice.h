@@ -13,6 +13,8 @@ public:
     // What the last battle was given ends with it.
     static void ClearApplied();
     static int Owned(PreItemType type);
+    // Whether the player holds the kind by the piece and buys what is missing; the others are free switches.
+    static bool IsCounted(PreItemType type);
 
     void Toggle(Ref<PreItem> item);
     bool IsOn(PreItemType type) const;
