@@ -24,6 +24,8 @@ void ChallengeMenu::Describe(Fields& fields) {
     fields.Require("skillName", skillName);
     fields.Require("skillIcon", skillIcon);
     fields.Require("skillDes", skillDes);
+    fields.Add("fxMain", fxMain);
+    fields.Operation("OnhideSkillInfo", &ChallengeMenu::OnhideSkillInfo);
 }
 
 void ChallengeMenu::OnEnable() {
@@ -42,7 +44,12 @@ void ChallengeMenu::ShowSkillInfo(int skill, const SkillName& name, const std::s
     skillName->SetText(name.upperCase ? ToUpper(Localize(name.term)) : Localize(name.term));
     skillIcon->SetPicture(iconSkill.at(skill)->picture());
     skillDes->SetText(description);
+    for (const Ref<Node> effect : fxMain) effect->SetActive(false);
     panelInfoSkill->Show();
+}
+
+void ChallengeMenu::OnhideSkillInfo() {
+    for (const Ref<Node> effect : fxMain) effect->SetActive(true);
 }
 
 std::string ChallengeMenu::TimeToDailyReset() {

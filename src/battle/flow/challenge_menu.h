@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "data/game_currency.h"
 #include "engine/render/picture.h"
@@ -42,7 +43,10 @@ protected:
 private:
     Routine KeepFresh();
 
+    void OnhideSkillInfo();
+
     std::array<Ref<Image>, kSkillCount> iconSkill;
+    std::vector<Ref<Node>> fxMain;  // Effects that would show through the skill panel.
     Ref<UIController> panelInfoSkill;
     Ref<Text> skillName;
     Ref<Image> skillIcon;

@@ -1,19 +1,21 @@
+#include "battle/flow/endless/endless_prepare_scene_controller.h"
 #include "battle/flow/endless/endless_rules.h"
 #include "battle/flow/endless/endless_scene_controller.h"
 #include "battle/flow/game_controller.h"
-#include "battle/player/player.h"
 #include "battle/player/pickups/currency_controller.h"
+#include "battle/player/player.h"
 #include "battle/player/player_controller.h"
 #include "data/data_manager.h"
 #include "data/player_prefs_manager.h"
 #include "engine/prelude.h"
-#include "engine/render/texture.h"
 #include "engine/render/first_pictures.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/texture.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "services/ads_analytics/ads/ads_controller.h"
+#include "shell/menu/menu_scene_controller.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -132,6 +134,73 @@ TEST_F(EndlessRun, SlowAFullClearKeepsAHigherDayTotal) {
     EXPECT_TRUE(endlessDoneFirst());
 }
 
+// The line-up before a run, as the menu opens it.
+class EndlessLineUp : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        lastLogin.Set(Clock::LocalNow());
+        Open();
+    }
+    void Open() {
+        quickViewScreen.Set(QuickViewScreen::EndlessPrepare);
+        Scenes::LoadNow("Menu");
+        MenuSceneController::instance->pauseLoadScene = true;
+        Play("wait 0.5");
+    }
+    static int Have(GameCurrencyType type) { return GetMoneyWithType(type); }
+    static void Keep(GameCurrencyType type, int amount) {
+        SubtractMoney(type, Have(type));
+        AddMoney(type, amount);
+    }
+    static bool IsSelected(std::string_view slot) {
+        return Scenes::FindByName(slot)->Get<EndlessTeamMember>()->isSelected();
+    }
+    static bool IsLeaving() { return MenuSceneController::instance->IsLeaving(); }
+};
+
+// The paid start is paid for only with the run that it starts: energy that refuses the run keeps the
+// diamonds, as does a day without a higher phase to start at. The run is no play of the day's quest, as the
+// menu's is.
+TEST_F(EndlessLineUp, APaidStartIsPaidForOnlyWithTheRunThatItStarts) {
+    Keep(GameCurrencyType::Diamond, 5);
+    Keep(GameCurrencyType::Energy, 0);
+    Play("tap SupportToggle\npress Launch\nuntil text \"NOT ENOUGH ENERGY!\" 1\nback\nwait 0.5");
+    EXPECT_EQ(Have(GameCurrencyType::Diamond), 5) << "no run";
+    EXPECT_FALSE(IsLeaving());
+
+    Keep(GameCurrencyType::Energy, 20);
+    Play("press Launch");
+    ASSERT_TRUE(IsLeaving());
+    EXPECT_EQ(Have(GameCurrencyType::Diamond), 5) << "no higher phase today";
+    EXPECT_FALSE(startFromHighScore());
+
+    endlessHighestPhase.Set(4);
+    Open();
+    Play("tap SupportToggle\npress Launch");
+    ASSERT_TRUE(IsLeaving());
+    EXPECT_EQ(Have(GameCurrencyType::Diamond), 0);
+    EXPECT_EQ(Have(GameCurrencyType::Energy), 20 - 2 * DataManager::Instance().energyCostEndless);
+    EXPECT_EQ(GetIntValue(ToString(DailyQuestCounter::DailyPlayEndless)), 0);
+    EXPECT_TRUE(startFromHighScore());
+}
+
+TEST_F(EndlessLineUp, TheFourthSlotIsBoughtOnceForAHundredDiamonds) {
+    Keep(GameCurrencyType::Diamond, 99);
+    Play("press Member4\nuntil text \"NOT ENOUGH DIAMONDS\" 1\nback\nwait 0.5");
+    EXPECT_TRUE(IsSelected("Member1"));
+    EXPECT_FALSE(extraMember());
+
+    Keep(GameCurrencyType::Diamond, 100);
+    Play("press Member4");
+    EXPECT_TRUE(IsSelected("Member4") && !IsSelected("Member1"));
+    EXPECT_TRUE(extraMember());
+    EXPECT_EQ(Have(GameCurrencyType::Diamond), 0);
+    Play("press Member1\npress Member4");
+    EXPECT_TRUE(IsSelected("Member4"));
+    EXPECT_EQ(Have(GameCurrencyType::Diamond), 0) << "bought for good";
+}
+
 using WorldBossFight = EndlessRun;
 
 // The results book the fight as it stood when the plane fell: its shots still in the air land nowhere.
@@ -158,8 +227,8 @@ TEST_F(WorldBossFight, TheClockKeepsItsTextAtAMinuteLeft) {
     EXPECT_EQ(clock->text(), "00:59");
 }
 
-// The fight names what it draws as it comes, so that the loading screen before its first visit has those sheets
-// made: all of them, and no other.
+// The fight names what it draws as it comes, so that the loading screen before its first visit has those
+// sheets made: all of them, and no other.
 TEST_F(WorldBossFight, NamesWhatItDrawsAsItComes) {
     const auto sheets = [](const std::vector<std::string>& labels) {
         return std::multiset<std::string>(labels.begin(), labels.end());

@@ -131,12 +131,14 @@ void EndlessPrepareSceneController::DrawLineUp() {
     playButton->SetInteractable(std::ranges::count(selectedPlaneIndexes, kEmpty) < kSlotCount);
 }
 
-// Both balances are checked before either is debited.
+// Both balances are checked before either is debited, so that a paid start is never paid for a run that the
+// energy then refuses.
 void EndlessPrepareSceneController::Play() {
     if (sceneController->IsLeaving()) return;
     const auto withEnergy = [this] {
         // Before a higher phase is reached today there is nowhere for a paid start to go.
-        if (!supportToggle || !supportToggle->isOn() || Saved::endlessHighestPhase() <= 1) return Start(false);
+        if (!supportToggle || !supportToggle->isOn() || Saved::endlessHighestPhase() <= 1)
+            return Start(false);
         IfAffordable(kHighScorePrice, sceneController, {this, [this] { Start(true); }});
     };
     IfAffordable(EntryCost(), sceneController, {this, withEnergy});
@@ -149,7 +151,6 @@ void EndlessPrepareSceneController::Start(bool fromHighScore) {
     const auto leader = std::ranges::find_if(selectedPlaneIndexes, [](int plane) { return plane != kEmpty; });
     if (leader != selectedPlaneIndexes.end()) Saved::selectedAirplane.Set(*leader);
     Saved::SubtractMoney(EntryCost());
-    Saved::AddIntValue(DailyQuestCounter::DailyPlayEndless, 1);
     sceneController->LoadScene(Constants::SCENE_ENDLESS, true);
 }
 

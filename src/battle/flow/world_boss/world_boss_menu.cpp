@@ -24,7 +24,6 @@ namespace {
 using namespace PlayerPrefsManager;
 
 constexpr float kWarningSeconds = 3;
-constexpr float kAskAgainSeconds = 15;
 
 struct Skill {
     std::string_view item;
@@ -69,20 +68,6 @@ void WorldBossMenu::Describe(Fields& fields) {
     });
 }
 
-void WorldBossMenu::OnEnable() {
-    ChallengeMenu::OnEnable();
-    Run(FollowTheWeek());
-}
-
-// Only the backend knows when the next week begins.
-Routine WorldBossMenu::FollowTheWeek() {
-    for (;;) {
-        if (!WorldBossWeek::IsRunning() || !updateTimeWorldBoss())
-            LeaderboardManager::Instance()->LoadRemainSeconsWorldBoss();
-        co_await RealSeconds(kAskAgainSeconds);
-    }
-}
-
 void WorldBossMenu::Refresh() {
     UpdateSkills();
     UpdateTicket();
@@ -112,10 +97,16 @@ void WorldBossMenu::UpdateTimeWorldBossRemain() {
         timeRemain->SetText(Localize("coming_soon"));
         return NetworkSync::Instance()->ResetWorldBossEachWeek();
     }
-    takeRewardWorldBoss.Set(false);
-    const int seconds = ToInt(LeaderboardManager::SecondsLeftWorldBoss());
-    timeRemain->SetText(fmt::format("{} : {}{} {}", Localize("Main Menu/time left"), seconds / kSecondsPerDay,
-                                    Localize("Main Menu/days"), ToFullTimeString(seconds % kSecondsPerDay)));
+    timeRemain->SetText(Localize("Main Menu/time left") + " : " +
+                        WeekLeft(LeaderboardManager::SecondsLeftWorldBoss()));
+}
+
+// Whole days of the time left, not of the calendar: 46 hours from one in the morning are a day and 22 hours,
+// though the end lies only one date away.
+std::string WorldBossMenu::WeekLeft(double seconds) {
+    const int left = ToInt(seconds);
+    return fmt::format("{}{} {}", left / kSecondsPerDay, Localize("Main Menu/days"),
+                       ToFullTimeString(left % kSecondsPerDay));
 }
 
 void WorldBossMenu::BuySkill(int skill) {

@@ -13,15 +13,15 @@ class WorldBossRewardPanel;
 class WorldBossMenu : public ChallengeMenu {
 public:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
 
     void UpdateTicket();
+    // "2d 3:04:05", with the language's word for days.
+    static std::string WeekLeft(double seconds);
 
 private:
     void Refresh() override;
     void UpdateSkills();
     void UpdateTimeWorldBossRemain();
-    Routine FollowTheWeek();
 
     void BuySkill(int skill);
     void PlayWorldBoss();
