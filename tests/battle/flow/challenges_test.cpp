@@ -42,7 +42,8 @@ TEST(EndlessRules, CountPointsWavesAndRewards) {
 // afterwards must not lock again.
 TEST(EndlessRules, AFullClearRaisesTheDayToItsMarkAndTakesNothingAway) {
     const std::array<int, 2> days[] = {{0, 315}, {290, 315}, {315, 315}, {520, 520}};
-    for (const auto& [before, after] : days) EXPECT_EQ(Endless::DayPointsAfterFullClear(before), after) << before;
+    for (const auto& [before, after] : days)
+        EXPECT_EQ(Endless::DayPointsAfterFullClear(before), after) << before;
     EXPECT_EQ(Endless::UnlockedRewards(Endless::DayPointsAfterFullClear(520), 1), 5);
 }
 
@@ -199,6 +200,23 @@ TEST_F(EndlessLineUp, TheFourthSlotIsBoughtOnceForAHundredDiamonds) {
     Play("press Member1\npress Member4");
     EXPECT_TRUE(IsSelected("Member4"));
     EXPECT_EQ(Have(GameCurrencyType::Diamond), 0) << "bought for good";
+}
+
+// A week's reward still owed comes before a fight, so that the fight's week cannot take its place.
+TEST_F(EndlessLineUp, AWorldBossRewardStillOwedComesBeforeAFight) {
+    constexpr IntKey owedRank{"world_boss_owed_rank"};
+    owedRank.Set(57);
+    ticketWorldBoss.Set(1);
+    quickViewScreen.Set(QuickViewScreen::WorldBoss);
+    Scenes::LoadNow("Menu");
+    MenuSceneController::instance->pauseLoadScene = true;
+    Play("wait 0.5\npress StartFight\nuntil node ClameButton 1");
+    EXPECT_FALSE(IsLeaving());
+    EXPECT_EQ(ticketWorldBoss(), 1);
+    Play("press ClameButton\nwait 1\nback\nwait 0.5\nback\nwait 0.5\npress StartFight");
+    EXPECT_EQ(owedRank(), 0);
+    EXPECT_TRUE(IsLeaving());
+    EXPECT_EQ(ticketWorldBoss(), 0);
 }
 
 using WorldBossFight = EndlessRun;
