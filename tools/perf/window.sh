@@ -7,7 +7,7 @@ build=$1
 seconds=${SECONDS_EACH:-10}
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LANG=C.UTF-8
 XDG_DATA_HOME=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$XDG_DATA_HOME"' EXIT
 
 # Processor seconds, of all the game's threads, that pass in the next $seconds.
 busy() {

@@ -14,7 +14,7 @@ set -euo pipefail
 build=$(realpath "$1")
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LANG=C.UTF-8
 XDG_DATA_HOME=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$XDG_DATA_HOME"' EXIT
 
 # The driver makes a returning player's save, whose greetings of the day are over.
 journeys=$(dirname "$0")/../../tests/journeys
