@@ -108,6 +108,28 @@ TEST_F(HangarTest, AnEvolveSpendsThePlanesOwnCardsFirst) {
     }
 }
 
+TEST_F(HangarTest, AnEvolveIsReadyOnlyAtItsRowWithTheCardsForIt) {
+    Own(0, 19);
+    const int need = PlaneProgress(0).row().cardEvolve.value;
+    ASSERT_GT(need, 1);
+    struct Case {
+        int level, evolvedAt, unique, multi;
+        bool ready;
+    };
+    for (const Case& c : {Case{0, -1, need, need, false},
+                          {19, -1, 0, 0, false},
+                          {19, -1, need - 1, 0, false},
+                          {19, -1, 1, need - 1, true},
+                          {19, -1, 0, need, true},
+                          {19, 19, need, need, false}}) {
+        Own(0, c.level);
+        Saved::SetLevelEvolve(0, c.evolvedAt);
+        Saved::SetUniqueCard(0, c.unique);
+        Saved::MultiCard.Set(c.multi);
+        EXPECT_EQ(PlaneProgress(0).mayEvolve(), c.ready) << c.level << " " << c.unique << "+" << c.multi;
+    }
+}
+
 TEST_F(HangarTest, UnlockingKeepsTheLevelAndNeverUndoesAnEvolve) {
     Saved::UpdatePlayerPlane(6, 19, PlayerPlaneState::Unavailable, false);
     SetDataUnlock(6);

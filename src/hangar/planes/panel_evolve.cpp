@@ -69,11 +69,9 @@ void PanelEvolve::SetDataEvolve(int index) {
     stats->ShowStats(plane, PlaneStats::Of(row));
     stats->ShowGains(PlaneStats::Of(row.dataEvolve) - PlaneStats::Of(row));
 
-    const int cards =
-        SaturatingAdd(PlayerPrefsManager::GetUniqueCard(index), PlayerPrefsManager::MultiCard());
-    stateplane = !plane.awaitsEvolve()       ? StatePlane::Upgrade
-                 : cards < cardNeedfulEvolve ? StatePlane::IncapabilityEvolve
-                                             : StatePlane::MayEvolve;
+    stateplane = !plane.awaitsEvolve() ? StatePlane::Upgrade
+                 : !plane.mayEvolve()  ? StatePlane::IncapabilityEvolve
+                                       : StatePlane::MayEvolve;
     ShowState();
 }
 

@@ -8,6 +8,7 @@
 #include "data/player_prefs_manager.h"
 #include "engine/base/format.h"
 #include "engine/text/localization.h"
+#include "engine/ui/group.h"
 #include "hangar/planes/panel_evolve.h"
 #include "hangar/planes/plane_cards.h"
 #include "hangar/planes/skill_list.h"
@@ -28,6 +29,7 @@ constexpr int kNoSkill = -1;
 constexpr float kUnlockEffectSeconds = 1;
 constexpr int kTestUniqueCards = 20;
 constexpr int kTestMultiCards = 2;
+constexpr float kDimmed = 0.5f;
 
 }  // namespace
 
@@ -106,6 +108,8 @@ void PanelGearPlaneManage::DisplayOwned(const PlaneProgress& plane) {
     skills->SetDataSkill(plane.data->skillArray, plane.row().mustEvolve ? skillTier : plane.row().indexSkill);
     equipmentButton->SetActive(true);
     evolveProgressButton->SetActive(skillTier < Count(plane.data->skillArray) - 1);
+    // It still opens the comparison of the tiers, but looks ready only when an evolve would go through.
+    evolveProgressButton->Get<Group>()->SetColor(kWhite.WithAlpha(plane.mayEvolve() ? 1 : kDimmed));
     evolveButton->SetActive(plane.awaitsEvolve());
     maxText->SetActive(plane.isLastRow());
 

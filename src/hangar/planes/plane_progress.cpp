@@ -79,6 +79,11 @@ PlaneProgress::PlaneProgress(int index)
       spec(Saved::playerPlaneDataList().at(index)),
       isEvolved(row().mustEvolve && Saved::GetLevelEvolve(index) == spec.currentLevel) {}
 
+bool PlaneProgress::mayEvolve() const {
+    return awaitsEvolve() &&
+           SaturatingAdd(Saved::GetUniqueCard(index), Saved::MultiCard()) >= row().cardEvolve.value;
+}
+
 int PlaneProgress::levelCap() const {
     const int firstCap = CheckLevelWhenUnAvaiable(startingTier());
     if (!spec.IsAvailable()) return firstCap;

@@ -35,6 +35,8 @@ struct PlaneProgress {
     bool isLastRow() const { return spec.currentLevel >= Count(data->levels) - 1; }
     bool awaitsEvolve() const { return row().mustEvolve && !isEvolved; }
     bool canLevelUp() const { return spec.IsAvailable() && !isLastRow() && !awaitsEvolve(); }
+    // It awaits its evolve and holds the cards for it, its own and the shared ones together.
+    bool mayEvolve() const;
 
     int startingTier() const { return data->levels.at(0).dataEvolve.indexSkill; }
     // The tier that the plane looks like.
