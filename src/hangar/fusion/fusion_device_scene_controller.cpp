@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/popups/info_popup.h"
+#include "core/popups/ui_controller.h"
 #include "core/sound/play_default.h"
 #include "core/widgets/game_item.h"
 #include "core/widgets/my_button.h"
@@ -13,6 +14,7 @@
 #include "engine/base/strings.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "hangar/devices/device_grid.h"
 #include "hangar/devices/device_rules.h"
@@ -37,6 +39,8 @@ void FusionDeviceSceneController::Describe(Fields& fields) {
     fields.Require("fusionItems", fusionItems);
     fields.Require("fusionButton", fusionButton);
     fields.Require("gradeChanceText", gradeChanceText);
+    fields.Add("chanceColor", chanceColor);
+    fields.Add("noChanceColor", noChanceColor);
     fields.Require("fusionPrice", fusionPrice);
     fields.Require("gradeUpItems", gradeUpItems);
     fields.Require("x2Toggle", x2Toggle);
@@ -48,6 +52,17 @@ void FusionDeviceSceneController::Describe(Fields& fields) {
     fields.Operation("UnStock", &FusionDeviceSceneController::UnStock);
     fields.Operation("Fusion", &FusionDeviceSceneController::Fusion);
     fields.Operation("SetUseGem", &FusionDeviceSceneController::SetUseGem);
+}
+
+void FusionDeviceSceneController::OnCreate() {
+    for (const Ref<UIController> result : {successScene->Get<UIController>(), failScene->Get<UIController>()})
+        result->onHide.Connect(this, &FusionDeviceSceneController::ShowEmptyNotice);
+}
+
+void FusionDeviceSceneController::ShowEmptyNotice() {
+    const bool showingResult =
+        successScene->Get<UIController>()->isShow() || failScene->Get<UIController>()->isShow();
+    emptyNotice->SetActive(deviceSpecList.empty() && !showingResult);
 }
 
 void FusionDeviceSceneController::OnView() {
@@ -66,7 +81,7 @@ void FusionDeviceSceneController::OnView() {
                        TutorialManager::instance->BeginTutorial();
                },
                {this, &FusionDeviceSceneController::ToggleSelectItem});
-    emptyNotice->SetActive(deviceSpecList.empty());
+    ShowEmptyNotice();
     fusionEff->SetActive(false);
     x2Toggle->SetOn(false);
     DisplayTarget();
@@ -96,6 +111,7 @@ void FusionDeviceSceneController::DisplayStock() {
     const float chance =
         IsTopLevel(device) ? GradeUpChance(device, stock, useGem) : CombineChange(device, stock);
     gradeChanceText->SetText(Format("{0}%", std::min(chance, 100.0f)));
+    gradeChanceText->SetColor(chance > 0 ? chanceColor : noChanceColor);
     fusionPrice->SetText(useGem ? ToText(DataManager::Instance().gemFusions.at(device.grade)) : "FREE");
     fusionButton->SetInteractable(!stock.empty());
 }

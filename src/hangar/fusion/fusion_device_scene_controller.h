@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/theme.h"
 #include "hangar/fusion/fusion_rules.h"
 
 namespace qm {
@@ -24,6 +25,7 @@ public:
     static constexpr int kStockSlots = 6;
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnEnable() override { OnView(); }
 
     // Starts over, with an empty stock.
@@ -41,6 +43,8 @@ private:
     std::vector<StockDevice> Stock() const;
     void DisplayTarget();
     void DisplayStock();
+    // The list's notice of nothing to stock waits for the result of a fusion to be closed.
+    void ShowEmptyNotice();
     Routine RunFusion();
 
     Ref<Text> itemNameText;
@@ -48,6 +52,7 @@ private:
     std::array<Ref<GameItemHasStar>, kStockSlots> fusionItems;
     Ref<MyButton> fusionButton;
     Ref<Text> gradeChanceText;
+    ThemeColor chanceColor, noChanceColor;
     Ref<Text> fusionPrice;
     std::vector<Ref<Node>> gradeUpItems;  // Shown only at the top level.
     Ref<Toggle> x2Toggle;
