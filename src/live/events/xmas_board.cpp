@@ -1,5 +1,7 @@
 #include "live/events/xmas_board.h"
 
+#include <algorithm>
+
 #include "core/popups/gift_popup.h"
 #include "core/sound/play_default.h"
 #include "core/util/display_format.h"
@@ -214,8 +216,10 @@ void XmasBoard::SetCurrenSock() {
     const int socks = Saved::GetMoneyWithType(GameCurrencyType::Sock);
     const int goal = resourceData->data.maxSock;
     txtCurrentSock->SetText(ToFullNumberString(socks));
-    totalSockText->SetText(Format("{0}/{1}", ToInt(Saved::totalSockXmas()), goal));
-    progress->SetNormalizedValue(Ratio(Saved::totalSockXmas(), static_cast<float>(goal)));
+    // Every sock held was collected once, whatever the stored tally says.
+    const int collected = std::max(ToInt(Saved::totalSockXmas()), socks);
+    totalSockText->SetText(Format("{0}/{1}", collected, goal));
+    progress->SetNormalizedValue(Ratio(static_cast<float>(collected), static_cast<float>(goal)));
     planePrice->SetText(ToFullNumberString(goal));
     planeBox->SetActive(!OwnsEventPlane());
     planeOwned->SetActive(OwnsEventPlane());
