@@ -30,6 +30,8 @@ void RosterCell::ShowPet(int index) {
     const PetProgress pet(index);
     itemImage->SetPicture(pet.data->thumb);
     SetUnavailable(!pet.spec.IsAvailable());
+    // A pet is bought, not pieced together from cards, so a cell that shows planes' cards shows none for it.
+    ShowPart(cardNumber, false);
     SetMarks(pet.spec.IsAvailable() && PlayerPrefsManager::petNewList.Contains(index), pet.suggestsUpgrade());
 }
 

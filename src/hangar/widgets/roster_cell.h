@@ -10,7 +10,7 @@ class RosterCell : public GameItem {
 public:
     void Describe(Fields& fields) override;
 
-    // Its picture, its lock with the cards collected so far, and its marks.
+    // Its picture, its lock (with the cards collected so far, for a plane), and its marks.
     void ShowPlane(int plane);
     void ShowPet(int pet);
     // A "new" mark takes the place of the hint.
