@@ -1,10 +1,23 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "engine/prelude.h"
 
 namespace qm {
+
+namespace detail {
+
+// Each singleton type makes its instance under a lock of its own. A creation hook may look its own type up
+// again, or another type, so the lock lets the thread that holds it in.
+template <class T>
+std::recursive_mutex& CreationLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+}  // namespace detail
 
 // A component of which there is one: the one in the loaded scenes or, failing that, one made on first use and
 // kept across scene loads.
@@ -18,6 +31,7 @@ public:
             Log::Error("applicationIsQuitting");
             return nullptr;
         }
+        const std::scoped_lock creating(detail::CreationLock<T>());
         if (!state.instance) state.instance = Scenes::Find<T>();
         if (!state.instance) {
             state.instance = Node::Create(TypeName(typeid(T)))->template Add<T>();
@@ -45,6 +59,7 @@ template <class T>
 class SingletonObject : public Object {
 public:
     static T& Instance() {
+        const std::scoped_lock creating(detail::CreationLock<T>());
         T& instance = RunState<T>();
         SingletonObject& base = instance;
         if (!std::exchange(base.isCreated, true)) base.OnCreated();

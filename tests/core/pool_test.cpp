@@ -80,13 +80,62 @@ TEST_F(PoolTest, APoolDiesWithItsSceneAndIsMadeAgain) {
     EXPECT_TRUE(Take()->node->IsActive());
 }
 
-TEST_F(PoolTest, ARotatingPoolKeepsTheFreeInstancesItFound) {
+// Takes a pellet from its pool each time it is switched on, while its own pool is still handing it out.
+struct Launcher : PooledObject {
+    void OnEnable() override { load = Resources::Require<Pellet>("Pellet")->GetPooledInstance<Pellet>(); }
+
+    Ref<Pellet> load;
+};
+QM_REGISTER(Launcher);
+
+TEST_F(PoolTest, APoolMayBeAskedAgainWhileItHandsOut) {
+    Resources::Define("Launcher", R"({"Launcher": {}})");
+    const Ref<Launcher> launcher = Resources::Require<Launcher>("Launcher")->GetPooledInstance<Launcher>();
+    ASSERT_TRUE(launcher->load);
+    launcher->ReturnToPool();
+    EXPECT_EQ(Resources::Require<Launcher>("Launcher")->GetPooledInstance<Launcher>(), launcher);
+    EXPECT_EQ(Made(), 2);
+}
+
+TEST_F(PoolTest, ARotatingPoolHandsOutWhatItFindsOrOnlyNewInstances) {
+    struct Case {
+        std::vector<int> free;  // among 4 made first, with steps of 2
+        int number;
+        std::vector<int> taken;
+        int made;
+    };
+    // It looks at no more than 4 - number + 1 of them; finding too few, it hands out none of them.
+    const Case cases[] = {
+        {{1, 3}, 2, {1, 3}, 4},
+        {{3}, 1, {3}, 4},
+        {{0, 3}, 2, {4, 5}, 6},
+        {{}, 3, {4, 5, 6}, 8},
+        {{0, 1, 2, 3}, 4, {0, 1, 2, 3}, 4},
+        {{3}, 4, {4, 5, 6, 7}, 8},
+    };
+    for (const Case& test : cases) {
+        const auto pool = Spawn<GameObjectPool>(
+            R"({"GameObjectPool": {"Prefab": "@Pellet", "PreCreatedNumber": 4, "GrowStep": 2}})");
+        const auto isFree = [&](Node& node) { return std::ranges::count(test.free, node.SiblingIndex()) > 0; };
+        std::vector<int> taken;
+        for (const Ref<Node>& node : pool->Get(isFree, test.number)) taken.push_back(node->SiblingIndex());
+        EXPECT_EQ(taken, test.taken) << test.number << " of " << Count(test.free);
+        EXPECT_EQ(pool->node->ChildCount(), test.made);
+        Destroy(pool->node);
+        RunFrames();
+    }
+}
+
+TEST_F(PoolTest, ARotatingPoolGrowsByAStepWhenNoneIsFree) {
     const auto pool = Spawn<GameObjectPool>(
-        R"({"GameObjectPool": {"Prefab": "@Pellet", "PreCreatedNumber": 3, "GrowStep": 2}})");
-    const Ref<Node> free = pool->node->Child(2);
-    const auto taken = pool->Get([&](Node& node) { return free == &node; }, 3);
-    EXPECT_THAT(taken, testing::ElementsAre(free, pool->node->Child(3), pool->node->Child(4)));
-    EXPECT_EQ(Made(), 5);
+        R"({"GameObjectPool": {"Prefab": "@Pellet", "PreCreatedNumber": 0, "GrowStep": 3}})");
+    const auto none = [](Node&) { return false; };
+    EXPECT_EQ(pool->GetFirst(none), pool->node->Child(0));
+    EXPECT_EQ(pool->GetFirst(none), pool->node->Child(3));
+    EXPECT_EQ(pool->node->ChildCount(), 6);
+    const Ref<Node> second = pool->node->Child(1);
+    EXPECT_EQ(pool->GetFirst([&](Node& node) { return second == &node; }), second);
+    EXPECT_EQ(pool->node->ChildCount(), 6);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "core/coroutine_helper.h"
@@ -68,6 +70,59 @@ TEST_F(CoreServicesTest, AMadeSingletonOutlivesScenesButNotItsDestruction) {
     RunFrames();
     EXPECT_FALSE(Concierge::Instance());
     EXPECT_TRUE(CoroutineHelper::Instance());
+}
+
+// Looks itself and another singleton up while it is being made.
+struct Doorman : Singleton<Doorman> {
+    void OnCreated() override {
+        self = Instance();
+        concierge = Concierge::Instance();
+    }
+
+    Ref<Doorman> self;
+    Ref<Concierge> concierge;
+};
+
+TEST_F(CoreServicesTest, ASingletonMayLookTypesUpWhileItIsMade) {
+    const Ref<Doorman> doorman = Doorman::Instance();
+    EXPECT_EQ(doorman->self, doorman);
+    EXPECT_EQ(doorman->concierge, Concierge::Instance());
+    EXPECT_EQ(Count(Scenes::FindAll<Doorman>()), 1);
+}
+
+// Takes its time to be made, and asks for itself on the way.
+struct Registry : SingletonObject<Registry> {
+    void OnCreated() override {
+        making = true;
+        while (!secondCaller) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++created;
+        EXPECT_EQ(&Instance(), this);
+        ready = true;
+    }
+
+    static inline std::atomic<bool> making = false;
+    static inline std::atomic<bool> secondCaller = false;
+    std::atomic<int> created = 0;
+    std::atomic<bool> ready = false;
+};
+
+TEST_F(CoreServicesTest, ASecondCallerWaitsUntilThePlainSingletonIsMade) {
+    bool sawItReady = false;
+    Registry* seen = nullptr;
+    std::thread first([] { Registry::Instance(); });
+    std::thread second([&] {
+        while (!Registry::making) std::this_thread::yield();
+        Registry::secondCaller = true;
+        Registry& registry = Registry::Instance();
+        seen = &registry;
+        sawItReady = registry.ready;
+    });
+    first.join();
+    second.join();
+    EXPECT_EQ(seen, &Registry::Instance());
+    EXPECT_TRUE(sawItReady);
+    EXPECT_EQ(Registry::Instance().created, 1);
 }
 
 TEST_F(CoreServicesTest, OnlyRealTimeDelaysEndDuringAPause) {

@@ -1,11 +1,22 @@
 #include "core/pools/object_pool.h"
 
 #include <bit>
+#include <mutex>
 
 #include "engine/base/prefetch.h"
 #include "engine/render/render_queue.h"
 
 namespace qm {
+namespace {
+
+// One lock for every pool, so that handing out goes one at a time. A template's creation or enable hook may
+// take instances of another template while the lock is held, so it lets its own thread in again.
+std::recursive_mutex& SharedLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+}  // namespace
 
 Ref<ObjectPool> ObjectPool::GetPool(Ref<PooledObject> prefab) {
     const Ref<ObjectPool> pool = Node::Create(prefab->node->name + " Pool")->Add<ObjectPool>();
@@ -21,6 +32,7 @@ Ref<ObjectPool> ObjectPool::InitPool(Ref<PooledObject> prefab, int count) {
 }
 
 PooledObject& ObjectPool::GetObject(const Placement* placement, Ref<Node> parent, bool enable) {
+    const std::scoped_lock handingOut(SharedLock());
     PooledObject* reused = TakeFree();
     PooledObject& instance = reused ? *reused : MakeInstance(placement);
     if (parent) instance.node->SetParent(parent);

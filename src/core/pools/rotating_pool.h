@@ -42,26 +42,39 @@ public:
     }
     std::vector<Ref<T>> CreateByStep(int stepNumber) { return Create(stepNumber * std::max(GrowStep, 1)); }
 
-    Ref<T> GetFirst(Condition condition) { return Get(condition, 1).front(); }
+    // Goes round once; when none is free, it grows by a step and hands out the first new one.
+    Ref<T> GetFirst(Condition condition) {
+        for (int left = Count(Instances); left > 0; --left) {
+            if (const Ref<T> instance = Rotate(); instance && condition(*instance)) return instance;
+        }
+        return CreateByStep(1).front();
+    }
 
+    // Looks at no more than all but `number - 1` of what it has. Finding too few, it makes whole steps and
+    // hands out only new instances: the free ones it found stay free for the next caller.
     std::vector<Ref<T>> Get(Condition condition, int number) {
         std::vector<Ref<T>> found;
-        for (int left = Count(Instances); left > 0 && Count(found) < number; --left) {
-            const Ref<T> instance = Instances.front();
-            Instances.pop_front();
-            if (!instance) continue;
-            Instances.push_back(instance);
-            if (condition(*instance)) found.push_back(instance);
+        if (number <= 0) return found;
+        for (int left = Count(Instances); left >= number; --left) {
+            const Ref<T> instance = Rotate();
+            if (instance && condition(*instance)) found.push_back(instance);
+            if (Count(found) == number) return found;
         }
-        while (Count(found) < number) {
-            for (const Ref<T>& instance : CreateByStep(1)) {
-                if (Count(found) < number) found.push_back(instance);
-            }
-        }
-        return found;
+        const int step = std::max(GrowStep, 1);
+        std::vector<Ref<T>> created = CreateByStep((number + step - 1) / step);
+        created.resize(number);
+        return created;
     }
 
 private:
+    // Moves the head to the tail. One that has been destroyed leaves the queue, and reads as empty.
+    Ref<T> Rotate() {
+        const Ref<T> instance = Instances.front();
+        Instances.pop_front();
+        if (instance) Instances.push_back(instance);
+        return instance;
+    }
+
     Ref<T> Prefab;
     int PreCreatedNumber = 0;
     int GrowStep = 1;
