@@ -1,6 +1,10 @@
+#include <set>
+
 #include "core/effects/fade_in.h"
 #include "core/effects/perlin_shake.h"
 #include "core/util/node_functions.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/tween/visual.h"
 #include "support/engine_test.h"
 
@@ -38,6 +42,57 @@ TEST_F(EffectsTest, APulseRunsInRealTimeUntilStoppedAndRestoresItsAlpha) {
     RunFor(0.1);
     EXPECT_FALSE(fade->node->IsActiveSelf());
     EXPECT_EQ(sprite->alpha(), 0.75f);
+}
+
+TEST_F(EffectsTest, ALabelTurnsWithTheCameraOnlyAfterItsNodeMoved) {
+    const auto camera = Spawn<Camera>(R"({"rotation": 30, "Camera": {}})");
+    const Ref<Node> carrier = Spawn(R"({"children": {
+        "Watched": {"AlignToMainCamera": {}, "ResetTransformHasChanged": {}},
+        "Unwatched": {"AlignToMainCamera": {}}}})");
+    const Ref<Node> watched = carrier->Find("Watched"), unwatched = carrier->Find("Unwatched");
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(watched->Rotation(), 30) << "a new node counts as moved";
+    EXPECT_FALSE(watched->HasChanged());
+
+    camera->node->SetRotation(60);
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(watched->Rotation(), 30) << "nothing moved it";
+    EXPECT_FLOAT_EQ(unwatched->Rotation(), 60) << "turning it counts as moving it, so it turns in every step";
+
+    carrier->Move({1, 0});
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(watched->Rotation(), 60) << "its parent moved";
+    carrier->Move({1, 0});
+    carrier->Move({1, 0});
+    watched->ResetHasChanged();
+    carrier->Move({1, 0});
+    EXPECT_TRUE(watched->HasChanged()) << "a move above it after a reset still reaches it";
+}
+
+TEST_F(EffectsTest, AFlipBookTurnsEveryRendererThatShowsItsPicture) {
+    Resources::Define("Flip", R"({"Sprite": {"picture": "engine/fx/dot"},
+        "TextureAnimated": {"textures": ["engine/fx/dot", "engine/fx/ring", "engine/fx/spark"], "speed": 1}})");
+    const Ref<Sprite> same = Spawn<Sprite>(R"({"Sprite": {}})");
+    const Ref<Sprite> other = Spawn<Sprite>(R"({"Sprite": {"picture": "engine/fx/glow"}})");
+    std::set<std::string> starts;
+    for (int i = 0; i < 20; ++i) {
+        same->SetPicture(Picture::Named("engine/fx/dot"));
+        const Ref<Sprite> flip = Instantiate(Resources::Require<Sprite>("Flip"));
+        std::vector<std::string> shown{flip->picture().name()};
+        starts.insert(shown.back());
+        RunFor(0.5);
+        for (int step = 0; step < 3; ++step) {
+            EXPECT_EQ(same->picture(), flip->picture()) << "shown alike, they flip together";
+            RunFor(1);
+            shown.push_back(flip->picture().name());
+        }
+        EXPECT_EQ(shown.front(), shown.back()) << "round all three";
+        EXPECT_EQ(Count(std::set(shown.begin(), shown.end())), 3);
+        EXPECT_EQ(other->picture().name(), "engine/fx/glow");
+        Destroy(flip->node);
+        RunFrames();
+    }
+    EXPECT_EQ(Count(starts), 3) << "it starts at a random picture";
 }
 
 TEST_F(EffectsTest, OnceListensOnce) {

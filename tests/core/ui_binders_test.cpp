@@ -24,6 +24,31 @@ TEST_F(UiBindersTest, ACounterRestartsFromWhatItShows) {
     EXPECT_EQ(counter->Get<Text>()->text(), "1 234 pts");
 }
 
+TEST_F(UiBindersTest, ANumberTakesItsSignsFromTheRecordAndPercentagesTheirOwn) {
+    const struct {
+        const char* format;
+        const char* info;
+        double number;
+        const char* shown;
+    } cases[] = {
+        {"N2", "{}", -1234567.875, "-1,234,567.88"},
+        {"P1", "{}", 0.125, "12.5%"},
+        {"N0", R"({"NumberGroupSeparator": ".", "NumberGroupSizes": [2]})", 1234567, "1.23.45.67"},
+        {"N0", R"({"NumberGroupSizes": []})", 1234567, "1234567"},
+        {"N1", R"({"NumberDecimalSeparator": ",", "NegativeSign": "~"})", -2.25, "~2,3"},
+        {"P1", R"({"NumberDecimalSeparator": ";", "PercentDecimalSeparator": ",", "PercentSymbol": " pc"})",
+         0.125, "12,5 pc"},
+        {"P0", R"({"PercentGroupSeparator": "'", "NumberGroupSeparator": "_"})", 123.45, "12'345%"},
+        {"N", R"({"NumberDecimalDigits": 1, "NaNSymbol": "?"})", 1.25, "1.3"},
+    };
+    for (const auto& [format, info, number, shown] : cases) {
+        const auto text = Spawn<TextFunctions>(fmt::format(
+            R"({{"Text": {{}}, "TextFunctions": {{"FormatString": "{}", "FormatInfo": {}}}}})", format, info));
+        text->SetFloat(static_cast<float>(number));
+        EXPECT_EQ(text->Get<Text>()->text(), shown) << format << " " << info;
+    }
+}
+
 TEST_F(UiBindersTest, AnImageFillsByItsShareOfTheBaseAndFullOnABaseOfNothing) {
     Resources::Define("Full", R"({"asset": "VariableFloat", "Value": 120})");
     const Ref<Node> bar = Spawn(R"({"Image": {}, "ImageFunctions": {"BaseFullVariable": "@Full"}})");

@@ -17,6 +17,7 @@ QM_REGISTER(CameraMovement);
 QM_REGISTER(CopyRotation);
 QM_REGISTER(HealthBar);
 QM_REGISTER(AlignToMainCamera);
+QM_REGISTER(ResetTransformHasChanged);
 QM_REGISTER(ParallelGround);
 
 void RotateObject::Describe(Fields& fields) {
@@ -66,9 +67,13 @@ void RotationKeeper::Straighten() {
     if (const float kept = NormalizeAngle(KeptRotation()); node->Rotation() != kept) node->SetRotation(kept);
 }
 
-float AlignToMainCamera::KeptRotation() const {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? camera->node->Rotation() : 0;
+void AlignToMainCamera::OnFixedStep() {
+    if (node->HasChanged() && _mainCamera) node->SetRotation(_mainCamera->node->Rotation());
+}
+
+void ResetTransformHasChanged::OnLateUpdate() {
+    Node& watched = transform ? *transform : *node;
+    if (watched.HasChanged()) watched.ResetHasChanged();
 }
 
 }  // namespace qm

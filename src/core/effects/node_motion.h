@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pools/pooled_object.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 
 // Small components that each place, turn or scale their node in one way.
@@ -85,9 +86,25 @@ private:
     float direction = 0;
 };
 
-// Keeps its node upright on the screen.
-class AlignToMainCamera : public RotationKeeper {
-    float KeptRotation() const override;
+// Turns its node as the main camera is turned, in the steps after anything moved it or a node above it. Turning
+// it is such a move, so without a ResetTransformHasChanged on it, it does so in every step.
+class AlignToMainCamera : public Component {
+public:
+    void OnEnable() override { _mainCamera = Camera::Main(); }
+    void OnFixedStep() override;
+
+private:
+    Ref<Camera> _mainCamera;
+};
+
+// Clears the changed flag of a node, its own unless another is named, at the end of every frame.
+class ResetTransformHasChanged : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Add("transform", transform); }
+    void OnLateUpdate() override;
+
+private:
+    Ref<Node> transform;
 };
 
 // Pooled scenery that goes back to where it was made whenever it is taken.

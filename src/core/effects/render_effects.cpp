@@ -7,26 +7,41 @@
 namespace qm {
 namespace {
 
-// Flips through pictures for ever, from a random one.
+// Flips through pictures for ever, from a random one. What its renderer shows is shared: every renderer in the
+// loaded scenes that shows the same picture flips with it.
 class TextureAnimated : public Component {
 public:
     void Describe(Fields& fields) override {
         fields.Require("textures", textures);
         fields.Add("speed", speed);
     }
-    void OnEnable() override { Run(Flip()); }
+    void OnEnable() override {
+        count = Random::Int(0, Count(textures));
+        Run(Flip());
+    }
     void OnDisable() override { StopAllRoutines(); }
 
 private:
     Routine Flip() {
-        for (int count = Random::Int(0, Count(textures));; count = (count + 1) % Count(textures)) {
-            Get<PictureRenderer>()->SetPicture(textures.at(count));
+        for (;;) {
+            ShowEverywhere(textures.at(count));
+            count = (count + 1) % Count(textures);
             co_await Seconds(speed);
         }
     }
 
+    void ShowEverywhere(const Picture& picture) {
+        const Ref<PictureRenderer> own = Get<PictureRenderer>();
+        const Picture shared = own->picture();
+        for (const Ref<PictureRenderer>& renderer : Scenes::FindAll<PictureRenderer>(Search::IncludeInactive)) {
+            if (renderer != own && renderer->picture() == shared) renderer->SetPicture(picture);
+        }
+        own->SetPicture(picture);
+    }
+
     std::vector<Picture> textures;
     float speed = 0;  // Seconds per picture.
+    int count = 0;    // The next picture.
 };
 
 // Keeps the particles in and below its node moving while the game is paused.

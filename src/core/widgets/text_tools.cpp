@@ -43,22 +43,36 @@ private:
     float timeLeft = 0;
 };
 
-// Has the font load its common glyphs a few a frame, so that no later text stalls on them.
+// Has each of its fonts load its common glyphs in four styles, a glyph of each style a frame, so that no later
+// text stalls on them. A font is a family's name, or names by commas.
 class MyGUIClass : public Component {
 public:
-    void OnCreate() override { Run(Precache()); }
+    // Letters, digits, then the signs on a keyboard.
+    static constexpr std::string_view kPrecacheFontGlyphsString =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!@#$%^&*()-_+=~`[]{}|\\:;\"'<>,.?/ ";
+
+    void Describe(Fields& fields) override { fields.Add("font", font); }
+    void OnCreate() override {
+        for (const std::string& name : font) {
+            const char* family = FontFamily(name);
+            for (const auto& [bold, italic] : kStyles) Run(Precache(family, bold, italic));
+        }
+    }
 
 private:
     static constexpr float kPrecacheSize = 16;
+    // Normal, bold, bold and italic, italic.
+    static constexpr std::pair<bool, bool> kStyles[] = {{false, false}, {true, false}, {true, true}, {false, true}};
 
-    static Routine Precache() {
-        for (char glyph = ' '; glyph <= '~'; ++glyph) {
-            for (const bool bold : {false, true}) {
-                MeasureText({&glyph, 1}, {.size = kPrecacheSize, .bold = bold, .markup = false});
-            }
+    static Routine Precache(const char* family, bool bold, bool italic) {
+        for (const char& glyph : kPrecacheFontGlyphsString) {
+            MeasureText({&glyph, 1},
+                        {.size = kPrecacheSize, .bold = bold, .italic = italic, .family = family, .markup = false});
             co_await NextFrame();
         }
     }
+
+    std::vector<std::string> font;
 };
 
 QM_REGISTER(FPSCounterCheck);

@@ -5,29 +5,56 @@ namespace qm {
 QM_REGISTER(TextFunctions);
 
 void SerializableNumberFormatInfo::Describe(Fields& fields) {
+    fields.Add("CurrencyDecimalDigits", CurrencyDecimalDigits);
+    fields.Add("CurrencyDecimalSeparator", CurrencyDecimalSeparator);
+    fields.Add("CurrencyGroupSeparator", CurrencyGroupSeparator);
+    fields.Add("CurrencyGroupSizes", CurrencyGroupSizes);
+    fields.Add("CurrencyNegativePattern", CurrencyNegativePattern);
+    fields.Add("CurrencyPositivePattern", CurrencyPositivePattern);
+    fields.Add("CurrencySymbol", CurrencySymbol);
+    fields.Add("NaNSymbol", NaNSymbol);
+    fields.Add("NativeDigits", NativeDigits);
+    fields.Add("NegativeInfinitySymbol", NegativeInfinitySymbol);
+    fields.Add("NegativeSign", NegativeSign);
+    fields.Add("NumberDecimalDigits", NumberDecimalDigits);
     fields.Add("NumberDecimalSeparator", NumberDecimalSeparator);
     fields.Add("NumberGroupSeparator", NumberGroupSeparator);
-    fields.Add("NumberGroupSize", NumberGroupSize);
-    fields.Add("NumberDecimalDigits", NumberDecimalDigits);
+    fields.Add("NumberGroupSizes", NumberGroupSizes);
+    fields.Add("NumberNegativePattern", NumberNegativePattern);
     fields.Add("PercentDecimalDigits", PercentDecimalDigits);
+    fields.Add("PercentDecimalSeparator", PercentDecimalSeparator);
+    fields.Add("PercentGroupSeparator", PercentGroupSeparator);
+    fields.Add("PercentGroupSizes", PercentGroupSizes);
+    fields.Add("PercentNegativePattern", PercentNegativePattern);
+    fields.Add("PercentPositivePattern", PercentPositivePattern);
     fields.Add("PercentSymbol", PercentSymbol);
-    fields.Add("NegativeSign", NegativeSign);
-    fields.Add("NaNSymbol", NaNSymbol);
+    fields.Add("PerMilleSymbol", PerMilleSymbol);
     fields.Add("PositiveInfinitySymbol", PositiveInfinitySymbol);
-    fields.Add("NegativeInfinitySymbol", NegativeInfinitySymbol);
+    fields.Add("PositiveSign", PositiveSign);
 }
+
+namespace {
+
+int FirstGroup(const std::vector<int>& sizes) {
+    return sizes.empty() ? 0 : std::max(sizes.front(), 0);
+}
+
+}  // namespace
 
 NumberSymbols SerializableNumberFormatInfo::GetFormat() const {
     return {.decimalSeparator = NumberDecimalSeparator,
             .groupSeparator = NumberGroupSeparator,
-            .groupSize = NumberGroupSize,
+            .groupSize = FirstGroup(NumberGroupSizes),
             .negativeSign = NegativeSign,
             .percentSymbol = PercentSymbol,
             .nanSymbol = NaNSymbol,
             .positiveInfinitySymbol = PositiveInfinitySymbol,
             .negativeInfinitySymbol = NegativeInfinitySymbol,
             .numberDecimalDigits = NumberDecimalDigits,
-            .percentDecimalDigits = PercentDecimalDigits};
+            .percentDecimalDigits = PercentDecimalDigits,
+            .percentDecimalSeparator = PercentDecimalSeparator,
+            .percentGroupSeparator = PercentGroupSeparator,
+            .percentGroupSize = FirstGroup(PercentGroupSizes)};
 }
 
 void TextFunctions::Describe(Fields& fields) {

@@ -163,7 +163,11 @@ std::string WriteNumber(T value, std::string_view format, const NumberSymbols& s
         case 'P': {
             const int decimals = precision.value_or(symbols.percentDecimalDigits);
             number.ToPercent();
-            return Write(number, {1, decimals, decimals, true, {}, symbols.percentSymbol}, symbols);
+            NumberSymbols percent = symbols;
+            percent.decimalSeparator = symbols.percentDecimalSeparator;
+            percent.groupSeparator = symbols.percentGroupSeparator;
+            percent.groupSize = symbols.percentGroupSize;
+            return Write(number, {1, decimals, decimals, true, {}, symbols.percentSymbol}, percent);
         }
         case 'G': {
             const int digits = precision > 0 ? *precision : kTypeDigits;

@@ -32,6 +32,9 @@ struct NumberSymbols {
     std::string_view negativeInfinitySymbol = "-Infinity";
     int numberDecimalDigits = 2;   // of "N" and "F" without a precision
     int percentDecimalDigits = 2;  // of "P" without a precision
+    std::string_view percentDecimalSeparator = ".";
+    std::string_view percentGroupSeparator = ",";
+    int percentGroupSize = 3;
 };
 
 // One value for a placeholder: a number, a flag ("True", "False") or a text.

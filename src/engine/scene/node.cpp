@@ -216,10 +216,17 @@ Vec2 Node::Right() const {
     return right;
 }
 
-// A stale node's descendants are all stale already.
+// A stale node's descendants are all stale already, and marked changed: ResetHasChanged brings a node up to
+// date, so that the next change above it reaches it again.
 void Node::MarkWorldStale() {
+    transformChanged = true;
     if (std::exchange(worldIsStale, true)) return;
     for (Node* child : children) child->MarkWorldStale();
+}
+
+void Node::ResetHasChanged() {
+    WorldMatrix();
+    transformChanged = false;
 }
 
 void Node::RefreshWorld() const {

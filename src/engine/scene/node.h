@@ -45,6 +45,7 @@ private:
     bool dying = false;        // Being torn down now; nothing can activate it again.
     bool isContainer = false;  // The hidden top of a scene.
     mutable bool worldIsStale = true;
+    bool transformChanged = true;
     mutable Affine world;
     Vec2 scale{1, 1};
     float rotation = 0;
@@ -173,6 +174,10 @@ public:
         if (worldIsStale) RefreshWorld();
         return world;
     }
+    // Whether it or a node above it has moved, turned or been scaled, or changed parents, since the last
+    // ResetHasChanged. Only that clears it, and a node starts with it set.
+    bool HasChanged() const { return transformChanged; }
+    void ResetHasChanged();
     // Where to draw: what moves in fixed steps is shown between its last two poses.
     Affine DrawMatrix() const;
 

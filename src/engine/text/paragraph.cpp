@@ -49,10 +49,11 @@ void SetAttributes(PangoLayout* layout, const MarkedText& marked, const TextStyl
     };
     const auto channel = [](float value) { return static_cast<guint16>(Clamp01(value) * G_MAXUINT16); };
 
-    add(pango_attr_family_new(kFontFamilies));
+    add(pango_attr_family_new(style.family != nullptr ? style.family : kFontFamilies));
     add(pango_attr_insert_hyphens_new(false));
     addSize(fontSize, 0, kIntMax);
     if (style.bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    if (style.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
     if (style.letterSpacing != 0) add(pango_attr_letter_spacing_new(ToPango(style.letterSpacing)));
     for (const auto& [kind, begin, end, color, size] : marked.spans) {
         switch (kind) {

@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -98,7 +100,11 @@ Row RowOf(std::string_view text, const TextStyle& style, Vec2 box) {
         text.find_first_not_of(kCounterCharacters) != text.npos || style.letterSpacing != 0) {
         return ParagraphRow(text, style, box);
     }
-    const TextStyle single{.size = style.size, .bold = style.bold, .lineSpacing = style.lineSpacing};
+    const TextStyle single{.size = style.size,
+                           .bold = style.bold,
+                           .italic = style.italic,
+                           .family = style.family,
+                           .lineSpacing = style.lineSpacing};
     Row row{{}, {.fontSize = style.size, .lines = 1, .characters = Count(text)}};
     for (const char& character : text) {
         row.pieces.push_back(RunState<ParagraphCache>().Get({&character, 1}, single, Vec2(kUnbounded)));
@@ -151,6 +157,13 @@ void DrawPiece(DrawList& list, const Affine& toScreen, Paragraph& piece, const T
 }
 
 }  // namespace
+
+const char* FontFamily(std::string_view name) {
+    std::set<std::string, std::less<>>& families = RunState<std::set<std::string, std::less<>>>();
+    auto found = families.find(name);
+    if (found == families.end()) found = families.emplace(name).first;
+    return found->c_str();
+}
 
 TextMetrics MeasureText(std::string_view text, const TextStyle& style, Vec2 box) {
     return RowOf(text, style, box).metrics;

@@ -21,6 +21,8 @@ struct TextStyle {
     float size = 40;
     float minSize = 0;  // above zero, the text shrinks as far as this to fit its box
     bool bold = true;
+    bool italic = false;
+    const char* family = nullptr;  // from FontFamily; none is the game's own fonts
     bool markup = true;  // off for what players and servers wrote; see markup.h
     bool wrap = true;
     bool ellipsis = false;  // what still does not fit ends in "..." instead of running out of the box
@@ -46,6 +48,10 @@ struct TextMetrics {
     int lines = 0;
     int characters = 0;  // without markup
 };
+
+// A family of fonts by name, such as "Noto Sans", or a list of them by commas: the same name gives the same
+// pointer for the rest of the run, so that styles may hold it.
+const char* FontFamily(std::string_view name);
 
 // Layouts and their pixels are cached, so all of these may be called every frame.
 TextMetrics MeasureText(std::string_view text, const TextStyle& style, Vec2 box = {kUnbounded, kUnbounded});
