@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -27,15 +28,17 @@ std::string FirstLineOf(const char* path, std::string fallback) {
     return line.empty() ? fallback : line;
 }
 
-std::string SystemLocale() {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+// The first variable that is set names it: the language's, by default, or those of numbers and dates.
+std::string SystemLocale(std::initializer_list<const char*> variables = {"LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                                                         "LANG"}) {
+    for (const char* variable : variables) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') return value;
     }
     return "C";
 }
 
-DeviceFacts GatherFacts(std::string_view locale) {
+DeviceFacts GatherFacts(std::string_view locale, std::string_view formatsLocale) {
     utsname system{};
     uname(&system);
     const std::string machineId = FirstLineOf("/etc/machine-id", system.nodename);
@@ -47,6 +50,7 @@ DeviceFacts GatherFacts(std::string_view locale) {
         .processorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)),
         .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kMegabyte),
         .language = SystemLanguage::FromLocale(locale),
+        .formatsLocale = std::string(formatsLocale),
     };
 }
 
@@ -83,10 +87,12 @@ DesktopDevice& Current() {
 }  // namespace
 
 DesktopDevice::DesktopDevice(std::string locale, bool launchesLinks)
-    : locale(locale.empty() ? SystemLocale() : std::move(locale)), launchesLinks(launchesLinks) {}
+    : formatsLocale(locale.empty() ? SystemLocale({"LC_ALL", "LC_NUMERIC", "LANG"}) : locale),
+      locale(locale.empty() ? SystemLocale() : std::move(locale)),
+      launchesLinks(launchesLinks) {}
 
 const DeviceFacts& DesktopDevice::Facts() {
-    if (!facts) facts = GatherFacts(locale);
+    if (!facts) facts = GatherFacts(locale, formatsLocale);
     return *facts;
 }
 

@@ -11,7 +11,7 @@ namespace qm {
 // The Linux desktop behind `Device::`.
 class DesktopDevice {
 public:
-    // An empty locale takes the system's. Without `launchesLinks`, links are only announced.
+    // An empty locale takes the system's, for the language and for numbers and dates. Without `launchesLinks`, links are only announced.
     DesktopDevice(std::string locale, bool launchesLinks);
 
     const DeviceFacts& Facts();
@@ -22,6 +22,7 @@ public:
     Signal<const std::string&> linkOpened;
 
 private:
+    std::string formatsLocale;
     std::string locale;
     bool launchesLinks;
     std::optional<DeviceFacts> facts;

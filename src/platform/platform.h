@@ -54,6 +54,7 @@ public:
 
     // Raises when there is none.
     static Platform& Current();
+    static bool IsRunning() { return static_cast<bool>(current); }
 
     const std::unique_ptr<DataFolder> files;
     const std::unique_ptr<SettingsTable> settings;

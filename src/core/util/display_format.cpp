@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/util/culture.h"
 #include "core/util/time_stamp.h"
 #include "engine/base/error.h"
 #include "engine/base/format.h"
@@ -40,7 +41,7 @@ struct TimeParts {
 }  // namespace
 
 std::string ToFullNumberString(double value) {
-    return ToText(value, "N0");
+    return FormatArg(value).ToText("N0", CurrentCulture().numbers);
 }
 
 std::string ToShortNumberString(int value) {

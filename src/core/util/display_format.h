@@ -6,7 +6,7 @@
 // How the screens write amounts and lengths of time.
 namespace qm {
 
-// "1,234,567"
+// "1,234,567", grouped as the device groups numbers; the rest of these are alike everywhere.
 std::string ToFullNumberString(double value);
 // "99,999", "100K", "2M". A whole number drops the remainder; a fractional one is rounded.
 std::string ToShortNumberString(int value);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/util/culture.h"
 #include "engine/base/format.h"
 #include "platform/clock.h"
 
@@ -14,7 +15,6 @@ namespace {
 namespace chrono = std::chrono;
 using Instant = chrono::sys_time<chrono::milliseconds>;
 
-constexpr std::array kDayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr std::array kMonthNames{"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
 
@@ -97,10 +97,9 @@ int ToDayOfWeek(double timestamp) {
 
 std::string ToFullDateTimeString(double timestamp) {
     const DateTime date = JavaTimeStampToDateTime(timestamp);
-    const chrono::hours hour(date.hour);
-    return Format("{0}, {1} {2}, {3} {4}:{5:D2}:{6:D2} {7}", kDayNames.at(ToDayOfWeek(timestamp) - 1),
-                  kMonthNames.at(date.month - 1), date.day, date.year, chrono::make12(hour).count(),
-                  date.minute, date.second, chrono::is_am(hour) ? "AM" : "PM");
+    const Culture& culture = CurrentCulture();
+    return FormatDate(culture.fullDateTime, date.year, date.month, date.day, ToDayOfWeek(timestamp) - 1,
+                      date.hour, date.minute, date.second, culture);
 }
 
 std::string ToDayFirstDateTimeString(double timestamp) {

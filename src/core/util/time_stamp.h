@@ -52,7 +52,7 @@ double AddMinutes(double timestamp, double minutes);
 // 1 for Sunday to 7 for Saturday.
 int ToDayOfWeek(double timestamp);
 
-// "Monday, March 2, 2026 1:05:09 PM"
+// "Monday, March 2, 2026 1:05:09 PM": a date in full, as the device writes it
 std::string ToFullDateTimeString(double timestamp);
 // "02 March 2026 01:05:09 PM"
 std::string ToDayFirstDateTimeString(double timestamp);
