@@ -11,7 +11,8 @@ namespace qm {
 // The Linux desktop behind `Device::`.
 class DesktopDevice {
 public:
-    // An empty locale takes the system's, for the language and for numbers and dates. Without `launchesLinks`, links are only announced.
+    // An empty locale takes the system's, for the language and for numbers and dates. Without
+    // `launchesLinks`, links are only announced.
     DesktopDevice(std::string locale, bool launchesLinks);
 
     const DeviceFacts& Facts();

@@ -26,7 +26,8 @@ struct DeviceFacts {
     int processorCount = 0;
     int memoryMegabytes = 0;
     SystemLanguage language;
-    std::string formatsLocale;  // The locale that numbers and dates follow, such as "de_DE.UTF-8"; "C" for none.
+    std::string
+        formatsLocale;  // The locale that numbers and dates follow, such as "de_DE.UTF-8"; "C" for none.
 };
 
 namespace Device {

@@ -116,7 +116,9 @@ TEST_F(PoolTest, ARotatingPoolHandsOutWhatItFindsOrOnlyNewInstances) {
     for (const Case& test : cases) {
         const auto pool = Spawn<GameObjectPool>(
             R"({"GameObjectPool": {"Prefab": "@Pellet", "PreCreatedNumber": 4, "GrowStep": 2}})");
-        const auto isFree = [&](Node& node) { return std::ranges::count(test.free, node.SiblingIndex()) > 0; };
+        const auto isFree = [&](Node& node) {
+            return std::ranges::count(test.free, node.SiblingIndex()) > 0;
+        };
         std::vector<int> taken;
         for (const Ref<Node>& node : pool->Get(isFree, test.number)) taken.push_back(node->SiblingIndex());
         EXPECT_EQ(taken, test.taken) << test.number << " of " << Count(test.free);

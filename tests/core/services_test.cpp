@@ -176,7 +176,8 @@ TEST_F(CoreServicesTest, ActionsQueuedFromAnotherThreadRunOnTheNextFrameInOrder)
 
     ran.clear();
     std::jthread([&ran, owner] {
-        for (int i = 1; i <= 3; ++i) MainThreadDispatcher::ExecuteInUpdate({owner, [&ran, i] { ran.push_back(i); }});
+        for (int i = 1; i <= 3; ++i)
+            MainThreadDispatcher::ExecuteInUpdate({owner, [&ran, i] { ran.push_back(i); }});
     }).join();
     EXPECT_TRUE(ran.empty());
     RunFrames();

@@ -42,8 +42,9 @@ TEST_F(UiBindersTest, ANumberTakesItsSignsFromTheRecordAndPercentagesTheirOwn) {
         {"N", R"({"NumberDecimalDigits": 1, "NaNSymbol": "?"})", 1.25, "1.3"},
     };
     for (const auto& [format, info, number, shown] : cases) {
-        const auto text = Spawn<TextFunctions>(fmt::format(
-            R"({{"Text": {{}}, "TextFunctions": {{"FormatString": "{}", "FormatInfo": {}}}}})", format, info));
+        const auto text = Spawn<TextFunctions>(
+            fmt::format(R"({{"Text": {{}}, "TextFunctions": {{"FormatString": "{}", "FormatInfo": {}}}}})",
+                        format, info));
         text->SetFloat(static_cast<float>(number));
         EXPECT_EQ(text->Get<Text>()->text(), shown) << format << " " << info;
     }

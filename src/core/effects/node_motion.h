@@ -86,8 +86,8 @@ private:
     float direction = 0;
 };
 
-// Turns its node as the main camera is turned, in the steps after anything moved it or a node above it. Turning
-// it is such a move, so without a ResetTransformHasChanged on it, it does so in every step.
+// Turns its node as the main camera is turned, in the steps after anything moved it or a node above it.
+// Turning it is such a move, so without a ResetTransformHasChanged on it, it does so in every step.
 class AlignToMainCamera : public Component {
 public:
     void OnEnable() override { _mainCamera = Camera::Main(); }

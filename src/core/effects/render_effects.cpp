@@ -7,8 +7,8 @@
 namespace qm {
 namespace {
 
-// Flips through pictures for ever, from a random one. What its renderer shows is shared: every renderer in the
-// loaded scenes that shows the same picture flips with it.
+// Flips through pictures for ever, from a random one. What its renderer shows is shared: every renderer in
+// the loaded scenes that shows the same picture flips with it.
 class TextureAnimated : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -33,7 +33,8 @@ private:
     void ShowEverywhere(const Picture& picture) {
         const Ref<PictureRenderer> own = Get<PictureRenderer>();
         const Picture shared = own->picture();
-        for (const Ref<PictureRenderer>& renderer : Scenes::FindAll<PictureRenderer>(Search::IncludeInactive)) {
+        for (const Ref<PictureRenderer>& renderer :
+             Scenes::FindAll<PictureRenderer>(Search::IncludeInactive)) {
             if (renderer != own && renderer->picture() == shared) renderer->SetPicture(picture);
         }
         own->SetPicture(picture);

@@ -53,9 +53,9 @@ void ObjectPool::AddObject(PooledObject& instance) {
 }
 
 // Guns take many instances in a row, and each was last touched when it came back, long enough ago for the
-// cache to have let go of it. Switching one on reads four lines, each found in the one before: the Ref's entry,
-// the instance, its node and the node's list of components. So the next ones are asked for in stages, the
-// fourth for the first of them, the next for the last. The compiler drops a call that does nothing but
+// cache to have let go of it. Switching one on reads four lines, each found in the one before: the Ref's
+// entry, the instance, its node and the node's list of components. So the next ones are asked for in stages,
+// the fourth for the first of them, the next for the last. The compiler drops a call that does nothing but
 // prefetch, so this is inlined.
 [[gnu::always_inline]] inline void ObjectPool::ForeseeNext() const {
     const auto at = [&](size_t ahead) {

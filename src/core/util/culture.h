@@ -6,8 +6,9 @@
 
 #include "engine/base/format.h"
 
-// How the player's device writes numbers and dates: on the desktop, as the system's locale for them says. Only
-// what a player reads or types goes through it; what files, servers and logs keep stays in the fixed culture.
+// How the player's device writes numbers and dates: on the desktop, as the system's locale for them says.
+// Only what a player reads or types goes through it; what files, servers and logs keep stays in the fixed
+// culture.
 namespace qm {
 
 struct Culture {

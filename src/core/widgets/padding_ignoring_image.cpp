@@ -1,59 +1,84 @@
+#include "core/widgets/padding_ignoring_image.h"
+
 #include "engine/render/draw_list.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 
 namespace qm {
 namespace {
 
-// Draws a picture without its transparent margins, stretching what is left over the whole rectangle.
-class PaddingIgnoringImage : public Graphic {
-public:
-    void Describe(Fields& fields) override {
-        Graphic::Describe(fields);
-        fields.Add("sprite", sprite);
-        fields.Add("padding", padding);
-        fields.Add("preserveAspect", preserveAspect);
-        fields.Operation("SetPicture", &PaddingIgnoringImage::ShowPicture);
-        fields.Operation("SetNativeSize", &PaddingIgnoringImage::SetNativeSize);
-    }
+Vec2 Share(Vec2 part, Vec2 whole) {
+    return {Ratio(part.x, whole.x), Ratio(part.y, whole.y)};
+}
 
-    void ShowPicture(std::string_view name) override {
-        if (ChangeTo(sprite, Picture::Named(name))) ContentChanged();
-    }
-    void SetNativeSize() {
-        if (sprite) rect().SetSize(VisiblePart().size());
-    }
-
-    Sizing sizing() const override { return sprite ? Sizing::Fixed : Sizing::None; }
-    float PreferredWidth() override { return sprite.size().x; }
-    float PreferredHeight(float) override { return sprite.size().y; }
-
-private:
-    Rect VisiblePart() const { return padding.Inset({{0, 0}, sprite.size()}); }
-
-    Rect GetDrawingDimensions() const {
-        const Rect area = rect().bounds();
-        const Vec2 visible = VisiblePart().size();
-        if (!preserveAspect || visible.x == 0 || visible.y == 0) return area;
-        const Vec2 fitted = visible * std::min(area.size().x / visible.x, area.size().y / visible.y);
-        // The pivot is the origin, so scaling about that shares out the spare room by the pivot.
-        const Vec2 share(Ratio(fitted.x, area.size().x), Ratio(fitted.y, area.size().y));
-        return {area.min * share, area.max * share};
-    }
-
-    void DrawMesh(DrawList& list, const DrawState& state, Color color) override {
-        if (!sprite) return list.Quad(sprite, ToScreen(state), rect().bounds(), color);
-        const Rect part = VisiblePart();
-        list.Quad(sprite, ToScreen(state), GetDrawingDimensions(),
-                  {part.min / sprite.size(), part.max / sprite.size()}, color);
-    }
-
-    Picture sprite;
-    Edges padding;  // Atlases keep a picture's margins, so content says how wide they are.
-    bool preserveAspect = false;
-};
+}  // namespace
 
 QM_REGISTER(PaddingIgnoringImage);
 
-}  // namespace
+void PaddingIgnoringImage::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields.Add("sprite", sprite);
+    fields.Add("padding", padding);
+    fields.Add("preserveAspect", preserveAspect);
+    fields.Add("useSpriteMesh", useSpriteMesh);
+    fields.Operation("SetPicture", &PaddingIgnoringImage::ShowPicture);
+    fields.Operation("SetNativeSize", &PaddingIgnoringImage::SetNativeSize);
+}
+
+void PaddingIgnoringImage::ShowPicture(std::string_view name) {
+    SetSprite(Picture::Named(name));
+}
+
+void PaddingIgnoringImage::SetSprite(Picture picture) {
+    if (ChangeTo(sprite, std::move(picture))) ContentChanged();
+}
+
+void PaddingIgnoringImage::SetNativeSize() {
+    if (!sprite) return;
+    Anchor anchor = rect().anchor();
+    anchor.max = anchor.min;
+    rect().SetAnchor(anchor);
+    rect().SetSize(VisiblePart().size());
+    ContentChanged();
+}
+
+Rect PaddingIgnoringImage::GetDrawingDimensions() const {
+    Rect area = rect().bounds();
+    const Vec2 visible = sprite ? VisiblePart().size() : Vec2(0, 0);
+    if (!preserveAspect || visible == Vec2(0, 0)) return area;
+    const Vec2 size = area.size();
+    const Vec2 pivot = Share(-area.min, size);
+    const float ratio = visible.x / visible.y;
+    if (ratio > size.x / size.y) {
+        const float height = size.x / ratio;
+        area.min.y += (size.y - height) * pivot.y;
+        area.max.y = area.min.y + height;
+    } else {
+        const float width = ratio * size.y;
+        area.min.x += (size.x - width) * pivot.x;
+        area.max.x = area.min.x + width;
+    }
+    return area;
+}
+
+Rect PaddingIgnoringImage::MeshRect() const {
+    const Vec2 size = GetDrawingDimensions().size();
+    const Rect bounds = rect().bounds();
+    const Vec2 pivot = Share(-bounds.min, bounds.size());
+    const Vec2 visible = VisiblePart().size();
+    // The picture's pivot, from the visible part's lower left corner, as a share of that part.
+    const Vec2 spritePivot = Share(-sprite.bounds().min - padding.low, visible);
+    const auto place = [&](Vec2 vertex) {
+        return size * Share(vertex, visible) - size * (pivot - spritePivot);
+    };
+    return {place(sprite.bounds().min), place(sprite.bounds().max)};
+}
+
+void PaddingIgnoringImage::DrawMesh(DrawList& list, const DrawState& state, Color color) {
+    if (!sprite) return list.Quad(sprite, ToScreen(state), GetDrawingDimensions(), color);
+    if (useSpriteMesh) return list.Quad(sprite, ToScreen(state), MeshRect(), {{0, 0}, {1, 1}}, color);
+    const Rect part = VisiblePart();
+    list.Quad(sprite, ToScreen(state), GetDrawingDimensions(),
+              {part.min / sprite.size(), part.max / sprite.size()}, color);
+}
+
 }  // namespace qm

@@ -43,8 +43,8 @@ private:
     float timeLeft = 0;
 };
 
-// Has each of its fonts load its common glyphs in four styles, a glyph of each style a frame, so that no later
-// text stalls on them. A font is a family's name, or names by commas.
+// Has each of its fonts load its common glyphs in four styles, a glyph of each style a frame, so that no
+// later text stalls on them. A font is a family's name, or names by commas.
 class MyGUIClass : public Component {
 public:
     // Letters, digits, then the signs on a keyboard.
@@ -62,12 +62,14 @@ public:
 private:
     static constexpr float kPrecacheSize = 16;
     // Normal, bold, bold and italic, italic.
-    static constexpr std::pair<bool, bool> kStyles[] = {{false, false}, {true, false}, {true, true}, {false, true}};
+    static constexpr std::pair<bool, bool> kStyles[] = {
+        {false, false}, {true, false}, {true, true}, {false, true}};
 
     static Routine Precache(const char* family, bool bold, bool italic) {
         for (const char& glyph : kPrecacheFontGlyphsString) {
-            MeasureText({&glyph, 1},
-                        {.size = kPrecacheSize, .bold = bold, .italic = italic, .family = family, .markup = false});
+            MeasureText(
+                {&glyph, 1},
+                {.size = kPrecacheSize, .bold = bold, .italic = italic, .family = family, .markup = false});
             co_await NextFrame();
         }
     }

@@ -23,7 +23,7 @@ struct TextStyle {
     bool bold = true;
     bool italic = false;
     const char* family = nullptr;  // from FontFamily; none is the game's own fonts
-    bool markup = true;  // off for what players and servers wrote; see markup.h
+    bool markup = true;            // off for what players and servers wrote; see markup.h
     bool wrap = true;
     bool ellipsis = false;  // what still does not fit ends in "..." instead of running out of the box
     TextAlign align = TextAlign::Center;
