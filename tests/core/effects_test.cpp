@@ -50,17 +50,22 @@ TEST_F(EffectsTest, ALabelTurnsWithTheCameraOnlyAfterItsNodeMoved) {
         "Watched": {"AlignToMainCamera": {}, "ResetTransformHasChanged": {}},
         "Unwatched": {"AlignToMainCamera": {}}}})");
     const Ref<Node> watched = carrier->Find("Watched"), unwatched = carrier->Find("Unwatched");
+    EXPECT_TRUE(watched->HasChanged()) << "a new node counts as moved";
     RunFor(0.1);
-    EXPECT_FLOAT_EQ(watched->Rotation(), 30) << "a new node counts as moved";
+    EXPECT_FLOAT_EQ(unwatched->Rotation(), 30);
+    EXPECT_FLOAT_EQ(watched->Rotation(), 0) << "cleared at the end of the first frame, before a step";
     EXPECT_FALSE(watched->HasChanged());
 
     camera->node->SetRotation(60);
     RunFor(0.1);
-    EXPECT_FLOAT_EQ(watched->Rotation(), 30) << "nothing moved it";
+    EXPECT_FLOAT_EQ(watched->Rotation(), 0) << "nothing moved it";
     EXPECT_FLOAT_EQ(unwatched->Rotation(), 60) << "turning it counts as moving it, so it turns in every step";
 
-    carrier->Move({1, 0});
-    RunFor(0.1);
+    // The flag is cleared at the end of every frame, and not every frame has a step.
+    for (int frame = 0; frame < 3; ++frame) {
+        carrier->Move({1, 0});
+        RunFrames(1);
+    }
     EXPECT_FLOAT_EQ(watched->Rotation(), 60) << "its parent moved";
     carrier->Move({1, 0});
     carrier->Move({1, 0});

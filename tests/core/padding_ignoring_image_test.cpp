@@ -13,8 +13,8 @@ protected:
         EXPECT_GE(size.x, 90);
         EXPECT_GE(size.y, 40);
         const Ref<PaddingIgnoringImage> image = Spawn<PaddingIgnoringImage>(fmt::format(
-            R"({{"Rect": {}, "PaddingIgnoringImage": {{"sprite": "engine/fx/glow", "padding": [10, {}, {}, 10],
-            "preserveAspect": {}}}}})",
+            R"({{"base": "ui/Canvas", "children": {{"Image": {{"Rect": {}, "PaddingIgnoringImage": {{
+            "sprite": "engine/fx/glow", "padding": [10, {}, {}, 10], "preserveAspect": {}}}}}}}}})",
             rect, size.y - 40, size.x - 90, preserveAspect));
         image->rect().size();
         return image;

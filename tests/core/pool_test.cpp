@@ -106,12 +106,12 @@ TEST_F(PoolTest, ARotatingPoolHandsOutWhatItFindsOrOnlyNewInstances) {
     };
     // It looks at no more than 4 - number + 1 of them; finding too few, it hands out none of them.
     const Case cases[] = {
-        {{1, 3}, 2, {1, 3}, 4},
+        {{0, 2}, 2, {0, 2}, 4},
         {{3}, 1, {3}, 4},
         {{0, 3}, 2, {4, 5}, 6},
         {{}, 3, {4, 5, 6}, 8},
-        {{0, 1, 2, 3}, 4, {0, 1, 2, 3}, 4},
-        {{3}, 4, {4, 5, 6, 7}, 8},
+        {{0, 1, 2, 3}, 4, {4, 5, 6, 7}, 8},
+        {{0, 1, 2, 3}, 0, {}, 4},
     };
     for (const Case& test : cases) {
         const auto pool = Spawn<GameObjectPool>(
@@ -132,8 +132,10 @@ TEST_F(PoolTest, ARotatingPoolGrowsByAStepWhenNoneIsFree) {
     const auto pool = Spawn<GameObjectPool>(
         R"({"GameObjectPool": {"Prefab": "@Pellet", "PreCreatedNumber": 0, "GrowStep": 3}})");
     const auto none = [](Node&) { return false; };
-    EXPECT_EQ(pool->GetFirst(none), pool->node->Child(0));
-    EXPECT_EQ(pool->GetFirst(none), pool->node->Child(3));
+    const Ref<Node> first = pool->GetFirst(none);
+    EXPECT_EQ(first, pool->node->Child(0));
+    const Ref<Node> fourth = pool->GetFirst(none);
+    EXPECT_EQ(fourth, pool->node->Child(3));
     EXPECT_EQ(pool->node->ChildCount(), 6);
     const Ref<Node> second = pool->node->Child(1);
     EXPECT_EQ(pool->GetFirst([&](Node& node) { return second == &node; }), second);

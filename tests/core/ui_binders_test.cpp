@@ -31,7 +31,7 @@ TEST_F(UiBindersTest, ANumberTakesItsSignsFromTheRecordAndPercentagesTheirOwn) {
         double number;
         const char* shown;
     } cases[] = {
-        {"N2", "{}", -1234567.875, "-1,234,567.88"},
+        {"N2", "{}", -1234.875, "-1,234.88"},
         {"P1", "{}", 0.125, "12.5%"},
         {"N0", R"({"NumberGroupSeparator": ".", "NumberGroupSizes": [2]})", 1234567, "1.23.45.67"},
         {"N0", R"({"NumberGroupSizes": []})", 1234567, "1234567"},

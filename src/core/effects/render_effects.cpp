@@ -3,6 +3,8 @@
 #include "engine/base/random.h"
 #include "engine/render/lines.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/picture_renderer.h"
+#include "engine/scene/scenes.h"
 
 namespace qm {
 namespace {
