@@ -44,6 +44,8 @@ class Picture:
     scale: float
     slice: list
     tile: bool
+    padding: list  # transparent margins, in units
+
 
     @property
     def pixels(self):
@@ -79,6 +81,7 @@ def read_picture(symbol):
         scale=numbers(symbol, "data-scale", 1, "1")[0],
         slice=numbers(symbol, "data-slice", 4, "0 0 0 0"),
         tile=symbol.get("data-tile") == "1",
+        padding=numbers(symbol, "data-padding", 4, "0 0 0 0"),
     )
     if not picture.name or min(*picture.box[2:], picture.scale) <= 0:
         raise SheetError(f"'{picture.name}': a picture needs an id and a positive size")
@@ -198,6 +201,8 @@ def build_page(pictures, defs, png):
             "slice": picture.slice,
             "tile": picture.tile,
         }
+        if any(picture.padding):
+            entries[picture.name]["padding"] = [side * picture.scale for side in picture.padding]
     rasterize(document, png)
     return {"width": width, "height": height, "pictures": entries}
 

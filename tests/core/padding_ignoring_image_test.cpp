@@ -1,21 +1,36 @@
 #include "core/widgets/padding_ignoring_image.h"
+#include "engine/render/atlas.h"
 #include "engine/ui/ui_rect.h"
 #include "support/engine_test.h"
 
 namespace qm {
 namespace {
 
+// A picture of 100 by 50 units about its centre, drawn at two pixels a unit, with margins given in pixels.
+Picture PaddedPicture(Borders padding) {
+    constexpr int kGutter = Atlas::kGutter;
+    const AtlasRegion region{.name = "padded",
+                             .pixels = {kGutter, kGutter, 200, 100},
+                             .bounds = {{-50, -25}, {50, 25}},
+                             .padding = padding};
+    const auto atlas = std::make_shared<Atlas>(200 + 2 * kGutter, 100 + 2 * kGutter, std::vector{region}, [] {
+        return Bitmap(200 + 2 * Atlas::kGutter, 100 + 2 * Atlas::kGutter);
+    });
+    return Picture(std::shared_ptr<const AtlasRegion>(atlas, &atlas->regions().front()));
+}
+
+// 10 units on every side, so that 80 by 30 are visible.
+const Borders kEvenMargins{.left = 20, .top = 20, .right = 20, .bottom = 20};
+
 class PaddingIgnoringImageTest : public EngineTest {
 protected:
-    // A picture whose visible part is 80 by 30, inside margins of 10 on the left and at the bottom.
-    Ref<PaddingIgnoringImage> ImageIn(std::string_view rect, bool preserveAspect) {
-        const Vec2 size = Picture::Named("engine/fx/glow").size();
-        EXPECT_GE(size.x, 90);
-        EXPECT_GE(size.y, 40);
+    Ref<PaddingIgnoringImage> ImageIn(std::string_view rect, bool preserveAspect,
+                                      Borders padding = kEvenMargins) {
         const Ref<PaddingIgnoringImage> image = Spawn<PaddingIgnoringImage>(fmt::format(
             R"({{"base": "ui/Canvas", "children": {{"Image": {{"Rect": {}, "PaddingIgnoringImage": {{
-            "sprite": "engine/fx/glow", "padding": [10, {}, {}, 10], "preserveAspect": {}}}}}}}}})",
-            rect, size.y - 40, size.x - 90, preserveAspect));
+            "preserveAspect": {}}}}}}}}})",
+            rect, preserveAspect));
+        image->SetSprite(PaddedPicture(padding));
         image->rect().size();
         return image;
     }
@@ -47,20 +62,26 @@ TEST_F(PaddingIgnoringImageTest, TheVisiblePartKeepsItsShapeAboutThePivot) {
 }
 
 TEST_F(PaddingIgnoringImageTest, AsAMeshTheMarginsHangOutsideTheRectangle) {
-    const Ref<PaddingIgnoringImage> image = ImageIn(R"({"size": [160, 60]})", false);
-    const Picture& picture = image->sprite;
-    // At twice the visible part's size, the margins grow with it.
-    ExpectNear(image->MeshRect(), {{-80 - 20, -30 - 20}, Vec2(-80 - 20, -30 - 20) + picture.size() * 2.0f},
-               "mesh");
+    // 20 units on the left and 10 at the top leave 80 by 40, shown here at twice that.
+    const Ref<PaddingIgnoringImage> image = ImageIn(R"({"size": [160, 80]})", false, {.left = 40, .top = 20});
+    ExpectNear(image->MeshRect(), {{-120, -40}, {80, 60}}, "mesh");
 }
 
 TEST_F(PaddingIgnoringImageTest, TheNativeSizeIsTheVisiblePartsAndStretchesNoMore) {
     const Ref<PaddingIgnoringImage> image = ImageIn(R"({"anchor": "fill"})", false);
+    EXPECT_EQ(image->pixelsPerUnit(), 2);
     image->SetNativeSize();
     EXPECT_FALSE(image->rect().anchor().Stretches(0));
     EXPECT_FALSE(image->rect().anchor().Stretches(1));
     EXPECT_EQ(image->rect().size(), Vec2(80, 30));
-    EXPECT_EQ(image->PreferredWidth(), image->sprite.size().x) << "margins included, as the layout reads it";
+    EXPECT_EQ(image->PreferredWidth(), 100) << "margins included, as a layout reads it";
+    EXPECT_EQ(image->PreferredHeight(0), 50);
+
+    image->SetSprite({});
+    EXPECT_EQ(image->pixelsPerUnit(), 1);
+    EXPECT_EQ(image->PreferredWidth(), 0);
+    image->SetNativeSize();
+    EXPECT_EQ(image->rect().size(), Vec2(80, 30)) << "without a picture it keeps its size";
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: playtest [--data-dir DIR] [--seed N] [--now \"2026-03-02 12:00:00\"] [--size 540x960] [--editor] "
-    "[SCRIPT]";
+    "usage: playtest [--data-dir DIR] [--seed N] [--now \"2026-03-02 12:00:00\"] [--size 540x960] "
+    "[--locale de_DE.UTF-8] [--editor] [SCRIPT]";
 
 struct Arguments {
     ApplicationOptions options;
@@ -55,6 +55,8 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
             options.seed = OrUsage(ParseLong(value()));
         } else if (word == "--now") {
             options.platform.startTime = OrUsage(Clock::Parse(value()));
+        } else if (word == "--locale") {
+            options.platform.locale = value();
         } else if (word == "--size") {
             arguments.size = ParseSize(value());
         } else if (word == "--editor") {

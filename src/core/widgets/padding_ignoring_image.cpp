@@ -1,5 +1,6 @@
 #include "core/widgets/padding_ignoring_image.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_rect.h"
 
@@ -17,7 +18,6 @@ QM_REGISTER(PaddingIgnoringImage);
 void PaddingIgnoringImage::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields.Add("sprite", sprite);
-    fields.Add("padding", padding);
     fields.Add("preserveAspect", preserveAspect);
     fields.Add("useSpriteMesh", useSpriteMesh);
     fields.Operation("SetPicture", &PaddingIgnoringImage::ShowPicture);
@@ -30,6 +30,18 @@ void PaddingIgnoringImage::ShowPicture(std::string_view name) {
 
 void PaddingIgnoringImage::SetSprite(Picture picture) {
     if (ChangeTo(sprite, std::move(picture))) ContentChanged();
+}
+
+float PaddingIgnoringImage::pixelsPerUnit() const {
+    return sprite ? Ratio(static_cast<float>(sprite.region().pixels.width), sprite.size().x) : 1;
+}
+
+Edges PaddingIgnoringImage::Padding() const {
+    if (!sprite) return {};
+    const Borders& pixels = sprite.region().padding;
+    const float perUnit = pixelsPerUnit();
+    return {.low = Vec2(pixels.left, pixels.bottom) / perUnit,
+            .high = Vec2(pixels.right, pixels.top) / perUnit};
 }
 
 void PaddingIgnoringImage::SetNativeSize() {
@@ -66,7 +78,7 @@ Rect PaddingIgnoringImage::MeshRect() const {
     const Vec2 pivot = Share(-bounds.min, bounds.size());
     const Vec2 visible = VisiblePart().size();
     // The picture's pivot, from the visible part's lower left corner, as a share of that part.
-    const Vec2 spritePivot = Share(-sprite.bounds().min - padding.low, visible);
+    const Vec2 spritePivot = Share(-sprite.bounds().min - Padding().low, visible);
     const auto place = [&](Vec2 vertex) {
         return size * Share(vertex, visible) - size * (pivot - spritePivot);
     };

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/render/picture.h"
+#include "engine/ui/anchor.h"
 #include "engine/ui/graphic.h"
 
 namespace qm {
 
-// Draws a picture without its transparent margins, stretching what is left over the whole rectangle; or, as a
-// mesh, the whole picture placed so that what is left fills the rectangle. Pictures are measured in UI units,
-// a unit to a pixel, so its native size is the visible part's size.
+// Draws a picture without the transparent margins that its sheet declares, stretching what is left over the
+// whole rectangle; or, as a mesh, the whole picture placed so that what is left fills the rectangle.
 class PaddingIgnoringImage : public Graphic {
 public:
     void Describe(Fields& fields) override;
@@ -17,6 +17,9 @@ public:
     // Stops stretching with its parent, and takes the visible part's size.
     void SetNativeSize();
 
+    // The picture's pixels to a UI unit; 1 without one.
+    float pixelsPerUnit() const;
+    // A layout gives it the whole picture's size, margins included, and no more room than that.
     Sizing sizing() const override { return sprite ? Sizing::Fixed : Sizing::None; }
     float PreferredWidth() override { return sprite.size().x; }
     float PreferredHeight(float) override { return sprite.size().y; }
@@ -27,12 +30,13 @@ public:
     Rect MeshRect() const;
 
     Picture sprite;
-    Edges padding;  // Atlases keep a picture's margins, so content says how wide they are.
     bool preserveAspect = false;
     bool useSpriteMesh = false;
 
 private:
-    Rect VisiblePart() const { return padding.Inset({{0, 0}, sprite.size()}); }
+    // The margins in UI units.
+    Edges Padding() const;
+    Rect VisiblePart() const { return Padding().Inset({{0, 0}, sprite.size()}); }
     void DrawMesh(DrawList& list, const DrawState& state, Color color) override;
 };
 

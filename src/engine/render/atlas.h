@@ -18,6 +18,7 @@ struct AtlasRegion {
     PixelRect pixels{};
     Rect bounds{};
     Borders slice{};
+    Borders padding{};  // the transparent margins that the picture declares, in its own pixels
     bool tile = false;
     const Atlas* atlas = nullptr;
 };

@@ -27,10 +27,12 @@ AtlasRegion ReadRegion(std::string name, const Json& entry) {
     const Json &pixels = entry.at("region"), &box = entry.at("box"), &slice = entry.at("slice");
     const Vec2 topLeft(box.at(0).get<float>(), -box.at(1).get<float>());  // the sheet's y points down
     const Vec2 size(box.at(2).get<float>(), box.at(3).get<float>());
+    const Json padding = entry.value("padding", Json::array({0, 0, 0, 0}));
     return {.name = std::move(name),
             .pixels = {pixels.at(0), pixels.at(1), pixels.at(2), pixels.at(3)},
             .bounds = {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)},
             .slice = {slice.at(0), slice.at(1), slice.at(2), slice.at(3)},
+            .padding = {padding.at(0), padding.at(1), padding.at(2), padding.at(3)},
             .tile = entry.at("tile")};
 }
 
