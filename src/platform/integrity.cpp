@@ -12,8 +12,11 @@ std::string CloudCopyDigest(int playerId, std::string_view data) {
 }
 
 std::string CloudCopyDigest(int playerId, std::string_view data, std::string_view salt) {
-    return Sha256Hex(fmt::format("{0}{1}{2}{3}{4}{0}", salt, playerId, data, Settings::GetString("packageId"),
-                                 kPlatformCode));
+    return CloudCopyDigest(playerId, data, salt, Settings::GetString("packageId"));
+}
+
+std::string CloudCopyDigest(int playerId, std::string_view data, std::string_view salt, std::string_view packageId) {
+    return Sha256Hex(fmt::format("{0}{1}{2}{3}{4}{0}", salt, playerId, data, packageId, kPlatformCode));
 }
 
 std::string ReferralDigest(std::string_view advertisingId, int referralEventId, int referralPlayerId,

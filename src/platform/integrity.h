@@ -14,6 +14,8 @@ inline constexpr char kPlatformCode[] = "1";
 std::string CloudCopyDigest(int playerId, std::string_view data);
 // The same under another salt than the setting's.
 std::string CloudCopyDigest(int playerId, std::string_view data, std::string_view salt);
+// The same with the package's id given too, for a thread that may not read the settings.
+std::string CloudCopyDigest(int playerId, std::string_view data, std::string_view salt, std::string_view packageId);
 std::string ReferralDigest(std::string_view advertisingId, int referralEventId, int referralPlayerId,
                            std::string_view deviceId);
 

@@ -190,7 +190,7 @@ TEST_F(OutsideDataFuzz, ServerRepliesAndTheCloudCopy) {
 
     backend->bending = true;
     const std::function<void()> requests[] = {
-        [&] { services.LoadGameData({}); },
+        [&] { services.LoadGameData({}, {}); },
         [&] { GameProfileManagerSO::Instance().LoadAndApplyData({WholeRun(), [] {}}); },
         [&] { services.FetchLeaderboard({.leaderboardId = 1, .view = LeaderboardView::Country}, {}); },
         [&] { services.GetPeriodicallyLeaderboadInfo(1, {}); },

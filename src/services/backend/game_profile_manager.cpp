@@ -31,12 +31,12 @@ void ForEachKey(std::span<const CloudKeys::Family> families, FunctionRef<void(co
     }
 }
 
-// False, with the store untouched, unless the whole text is a document that holds a save.
-bool Restore(std::string_view text) {
-    const std::optional<CloudDocument> document = FromJsonText<CloudDocument>(text);
-    if (!document || !GameProfileManagerSO::HoldsASave(*document)) return false;
-    GameProfileManagerSO::ApplyProfile(*document);
-    return true;
+// What a sealed copy's text holds, read on the worker: nothing unless the whole text is a document that holds a
+// save.
+std::shared_ptr<const DecodedBody> ReadSave(std::string_view text) {
+    std::optional<CloudDocument> document = FromJsonText<CloudDocument>(text);
+    if (document && !GameProfileManagerSO::HoldsASave(*document)) document.reset();
+    return std::make_shared<Decoded<std::optional<CloudDocument>>>(std::move(document));
 }
 
 }  // namespace
@@ -68,17 +68,20 @@ void GameProfileManagerSO::SaveDataIfNeed() {
 }
 
 void GameProfileManagerSO::LoadAndApplyData(Action callback) {
-    const auto finish = [callback](int status, const std::optional<std::string>& text) {
+    const auto finish = [callback](int status, const std::shared_ptr<const DecodedBody>& made) {
+        const auto* save = DecodedAs<std::optional<CloudDocument>>(made);
         if (status != RestReply::kOk) {
             LoadFailed().Emit(CloudLoadFailure::NotLoaded);
-        } else if (text && !Restore(*text)) {
+        } else if (!made) {
+            ProfileConnected.Set(true);
+        } else if (!save || !*save) {
             LoadFailed().Emit(CloudLoadFailure::Damaged);
         } else {
-            ProfileConnected.Set(true);
+            ApplyProfile(**save);
         }
         callback();
     };
-    GameServices::Instance()->LoadGameData({this, finish});
+    GameServices::Instance()->LoadGameData(ReadSave, {this, finish});
 }
 
 Signal<CloudLoadFailure>& GameProfileManagerSO::LoadFailed() {

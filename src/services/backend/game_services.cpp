@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/device_bridges.h"
 #include "platform/integrity.h"
+#include "platform/settings.h"
 #include "services/ads_analytics/analytics/game_analytics.h"
 #include "services/backend/rest_client.h"
 #include "services/backend/vexmoor_player_prefs.h"
@@ -53,6 +54,13 @@ struct CloudCopy {
 
     std::string hash;
     std::optional<std::string> data;
+};
+
+// What the worker made of an answer to a cloud load: whether it read and its digest matched, and, if it held a
+// copy, what the caller's reader made of the copy's text. That is never empty for a copy.
+struct CheckedCopy {
+    bool sound = false;
+    std::shared_ptr<const DecodedBody> made;
 };
 
 // A player id and the name that its backend had before a rename whose fate is open. What was not written
@@ -352,18 +360,33 @@ void GameServices::SaveGameData(int64_t clientTimestamp, const std::string& data
     Post(API_PLAYER_PROFILE, body, callback);
 }
 
-void GameServices::LoadGameData(Callback<int, const std::optional<std::string>&> callback) {
+void GameServices::LoadGameData(CloudReader read, Callback<int, const std::shared_ptr<const DecodedBody>&> callback) {
     const auto finish = [callback](const RestReply& reply) {
-        if (!reply.ok()) return callback(reply.statusCode, std::nullopt);
-        const std::optional<CloudCopy> copy = reply.As<CloudCopy>();
-        const bool sound =
-            copy && (!copy->data || (!copy->data->empty() && copy->hash == CloudDigest(*copy->data)));
-        callback(sound ? RestReply::kOk : kCorruptCopy, sound ? copy->data : std::nullopt);
+        if (!reply.ok()) return callback(reply.statusCode, nullptr);
+        const CheckedCopy* copy = reply.DecodedAs<CheckedCopy>();
+        if (!copy || !copy->sound) return callback(kCorruptCopy, nullptr);
+        callback(RestReply::kOk, copy->made);
+    };
+    // The digest covers a copy of megabytes, so it is taken with the reading, away from the main thread, from
+    // what the main thread knows now.
+    const auto check = [read = std::move(read), playerId = PlayerId(), salt = Settings::GetString("integritySalt"),
+                        packageId = Settings::GetString("packageId")](std::string_view body) {
+        const std::optional<CloudCopy> copy = FromJsonText<CloudCopy>(body);
+        if (!copy) return CheckedCopy{};
+        if (!copy->data) return CheckedCopy{.sound = true};
+        if (copy->data->empty() || copy->hash != Integrity::CloudCopyDigest(playerId, *copy->data, salt, packageId))
+            return CheckedCopy{};
+        std::shared_ptr<const DecodedBody> made;
+        try {
+            if (read) made = read(*copy->data);
+        } catch (const std::exception&) {
+        }
+        return CheckedCopy{.sound = true, .made = made ? made : std::make_shared<DecodedBody>()};
     };
     RestClient::SendGetRequest(
         API_PLAYER_PROFILE,
         {{PARAM_PLAYER_ID, std::to_string(PlayerId())}, {PARAM_LOGIN_TOKEN, LoginToken()}}, {this, finish},
-        RestClient::ReadAs<CloudCopy>());
+        RestClient::Reader<CheckedCopy>(check));
 }
 
 // ---- Gift codes

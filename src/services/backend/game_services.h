@@ -5,6 +5,7 @@
 
 #include "core/singleton.h"
 #include "engine/base/json.h"
+#include "platform/http.h"
 #include "services/backend/leaderboard_records.h"
 
 namespace qm {
@@ -71,10 +72,14 @@ public:
 
     // `data` is the text of the cloud document.
     void SaveGameData(int64_t clientTimestamp, const std::string& data, Done callback);
-    // Answers with a status and the document's text, sealed by its digest. 200 without a text means that the
-    // account has no copy yet, which the backend says with `{}` and nothing else: any other answer that does
-    // not read is a failure.
-    void LoadGameData(Callback<int, const std::optional<std::string>&> callback);
+    // Reads the text of a copy that its digest has sealed, on the worker that reads the answer: it may read
+    // nothing else. What it makes is handed to the caller; if it throws or makes nothing, the caller gets an
+    // empty DecodedBody.
+    using CloudReader = std::function<std::shared_ptr<const DecodedBody>(std::string_view data)>;
+    // Answers with a status and what `read` made of the document's text, which is never empty for a copy that
+    // its digest sealed. 200 with nothing means that the account has no copy yet, which the backend says with
+    // `{}` and nothing else: any other answer that does not read is a failure.
+    void LoadGameData(CloudReader read, Callback<int, const std::shared_ptr<const DecodedBody>&> callback);
 
     std::optional<DynamicLinkInfo> dynamicLinkInfo;
     Signal<> UnclaimedReferralCountChanged;
