@@ -32,18 +32,31 @@ bool ApplyAudience(const Json& document) {
     }
 }
 
-bool ApplyStoredAudience(std::string_view text) {
-    const std::optional<Json> document = TryParseJson(text);
-    return document && ApplyAudience(*document);
+// The answer and, when that does not read, the copy kept from an earlier one, both parsed on the worker.
+struct AudienceAnswer {
+    std::optional<Json> answer;
+    std::optional<Json> kept;
+};
+
+// The kept copy is taken as the request leaves, as only the main thread reads the store.
+HttpReader ReadAudience() {
+    return [kept = SDKLogsPrefs::AudienceConfig()](const HttpResponse& response) {
+        AudienceAnswer read;
+        if (response.status == RestReply::kOk) read.answer = TryParseJson(response.body);
+        if (!read.answer && kept) read.kept = TryParseJson(*kept);
+        return std::make_shared<Decoded<AudienceAnswer>>(std::move(read));
+    };
 }
 
-// The reply is parsed away from the main thread; applying it reads its entries here.
+// Applying the answer, or else the kept copy, reads their entries here.
 void OnAudienceAnswer(const RestReply& reply) {
-    const auto* document = reply.DecodedAs<std::optional<Json>>();
-    if (document && *document && ApplyAudience(**document))
+    const auto* read = reply.DecodedAs<AudienceAnswer>();
+    if (reply.ok() && read && read->answer && ApplyAudience(*read->answer))
         return SDKLogsPrefs::AudienceConfig.Set(reply.data);
-    if (!ApplyStoredAudience(SDKLogsPrefs::AudienceConfig().value_or("")))
-        AudienceAdsManager::Instance().SetTimeNow();
+    // An answer that parsed but did not apply left the kept copy unparsed.
+    std::optional<Json> kept = read && read->kept ? read->kept : std::nullopt;
+    if (!kept && read && read->answer) kept = TryParseJson(SDKLogsPrefs::AudienceConfig().value_or(""));
+    if (!kept || !ApplyAudience(*kept)) AudienceAdsManager::Instance().SetTimeNow();
 }
 
 }  // namespace
@@ -59,8 +72,9 @@ void AudienceAdsManager::Describe(Fields& fields) {
 }
 
 bool AudienceAdsManager::CheckShowInterstitial(InterstitialPositionType position) const {
-    const auto& positions = loadedPositions.empty() ? defaultInterstitialPositons : loadedPositions;
-    return std::ranges::count(positions, position) > 0 &&
+    const auto& positions = defaultInterstitialPositons;
+    return (loadedPositions.empty() ? std::ranges::count(positions, position) > 0
+                                    : loadedPositions.contains(position)) &&
            SecondsSince(lastTimeWatchInterstitial) >= timeInterval && HasFirstDelayPassed() &&
            SecondsSince(lastTimeWatchReward) >= timeReward;
 }
@@ -86,13 +100,18 @@ void AudienceAdsManager::LoadInterstitialData(const Source* interstitials) {
         const char* text = interstitials == nullptr ? "" : interstitials->IsNull() ? "null" : "[]";
         return Log::Info("Check Null {}", text);
     }
+    // A document may list many entries: a few of those that do not read are named, the rest only counted.
+    size_t skipped = 0;
     for (size_t i = 0; i < count; ++i) {
         try {
             LoadPosition(interstitials->Item(i));
         } catch (const Error& error) {
-            Log::Warning("skipped an audience entry: {}", error.what());
+            if (++skipped <= kNamedSkips) Log::Warning("skipped an audience entry: {}", error.what());
         }
     }
+    if (skipped > kNamedSkips) Log::Warning("skipped {} audience entries in all", skipped);
+    Log::Info("firstDelayType get from dashboard: {}", ToString(firstDelayType));
+    Log::Info("{} positions from {} audience entries", loadedPositions.size(), count);
     loadInterstialDataDone = true;
 }
 
@@ -102,13 +121,10 @@ void AudienceAdsManager::LoadPosition(const Source& entry) {
     timeInterval = entry.Member("interval").Int();
     firstDelay = entry.Member("firstDelay").Int();
     firstDelayType = static_cast<FirstDelayType>(entry.Member("firstDelayType").Int());
-    Log::Info("firstDelayType get from dashboard: {}", ToString(firstDelayType));
     timeReward = entry.Member("rewardVideoInterval").Int();
     if (!entry.Member("mediations").IsObject()) entry.Reject("mediations must be an object");
     timeIntervalInGame = entry.Has("intervalInGame") ? entry.Member("intervalInGame").Int() : kIntervalInGame;
-    if (std::ranges::count(loadedPositions, position) > 0) return;
-    Log::Info("add position {}", ToString(position));
-    loadedPositions.push_back(position);
+    loadedPositions.insert(position);
 }
 
 void AudienceManager::LoadAudienceDataFromServer(bool forced) {
@@ -118,7 +134,7 @@ void AudienceManager::LoadAudienceDataFromServer(bool forced) {
         const RestClient::Query query{
             {RestAPIConstant::PARAM_PLAYER_ID, std::to_string(VexmoorPlayerPrefs::PlayerId())}};
         RestClient::SendGetRequest(RestAPIConstant::API_AUDIENCE, query, {WholeRun(), &OnAudienceAnswer},
-                                   RestClient::Reader<std::optional<Json>>(TryParseJson));
+                                   ReadAudience());
     } else if (method == GettingConfigMethod::NONE) {
         AudienceAdsManager::Instance().SetTimeNow();
     }

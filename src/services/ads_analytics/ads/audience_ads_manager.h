@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "core/singleton.h"
@@ -31,7 +32,9 @@ private:
     void LoadPosition(const Source& entry);
     bool HasFirstDelayPassed() const;
 
-    std::vector<InterstitialPositionType> loadedPositions;
+    static constexpr size_t kNamedSkips = 3;
+
+    std::unordered_set<InterstitialPositionType> loadedPositions;
     FirstDelayType firstDelayType = FirstDelayType::Sec;
     int firstDelay = 20;    // Seconds or a stage number.
     int timeInterval = 15;  // Seconds between interstitials.
