@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/assets/fields.h"
 #include "engine/base/format.h"
@@ -51,9 +52,26 @@ T ReadSetting(std::string_view name) {
 struct Network {
     Person me = ReadSetting<Person>(kAccountSetting);
     std::vector<Person> friends = ReadSetting<std::vector<Person>>(kFriendsSetting);
+    // The list may be long, so each of its views is taken once, in the order of the list, and a page only
+    // reads its own part of one.
+    std::vector<std::size_t> playing = Listed(true);
+    std::vector<std::size_t> invitable = Listed(false);
+    std::vector<std::size_t> playingByScore = ByScore(playing);
     bool initialized = false;
     std::optional<AccessToken> token;
     std::optional<Result> nextResult;
+
+    std::vector<std::size_t> Listed(bool plays) const {
+        std::vector<std::size_t> listed;
+        for (std::size_t at = 0; at < friends.size(); ++at) {
+            if (friends[at].plays == plays) listed.push_back(at);
+        }
+        return listed;
+    }
+    std::vector<std::size_t> ByScore(std::vector<std::size_t> players) const {
+        std::ranges::stable_sort(players, std::greater(), [this](std::size_t at) { return friends[at].score; });
+        return players;
+    }
 
     void Grant(const std::vector<std::string>& permissions) {
         // Nothing checks the token of a local account, so it need be no secret.
@@ -93,27 +111,34 @@ int QueryNumber(std::string_view query, std::string_view name, int fallback) {
 
 // A cursor is the number of friends that earlier pages have listed.
 Json FriendsPage(bool playing, std::string_view query) {
-    std::vector<Person> listed = TheNetwork().friends;
-    std::erase_if(listed, [&](const Person& person) { return person.plays != playing; });
+    const Network& network = TheNetwork();
+    const std::vector<std::size_t>& listed = playing ? network.playing : network.invitable;
     const int first = std::clamp(QueryNumber(query, "after", 0), 0, Count(listed));
     const int last =
         first + std::clamp(QueryNumber(query, "limit", kDefaultPageSize), 0, Count(listed) - first);
 
     Json page{{"data", Json::array()}};
-    for (int i = first; i < last; ++i) page["data"].push_back(listed[i].Profile());
+    for (int i = first; i < last; ++i) page["data"].push_back(network.friends[listed[i]].Profile());
     if (last < Count(listed)) page["paging"]["cursors"]["after"] = ToText(last);
     page["summary"]["total_count"] = listed.size();
     return page;
 }
 
+// The player comes after the friends with as many points.
 Json Scores() {
-    std::vector<Person> players = TheNetwork().friends;
-    std::erase_if(players, [](const Person& person) { return !person.plays; });
-    players.push_back(TheNetwork().me);
-    std::ranges::stable_sort(players, std::greater(), &Person::score);
-
+    const Network& network = TheNetwork();
+    const Person& me = network.me;
     Json rows = Json::array();
-    for (const Person& player : players) rows.push_back(player.Score());
+    bool meListed = false;
+    for (const std::size_t at : network.playingByScore) {
+        const Person& player = network.friends[at];
+        if (!meListed && player.score < me.score) {
+            rows.push_back(me.Score());
+            meListed = true;
+        }
+        rows.push_back(player.Score());
+    }
+    if (!meListed) rows.push_back(me.Score());
     return {{"data", rows}};
 }
 
@@ -201,9 +226,10 @@ void Graph(std::string_view path, HttpMethod method, Done done, const std::vecto
 void AppRequest(const Invitation& invitation, Done done) {
     Answer(Needs::Login, std::move(done), [invitation] {
         Result result;
+        const std::unordered_set<std::string_view> chosen(invitation.recipients.begin(),
+                                                          invitation.recipients.end());
         for (const Person& person : TheNetwork().friends) {
-            if (invitation.recipients.empty() || std::ranges::count(invitation.recipients, person.id) > 0)
-                result.recipients.push_back(person.id);
+            if (chosen.empty() || chosen.contains(person.id)) result.recipients.push_back(person.id);
         }
         LogAppEvent("app_request", {{"to", Join(result.recipients, ",")},
                                     {"title", invitation.title},
