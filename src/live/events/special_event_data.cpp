@@ -44,7 +44,7 @@ void SpecialEventResourceData::Describe(Fields& fields) {
     fields.Add("listIAPPackages", listIAPPackages);
 }
 
-void SpecialEventResourceData::SaveResourceData(std::string_view json) {
+void SpecialEventResourceData::SaveResourceData(const Json& json) {
     struct Members {
         EventDefinition eventDefinition;
 
@@ -68,6 +68,16 @@ void SpecialEventResourceData::SaveIAPPackages(std::string_view jsonArray) {
 bool SpecialEventResourceData::TryRead(std::string_view json, FunctionRef<void(const Source&)> read) {
     try {
         detail::ReadText(json, {.origin = "event", .lenient = true}, read);
+        return true;
+    } catch (const Error& error) {
+        Log::Error("<color=red>Exception: {}</color>", error.what());
+        return false;
+    }
+}
+
+bool SpecialEventResourceData::TryRead(const Json& document, FunctionRef<void(const Source&)> read) {
+    try {
+        read(Source(document, {.origin = "event", .lenient = true}));
         return true;
     } catch (const Error& error) {
         Log::Error("<color=red>Exception: {}</color>", error.what());

@@ -1,6 +1,7 @@
 // How the backend describes a time-limited event.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,27 +41,38 @@ struct EventDefinition {
     std::optional<EventWindow> Window() const;
 };
 
+// The members of a seasonal event's resource data that a server may send, of every kind.
+inline constexpr std::array<std::string_view, 2> kResourceMembers = {"eventDefinition", "data"};
+
 // What the game holds of one kind of event: its own pictures, and whatever the backend last sent.
 class SpecialEventResourceData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    // Each of these takes a JSON text, and changes nothing if that does not fit.
-    virtual void SaveDataEvent(std::string_view /*json*/) {}
-    // Overwrites the members of this data that the text names, of those that a server may send: the
+    // Each of these takes a JSON document, and changes nothing if that does not fit. A document read away
+    // from the main thread need only keep the members that these read (see `kResourceMembers`,
+    // `DataMembers`).
+    virtual void SaveDataEvent(const Json& /*document*/) {}
+    // Overwrites the members of this data that the document names, of those that a server may send: the
     // definition and, in each kind, the event's own data. The pictures and packs are the game's own.
-    virtual void SaveResourceData(std::string_view json);
+    virtual void SaveResourceData(const Json& document);
     void SaveEventDefinition(std::string_view json);
     void SaveIAPPackages(std::string_view jsonArray);
 
     EventDefinition eventDefinition;
 
 protected:
-    // Overwrites the members that the text has.
+    // Overwrites the members that the text, or the document, has.
     template <class Record>
     static void Overlay(std::string_view json, Record& record) {
         Record changed = record;
         if (TryRead(json, [&](const Source& source) { source.Into(changed); })) record = std::move(changed);
+    }
+    template <class Record>
+    static void Overlay(const Json& document, Record& record) {
+        Record changed = record;
+        if (TryRead(document, [&](const Source& source) { source.Into(changed); }))
+            record = std::move(changed);
     }
 
     Picture gold;
@@ -68,6 +80,7 @@ protected:
 
 private:
     static bool TryRead(std::string_view json, FunctionRef<void(const Source&)> read);
+    static bool TryRead(const Json& document, FunctionRef<void(const Source&)> read);
 
     std::vector<Ref<IAPData>> listIAPPackages;
 };

@@ -21,11 +21,11 @@ public:
     std::vector<SpecialEventType> activeEvents;
     std::vector<SpecialEventType> activeDecorEvents;
 
-private:
     struct EventList;
 
+private:
     void Use(const EventList& list);
-    void Apply(const EventDefinition& definition, std::string_view data);
+    void Apply(const EventDefinition& definition, const std::optional<Json>& data);
 };
 
 }  // namespace qm

@@ -71,7 +71,7 @@ void XmasEventData::Describe(Fields& fields) {
     fields.Add("maxSock", maxSock);
 }
 
-void XmasEventResourceData::SaveResourceData(std::string_view json) {
+void XmasEventResourceData::SaveResourceData(const Json& json) {
     struct Members {
         EventDefinition eventDefinition;
         XmasEventData data;

@@ -49,8 +49,8 @@ class XmasEventResourceData : public SpecialEventResourceData {
 public:
     static constexpr int kBoardSize = 6;
 
-    void SaveDataEvent(std::string_view json) override { Overlay(json, data); }
-    void SaveResourceData(std::string_view json) override;
+    void SaveDataEvent(const Json& document) override { Overlay(document, data); }
+    void SaveResourceData(const Json& document) override;
 
     Gifts GenerateGiftableReward(int index) const;
     // An entry sells only its first reward. Empty for an entry that is missing or has none.
