@@ -16,6 +16,9 @@ inline constexpr std::size_t kDefaultMaxBytes = 16 << 20;
 std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = kDefaultMaxBytes);
 // Replaces the file in one step, so that a crash leaves the old contents or the new. False when refused.
 bool Write(std::string_view name, std::string_view bytes);
+// The same, on a worker, so that no frame waits for the disk: a later use of the same file waits for it, and
+// a refusal is only logged.
+void WriteSoon(std::string_view name, std::string bytes);
 bool Append(std::string_view name, std::string_view bytes);
 // Empty when the file is missing.
 std::optional<std::size_t> Size(std::string_view name);

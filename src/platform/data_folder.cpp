@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -52,6 +53,7 @@ DataFolder::DataFolder(fs::path folder) : root(std::move(folder)) {
 }
 
 DataFolder::~DataFolder() {
+    for (auto& [path, write] : writing) write.wait();
     if (lock >= 0) close(lock);
 }
 
@@ -64,8 +66,17 @@ fs::path DataFolder::PathOf(std::string_view name) const {
     return root / relative;
 }
 
+fs::path DataFolder::Settled(std::string_view name) const {
+    fs::path path = PathOf(name);
+    if (const auto write = writing.find(path); write != writing.end()) {
+        write->second.wait();
+        writing.erase(write);
+    }
+    return path;
+}
+
 std::optional<std::size_t> DataFolder::Size(std::string_view name) const {
-    const fs::path path = PathOf(name);
+    const fs::path path = Settled(name);
     if (InMemory()) return memory.contains(path) ? std::optional(memory.at(path).size()) : std::nullopt;
     std::error_code error;
     const std::size_t size = fs::file_size(path, error);
@@ -83,7 +94,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name, std::size_t m
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
-    const fs::path path = PathOf(name);
+    const fs::path path = Settled(name);
     if (InMemory()) {
         memory[path] = bytes;
         return true;
@@ -96,21 +107,44 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
     return false;
 }
 
+void DataFolder::WriteSoon(std::string_view name, std::string bytes) {
+    const fs::path path = Settled(name);
+    if (InMemory()) {
+        memory[path] = std::move(bytes);
+        return;
+    }
+    // Those whose writes are over leave the list, so that it stays short.
+    std::erase_if(writing, [](const auto& write) {
+        return write.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    writing[path] = std::async(std::launch::async, [path, bytes = std::move(bytes)] {
+        const fs::path partial = path.string() + ".partial";
+        if (WriteFile(partial, bytes, WriteMode::ReplaceDurably) &&
+            rename(partial.c_str(), path.c_str()) == 0) {
+            return;
+        }
+        unlink(partial.c_str());
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    });
+}
+
 bool DataFolder::Append(std::string_view name, std::string_view bytes) {
-    if (!InMemory()) return WriteFile(PathOf(name), bytes, WriteMode::Append);
+    if (!InMemory()) return WriteFile(Settled(name), bytes, WriteMode::Append);
     memory[PathOf(name)] += bytes;
     return true;
 }
 
 void DataFolder::Remove(std::string_view name) {
+    const fs::path path = Settled(name);
     if (InMemory()) {
-        memory.erase(PathOf(name));
+        memory.erase(path);
     } else {
-        unlink(PathOf(name).c_str());
+        unlink(path.c_str());
     }
 }
 
 std::vector<std::string> DataFolder::List(std::string_view folder) const {
+    for (auto& [path, write] : writing) write.wait();
     const fs::path directory = PathOf(folder);
     std::vector<std::string> names;
     if (InMemory()) {
@@ -119,7 +153,8 @@ std::vector<std::string> DataFolder::List(std::string_view folder) const {
         }
     } else {
         std::error_code error;
-        for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error)) {
+        for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+             entry.increment(error)) {
             if (entry->is_regular_file(error)) names.push_back(entry->path().filename().string());
         }
     }
@@ -133,6 +168,10 @@ std::optional<std::string> DataFiles::Read(std::string_view name, std::size_t ma
 
 bool DataFiles::Write(std::string_view name, std::string_view bytes) {
     return Platform::Current().files->Write(name, bytes);
+}
+
+void DataFiles::WriteSoon(std::string_view name, std::string bytes) {
+    Platform::Current().files->WriteSoon(name, std::move(bytes));
 }
 
 bool DataFiles::Append(std::string_view name, std::string_view bytes) {

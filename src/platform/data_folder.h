@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ public:
 
     std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) const;
     bool Write(std::string_view name, std::string_view bytes);
+    void WriteSoon(std::string_view name, std::string bytes);
     bool Append(std::string_view name, std::string_view bytes);
     std::optional<std::size_t> Size(std::string_view name) const;
     void Remove(std::string_view name);
@@ -28,6 +30,11 @@ public:
 private:
     bool InMemory() const { return root.empty(); }
     std::filesystem::path PathOf(std::string_view name) const;
+    // The path of a file, once any write of it on a worker is over.
+    std::filesystem::path Settled(std::string_view name) const;
+
+    // The writes of files on workers that may still be under way.
+    mutable std::map<std::filesystem::path, std::future<void>> writing;
 
     std::filesystem::path root;
     int lock = -1;

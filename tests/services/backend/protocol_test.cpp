@@ -175,7 +175,7 @@ TEST_F(BackendProtocolTest, RequestsHaveTheirPathsHeadersAndMemberOrder) {
         {[] { Services().SaveGameData(99, "text", {}); }, "/v4/games/players/data",
          R"({"playerId":7,"deviceId":"dev","loginToken":"a b&c=d","hash":")" +
              Sha256Hex("pepper7textgame.quillmere1pepper") + R"(","clientTimestamp":99,"data":"text"})"},
-        {[] { Services().LoadGameData({}); }, "/v4/games/players/data?playerId=7&loginToken=a+b%26c%3Dd"},
+        {[] { Services().LoadGameData({}, {}); }, "/v4/games/players/data?playerId=7&loginToken=a+b%26c%3Dd"},
         {[] { BindAccountHelper::Instance().RequestBindAccount({.authId = "u", .authToken = "t"}, {}, {}); },
          "/v4/games/services/login",
          R"({"authSource":"","authId":"u","authToken":"t","name":"","playerId":0,"deviceId":"","advertisingId":""})"},
@@ -437,6 +437,16 @@ TEST_F(BackendProtocolTest, RemoteValuesOutliveAFailedFetch) {
         EXPECT_EQ(RemoteConfigManagerI::SuggestionPackage(), R"({"a":1})");
         EXPECT_EQ(RemoteConfigManagerI::GameData(), "");
     }
+    // A document that differs from the kept one replaces it for the next run.
+    for (const auto& [status, body] :
+         {answers[0], std::pair<int, std::string>{200, R"({"ad_play_count": 5})"}, answers[1]}) {
+        Restart();
+        server.Answer(status, body);
+        Settings::Override(Json{{"remoteConfigUrl", server.address}}.dump());
+        RemoteConfigManager::InitializeRemoteConfig();
+        Settle();
+    }
+    EXPECT_EQ(RemoteConfigManagerI::adPlayCount(), 5);
 }
 
 }  // namespace
