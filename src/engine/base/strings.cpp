@@ -37,12 +37,30 @@ std::string MapCharacters(std::string_view text, gunichar (*map)(gunichar)) {
     return ToUtf8(characters);
 }
 
-struct Capitals {
+struct CapitalRules {
     bool turkish = false;
 };
 
 gunichar TurkishUpper(gunichar c) {
     return c == U'i' ? gunichar(U'\u0130') : g_unichar_toupper(c);
+}
+
+// The small letters whose capital is two letters; a one-for-one mapping leaves them small ("SCHIEß").
+constexpr std::pair<char32_t, std::u32string_view> kTwoLetterCapitals[] = {
+    {U'\u00DF', U"SS"}, {U'\uFB00', U"FF"}, {U'\uFB01', U"FI"},      {U'\uFB02', U"FL"},
+    {U'\uFB05', U"ST"}, {U'\uFB06', U"ST"}, {U'\u0149', U"\u02BCN"},
+};
+
+// Capitals for the screen, where a letter may become two.
+std::string Capitals(std::string_view text, gunichar (*map)(gunichar)) {
+    std::u32string capitals;
+    for (const char32_t c : ToUtf32(text)) {
+        const auto* two = std::find_if(std::begin(kTwoLetterCapitals), std::end(kTwoLetterCapitals),
+                                       [c](const auto& entry) { return entry.first == c; });
+        const bool isTwo = two != std::end(kTwoLetterCapitals);
+        capitals += isTwo ? two->second : std::u32string(1, static_cast<char32_t>(map(c)));
+    }
+    return ToUtf8(capitals);
 }
 
 }  // namespace
@@ -92,11 +110,11 @@ std::string PadLeft(std::string_view text, int width, char padding) {
 }
 
 void UseTurkishCapitals(bool on) {
-    RunState<Capitals>().turkish = on;
+    RunState<CapitalRules>().turkish = on;
 }
 
 std::string ToUpper(std::string_view text) {
-    return MapCharacters(text, RunState<Capitals>().turkish ? TurkishUpper : g_unichar_toupper);
+    return Capitals(text, RunState<CapitalRules>().turkish ? TurkishUpper : g_unichar_toupper);
 }
 
 std::string ToUpperInvariant(std::string_view text) {

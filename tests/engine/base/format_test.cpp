@@ -76,6 +76,8 @@ TEST(Strings, SplitAndReplace) {
 
 TEST(Strings, UnderstandUnicode) {
     EXPECT_EQ(ToUpper("nhận привет"), "NHẬN ПРИВЕТ");
+    EXPECT_EQ(ToUpper("Schieß großzügig, ﬁnal ẞ"), "SCHIESS GROSSZÜGIG, FINAL ẞ")
+        << "a capital of two letters";
     EXPECT_EQ(FirstCharacters("日本語", 2), "日本");
     EXPECT_EQ(ToUtf16("é🚀"), u"é🚀");
     EXPECT_EQ(ToUtf8(u"é🚀"), "é🚀");
