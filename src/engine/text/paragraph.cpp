@@ -77,20 +77,36 @@ bool Fits(PangoLayout* layout, Vec2 box) {
     return excess.x <= kTolerance && excess.y <= kTolerance;
 }
 
-// The largest whole font size at which the text fits without breaking a word.
+// A break that leaves one character alone on the last line, as one between any two kana may
+// ("スターターパッ" over "ク").
+bool LeavesOneAlone(PangoLayout* layout) {
+    const int lines = pango_layout_get_line_count(layout);
+    if (lines < 2) return false;
+    const PangoLayoutLine* last = pango_layout_get_line_readonly(layout, lines - 1);
+    const std::string_view text(pango_layout_get_text(layout) + last->start_index, last->length);
+    return g_utf8_strlen(text.data(), std::ssize(text)) == 1;
+}
+
+// The largest whole font size at which the text fits without breaking a word, and, if some size allows it,
+// without leaving a character alone on its last line: a short title shrinks a little before it wraps so.
 float FittingSize(PangoLayout* layout, const MarkedText& marked, const TextStyle& style, Vec2 box) {
     const auto fits = [&](float fontSize) {
         SetAttributes(layout, marked, style, fontSize);
         return Fits(layout, box);
     };
-    if (style.minSize <= 0 || style.minSize >= style.size || fits(style.size)) return style.size;
-    float small = style.minSize, tooLarge = style.size;
-    while (tooLarge - small > 1) {
-        const float middle = std::ceil((small + tooLarge - 1) / 2);
-        if (middle <= small) break;
-        (fits(middle) ? small : tooLarge) = middle;
-    }
-    return small;
+    const auto fitsWell = [&](float fontSize) { return fits(fontSize) && !LeavesOneAlone(layout); };
+    if (style.minSize <= 0 || style.minSize >= style.size || fitsWell(style.size)) return style.size;
+    const auto largest = [&](const auto& test) {
+        float small = style.minSize, tooLarge = style.size;
+        while (tooLarge - small > 1) {
+            const float middle = std::ceil((small + tooLarge - 1) / 2);
+            if (middle <= small) break;
+            (test(middle) ? small : tooLarge) = middle;
+        }
+        return small;
+    };
+    if (fitsWell(style.minSize)) return largest(fitsWell);
+    return fits(style.size) ? style.size : largest(fits);
 }
 
 Color RunColor(const PangoGlyphItem& run, Color color) {

@@ -45,6 +45,23 @@ TEST_F(TextLayoutTest, TextWrapsShrinksOrIsCutToFitItsBox) {
     EXPECT_LE(MeasureText("1,234,567,890,123", {.minSize = 12}, box).size.x, box.x);
 }
 
+TEST_F(TextLayoutTest, AShortTitleShrinksRatherThanLeaveOneCharacterAloneOnItsLastLine) {
+    constexpr std::string_view kTitle = "スターターパック";
+    const float sevenWide = MeasureText("スターターパッ", {}).size.x;
+    const Vec2 box{sevenWide + 4, 120};
+    ASSERT_EQ(MeasureText(kTitle, {}, box).lines, 2) << "at full size the last kana would go alone";
+
+    const TextMetrics fitted = MeasureText(kTitle, {.minSize = 16}, box);
+    EXPECT_EQ(fitted.lines, 1);
+    EXPECT_GT(fitted.fontSize, 30) << "it shrinks no more than it must";
+    EXPECT_EQ(MeasureText("スターター パック", {.minSize = 16}, {sevenWide, 120}).lines, 2)
+        << "a break between words leaves more than one character";
+
+    const TextMetrics narrow = MeasureText("あい", {.size = 40, .minSize = 30}, {45, 120});
+    EXPECT_EQ(std::tuple(narrow.lines, narrow.fontSize), std::tuple(2, 40))
+        << "where no size avoids it, the largest that fits";
+}
+
 TEST_F(TextLayoutTest, ALineIsAsHighInEveryScript) {
     for (const char* text : {"Play", "", "12", "مرحبا", "สวัสดี", "こんにちは", "Tiếng Việt", "Привет"}) {
         EXPECT_NEAR(MeasureText(text, {}).size.y, 48, 3) << text;
