@@ -1,5 +1,8 @@
 // The commands that look at the screen and touch it.
 
+#include <cctype>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/format.h"
@@ -9,6 +12,8 @@
 #include "engine/prelude.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
+#include "engine/text/localization.h"
+#include "engine/text/markup.h"
 #include "engine/ui/probe.h"
 #include "playtest/driver.h"
 
@@ -176,6 +181,61 @@ void CheckLegible(Driver&, const Words&, Json&) {
     if (!problems.empty()) Fail("{}", Join(problems, "; "));
 }
 
+// The words of Latin letters in a text that are written in English's letters alone, in small letters;
+// placeholders and tags are no words, and "Schieß" or "Đi" holds none.
+std::set<std::string> EnglishLookingWords(std::string_view text) {
+    const auto isLatin = [](char32_t c) {
+        return (c < 0x80 && std::isalpha(static_cast<int>(c))) ||
+               (c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7) || (c >= 0x1E00 && c < 0x1F00);
+    };
+    std::set<std::string> words;
+    std::u32string word;
+    bool placeholder = false;
+    for (const char32_t c : ToUtf32(StripMarkup(text) + ' ')) {
+        placeholder = c == U'{' || (placeholder && c != U'}');
+        if (!placeholder && isLatin(c)) {
+            word += c;
+            continue;
+        }
+        if (word.size() >= 2 && std::ranges::all_of(word, [](char32_t letter) { return letter < 0x80; }))
+            words.insert(ToLower(ToUtf8(word)));
+        word.clear();
+    }
+    return words;
+}
+
+std::set<std::string> WordsOfLanguage(std::string_view code) {
+    std::set<std::string> words;
+    for (const auto& [term, text] : Localization::ReadTerms(Engine::ContentDir() / "text" / code))
+        words.merge(EnglishLookingWords(text));
+    return words;
+}
+
+// `translated [WORD...]` fails where a text on the screen holds an English word that the player's language
+// never uses, as a text that the code writes in English would. The WORDs are allowed: words the game writes
+// the same in every language by design.
+void CheckTranslated(Driver&, const Words& words, Json&) {
+    const std::string_view code = Localization::CurrentLanguage().code;
+    if (code == "en") Fail("the game speaks English; pick another language first");
+    const std::set<std::string> english = WordsOfLanguage("en");
+    std::set<std::string> local = WordsOfLanguage(code);
+    for (int i = 1; i < words.size(); ++i) local.insert(ToLower(words[i]));
+    // "100 DIAMOND" is as English as the "diamonds" of the English texts, and "Pilot" as German as "Piloten".
+    const auto anyForm = [](const std::set<std::string>& known, const std::string& word) {
+        return known.contains(word) || known.contains(word + 's') ||
+               (word.ends_with('s') && known.contains(word.substr(0, word.size() - 1)));
+    };
+    const auto isEnglish = [&](const std::string& word) {
+        return anyForm(english, word) && !anyForm(local, word);
+    };
+    std::vector<std::string> untranslated;
+    for (const std::string& text : Probe::Texts()) {
+        if (std::ranges::any_of(EnglishLookingWords(text), isEnglish))
+            untranslated.push_back('"' + text + '"');
+    }
+    if (!untranslated.empty()) Fail("these stay English: {}", Join(untranslated, ", "));
+}
+
 // Mostly aims at buttons, or it would seldom get past the first screen.
 void MonkeyAct(Driver& driver, RandomSource& random) {
     const auto anywhere = [&] {
@@ -221,6 +281,7 @@ const bool kRegistered = Driver::Register({
     {"draw", Draw},
     {"textures", Textures},
     {"legible", CheckLegible},
+    {"translated", CheckTranslated},
     {"monkey", Monkey},
 });
 
