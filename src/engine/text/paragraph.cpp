@@ -87,12 +87,25 @@ bool LeavesOneAlone(PangoLayout* layout) {
     return g_utf8_strlen(text.data(), std::ssize(text)) == 1;
 }
 
+// A line that starts inside a word, as a word too long for its line is broken.
+bool BreaksAWord(PangoLayout* layout) {
+    int count = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
+    const char* text = pango_layout_get_text(layout);
+    for (int i = 1; i < pango_layout_get_line_count(layout); ++i) {
+        const int at =
+            g_utf8_pointer_to_offset(text, text + pango_layout_get_line_readonly(layout, i)->start_index);
+        if (at < count && !attributes[at].is_line_break) return true;
+    }
+    return false;
+}
+
 // The largest whole font size at which the text fits without breaking a word, and, if some size allows it,
 // without leaving a character alone on its last line: a short title shrinks a little before it wraps so.
 float FittingSize(PangoLayout* layout, const MarkedText& marked, const TextStyle& style, Vec2 box) {
     const auto fits = [&](float fontSize) {
         SetAttributes(layout, marked, style, fontSize);
-        return Fits(layout, box);
+        return Fits(layout, box) && !BreaksAWord(layout);
     };
     const auto fitsWell = [&](float fontSize) { return fits(fontSize) && !LeavesOneAlone(layout); };
     if (style.minSize <= 0 || style.minSize >= style.size || fitsWell(style.size)) return style.size;
@@ -190,10 +203,12 @@ Paragraph::Paragraph(PangoContext* context, std::string_view source, const TextS
     pango_layout_set_alignment(pango, kAlignments[static_cast<int>(style.align)]);
     const int width = box.x < kMaxLength ? ToPango(std::max(box.x, 1.0f)) : -1;
     if (style.wrap) pango_layout_set_width(pango, width);
+    // A word too long for its line is broken rather than run out of the box; fitting avoids that where it
+    // can.
+    pango_layout_set_wrap(pango, PANGO_WRAP_WORD_CHAR);
 
     const float fontSize = std::max(FittingSize(pango, marked, style, box), 1.0f);
     SetAttributes(pango, marked, style, fontSize);
-    pango_layout_set_wrap(pango, PANGO_WRAP_WORD_CHAR);
     // Pango counts the spacing after the last letter, and would cut short a text that only just fits.
     if (style.ellipsis && !Fits(pango, box)) {
         pango_layout_set_width(pango, width);

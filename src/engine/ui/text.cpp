@@ -170,10 +170,11 @@ float Text::PreferredWidth() {
     return std::ceil(MeasureText(shown, NaturalStyle()).size.x + look.letterSpacing) + kSlack;
 }
 
+// A text that may shrink is as high as at the size that it will be drawn at, which breaks no word where it
+// can.
 float Text::PreferredHeight(float width) {
     const std::string shown = ShownText();
-    return shown.empty() ? 0
-                         : std::ceil(MeasureText(shown, NaturalStyle(), {width, kUnbounded}).size.y) + kSlack;
+    return shown.empty() ? 0 : std::ceil(MeasureText(shown, Style(), {width, kUnbounded}).size.y) + kSlack;
 }
 
 void Text::DrawMesh(DrawList& list, const DrawState& state, Color color) {

@@ -41,6 +41,12 @@ TEST_F(TextLayoutTest, TextWrapsShrinksOrIsCutToFitItsBox) {
     EXPECT_EQ(fitted.lines, 2) << "no word is broken";
     EXPECT_GT(MeasureText("Extraordinarily", {.size = fitted.fontSize + 1}).size.x, box.x)
         << "and none too small";
+    // A hair narrower than the word at 30: the word must not be kept at 30 and broken when drawn.
+    const float wordWidth = MeasureText("Belohnungen", {.size = 30}).size.x - 0.3f;
+    const TextMetrics tall = MeasureText("Gratis-Belohnungen", {.minSize = 12}, {wordWidth, 200});
+    EXPECT_EQ(tall.lines, 2) << "a box tall enough for a broken word shrinks it whole";
+    EXPECT_LE(MeasureText("Gratis-Belohnungen", {}, {wordWidth, kUnbounded}).size.x, wordWidth)
+        << "what cannot shrink is broken rather than run out of its box";
     EXPECT_LE(MeasureText(kText, {.wrap = false, .ellipsis = true}, box).size.x, box.x);
     EXPECT_LE(MeasureText("1,234,567,890,123", {.minSize = 12}, box).size.x, box.x);
 }
