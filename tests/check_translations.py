@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a language's texts drift from the English ones: a term that is missing or left over, a placeholder,
 markup tag, line break or page break (#) that was lost or mistyped, an edge space that the code joins on, or a
-sentence that was copied untranslated. A missing term would quietly fall back to English; a broken placeholder
+sentence that was copied untranslated, or a button that names the screen it opens otherwise than the screen names
+itself. A missing term would quietly fall back to English; a broken placeholder
 shows raw braces.
 
 A feature's English file that no language has yet is allowed (its texts show in English until it is translated),
@@ -53,12 +54,35 @@ def compare(code, english):
     return faults
 
 
+# A button and the screen or tab that it opens, which must read alike in every language.
+SAME_NAME = [
+    [("menu.json", "menu_equipment"), ("hangar.json", "hangar_gear"), ("devices.json", "Equipment and Weapon/loadout")],
+    [("menu.json", "menu_quests"), ("quests.json", "Quest/title")],
+    [("menu.json", "menu_achievements"), ("quests.json", "Quest/achievements")],
+]
+
+
+def names_differ(code):
+    faults = []
+    for group in SAME_NAME:
+        texts = {}
+        for name, term in group:
+            file = TEXT / code / name
+            if file.exists() and term in terms(file):
+                texts[f"{name}: {term}"] = terms(file)[term]
+        if len(set(texts.values())) > 1:
+            named = ", ".join(f"{where} = {text!r}" for where, text in texts.items())
+            faults.append(f"{code}: a button names its screen otherwise than the screen does: {named}")
+    return faults
+
+
 english = {file.name: terms(file) for file in (TEXT / "en").glob("*.json")}
 codes = LANGUAGE.findall((ROOT / "src/engine/text/localization.cpp").read_text())
 if "en" not in codes or len(codes) < 2:
     sys.exit("The list of languages was not found in the code")
 translated_anywhere = {file.name for file in TEXT.glob("*/*.json") if file.parent.name != "en"}
 faults = [fault for code in codes if code != "en" for fault in compare(code, english)]
+faults += [fault for code in codes for fault in names_differ(code)]
 faults += [f"{folder.name}: a folder for a language that the game does not offer"
            for folder in TEXT.iterdir() if folder.is_dir() and folder.name not in codes]
 HINT = ("Translate each missing term in every language, or keep new English terms in a file of the feature's own "
