@@ -8,6 +8,8 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "hangar/wallet/player_wallet.h"
+#include "platform/device.h"
+#include "platform/settings.h"
 #include "shell/level/level_panel.h"
 #include "shell/map/map_scene_controller.h"
 #include "shell/map/star_box.h"
@@ -187,6 +189,27 @@ TEST_F(MenuTest, TheMapExplainsEachKindOfLock) {
         "you.\" 0");
     DataManager::Instance().publicLevel = 1;
     Play("back\nwait 0.5\npress Level2\nuntil text \"This stage is not open yet.\" 0");
+}
+
+// Only the pages with a web address are offered; one opens in the browser by the address that is set.
+TEST_F(MenuTest, TheSettingsOfferOnlyThePagesThatHaveAnAddress) {
+    Settings::Override(R"({"communityUrl": "https://pilots.example/group", "termsOfUseUrl": "mailto:terms@example.org",
+                           "fanPageUrl": "ftp://news.example"})");
+    std::vector<std::string> opened;
+    Device::LinkOpened().Connect(WholeRun(), [&](const std::string& url) { opened.push_back(url); });
+    Arrive();
+    Play("press SettingsButton");
+    Play("until no button ShareButton 0\nuntil no button NewsButton 0\nuntil no button TermsButton 0");
+    Play("until no button PrivacyButton 0\npress CommunityButton\nuntil no node QuickNotification 0");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://pilots.example/group"});
+
+    Play("back\nwait 1");
+    Settings::Override(
+        R"({"storePageUrl": "https://store.example/quillmere", "fanPageUrl": "https://news.example", "communityUrl": ""})");
+    Play("press SettingsButton\nuntil button ShareButton 0\nuntil no button CommunityButton 0\npress NewsButton");
+    Play("press AboutButton\npress ContactButton");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://pilots.example/group", "https://news.example",
+                                                 "https://news.example"}));
 }
 
 // A win over a chapter's boss opens the map on the next chapter's first stage, with the boss's stars still in

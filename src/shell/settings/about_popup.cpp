@@ -11,12 +11,17 @@ class AboutPopup : public Component {
 public:
     void Describe(Fields& fields) override {
         fields.Require("version", version);
+        fields.Add("contactButton", contactButton);
         fields.Operation("Contact", [] { OpenPage(Page::Fans); });
     }
-    void OnEnable() override { version->SetText(Localize("about_version", Device::AppVersion())); }
+    void OnEnable() override {
+        version->SetText(Localize("about_version", Device::AppVersion()));
+        OfferPage(contactButton, Page::Fans);
+    }
 
 private:
     Ref<Text> version;
+    Ref<Node> contactButton;
 };
 
 QM_REGISTER(AboutPopup);

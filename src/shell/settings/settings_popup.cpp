@@ -38,6 +38,11 @@ void SettingsPopup::Describe(Fields& fields) {
     fields.Require("vibrateButton", vibrateButton);
     fields.Require("btnLogin", btnLogin);
     fields.Require("playerNameText", playerNameText);
+    fields.Add("shareButton", shareButton);
+    fields.Add("communityButton", communityButton);
+    fields.Add("newsButton", newsButton);
+    fields.Add("termsButton", termsButton);
+    fields.Add("privacyButton", privacyButton);
     fields.Operation("ToggleMusic", &SettingsPopup::ToggleMusic);
     fields.Operation("ToggleSound", &SettingsPopup::ToggleSound);
     fields.Operation("ToggleVibrate", &SettingsPopup::ToggleVibrate);
@@ -54,6 +59,12 @@ void SettingsPopup::OnEnable() {
     musicButton->SetSelected(!PlayerPrefsManager::disableMusic());
     soundButton->SetSelected(!PlayerPrefsManager::disableSound());
     vibrateButton->SetSelected(!PlayerPrefsManager::disableVibrate());
+    // A share links to the store page, so there is nothing to share without one.
+    OfferPage(shareButton, Page::Store);
+    OfferPage(communityButton, Page::Community);
+    OfferPage(newsButton, Page::Fans);
+    OfferPage(termsButton, Page::TermsOfUse);
+    OfferPage(privacyButton, Page::PrivacyPolicy);
     ChangePlayerName();
     RegisterListener(EventID::OnPlayerChangeName, this, &SettingsPopup::ChangePlayerName);
 }

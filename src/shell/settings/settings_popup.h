@@ -30,6 +30,12 @@ private:
     Ref<UIToggle> vibrateButton;
     Ref<Node> btnLogin;
     Ref<Text> playerNameText;
+    // The buttons that lead to the game's pages, offered only where a page has an address.
+    Ref<Node> shareButton;
+    Ref<Node> communityButton;
+    Ref<Node> newsButton;
+    Ref<Node> termsButton;
+    Ref<Node> privacyButton;
 };
 
 }  // namespace qm
