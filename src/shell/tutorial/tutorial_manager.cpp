@@ -227,15 +227,18 @@ void TutorialManager::KeepAdviceClearOf(const Button& button) {
 }
 
 void TutorialManager::KeepHandOnScreen(const Button& button) {
-    // The hand hangs below the button; at the foot of the screen it would be cut off, so there it points down
-    // from above.
-    static constexpr float kHandReach = 280;  // From the button's centre to the far end of the hand, in UI units.
+    // The pointer frames the button, so that its label stays in sight, and the hand touches its lower edge from
+    // below. At the foot of the screen the hand would be cut off, so there it reaches down from above.
+    static constexpr float kHandReach = 250;  // From the button's edge to the far end of the hand, in UI units.
     const Ref<UiRect> screen = Get<UiRect>();
     const Ref<UiRect> target = button.Get<UiRect>();
+    const Ref<UiRect> pointer = tutorialFX->Get<UiRect>();
     if (!screen || !target || screen->height() <= 0) return;
     const Rect area = screen->ScreenBounds();
+    const Rect bounds = target->ScreenBounds();
     const float pixelsPerUnit = area.size().y / screen->height();
-    const bool atFoot = target->ScreenBounds().center().y - area.min.y < kHandReach * pixelsPerUnit;
+    if (pointer && pixelsPerUnit > 0) pointer->SetSize(bounds.size() / pixelsPerUnit);
+    const bool atFoot = bounds.min.y - area.min.y < kHandReach * pixelsPerUnit;
     tutorialFX->SetLocalScale(Vec2(1, atFoot ? -1 : 1));
 }
 
