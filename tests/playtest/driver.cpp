@@ -1,16 +1,20 @@
 #include "playtest/driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/base/format.h"
+#include "engine/base/run_state.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/screenshot.h"
+#include "platform/curl_transport.h"
 #include "platform/http.h"
 
 namespace qm {
@@ -29,6 +33,38 @@ std::map<std::string_view, Driver::Command>& Commands() {
 int FramesIn(double seconds) {
     return RoundToInt(seconds * Time::kFramesPerSecond);
 }
+
+// The network as the game's client reaches it, but noting when its poll began: the client hands the
+// answers over right after polling its transports, this one last, and within the same phase of the frame.
+class WatchedNetwork : public HttpTransport {
+public:
+    void Start(const HttpRequest& request, Completion complete) override {
+        ++outstanding;
+        network.Start(request, [this, complete = std::move(complete)](HttpResponse response) {
+            --outstanding;
+            answered = true;
+            complete(std::move(response));
+        });
+    }
+    void Poll() override {
+        pollBegan = std::chrono::steady_clock::now();
+        network.Poll();
+    }
+
+    bool IsBusy() const { return outstanding > 0; }
+
+    std::chrono::steady_clock::time_point pollBegan;
+    bool answered = false;  // Since the driver last looked.
+
+private:
+    CurlTransport network;
+    int outstanding = 0;
+};
+
+// A run's watched network, which goes with the run.
+struct WatchedRun {
+    std::shared_ptr<WatchedNetwork> network;
+};
 
 }  // namespace
 
@@ -84,10 +120,29 @@ void Driver::Play(std::string_view script) {
     }
 }
 
+// Before the game starts, too, so that its first requests are watched. The driver looks right after the
+// client's poll, in the same phase, as it connects before the parts of the game that wait for that phase.
+void Driver::WatchReplies(std::string baseUrl) {
+    std::shared_ptr<WatchedNetwork>& network = RunState<WatchedRun>().network;
+    if (!network) {
+        network = std::make_shared<WatchedNetwork>();
+        Engine::On(Phase::Requests).Connect(WholeRun(), [this, watched = network.get()] {
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - watched->pollBegan;
+            if (!std::exchange(watched->answered, false)) return;
+            ++replyFrames.count;
+            replyFrames.longest = std::max(replyFrames.longest, took.count());
+        });
+    }
+    Http::Route(std::move(baseUrl), network);
+}
+
 void Driver::RunFrames(int count) {
     Engine& engine = host.Running();
+    const WatchedNetwork* watched = RunState<WatchedRun>().network.get();
     for (int frame = 0; frame < count; ++frame) {
-        if (Http::IsNetworkBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(Time::kFrame));
+        if (Http::IsNetworkBusy() || (watched && watched->IsBusy())) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(Time::kFrame));
+        }
         engine.RunFrame();
         if (drawEvery > 0 && Time::Frame() % drawEvery == 0) DrawOffscreen();
     }

@@ -66,6 +66,17 @@ public:
     Host& host;
     // Draws every this many frames as a window would, when above zero.
     int drawEvery = 0;
+
+    // Carries the requests under `baseUrl`, until the next restart, through a network of the driver's own,
+    // which tells it how long the frames in which their answers come spend on taking them in.
+    void WatchReplies(std::string baseUrl);
+    // The frames in which an answer to a watched request came: how many, and the longest real time from the
+    // poll that brought it to the end of handing the answers over, in seconds. The game's window would have
+    // shown nothing new for at least that long.
+    struct ReplyFrames {
+        int count = 0;
+        double longest = 0;
+    } replyFrames;
 };
 
 }  // namespace qm

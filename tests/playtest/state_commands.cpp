@@ -105,6 +105,19 @@ void Ads(Driver&, const Words& words, Json&) {
     Device::OverrideReachability(mode == "offline" ? std::optional(false) : std::nullopt);
 }
 
+// What the frames that took in answers cost: `replies watch URL` follows the requests under an address,
+// `replies` answers, and `replies reset` counts afresh.
+void Replies(Driver& driver, const Words& words, Json& answer) {
+    constexpr double kMillisecondsPerSecond = 1000;
+    if (words.size() > 1 && words[1] == "watch") return driver.WatchReplies(words[2]);
+    answer["frames"] = driver.replyFrames.count;
+    answer["longestMs"] = driver.replyFrames.longest * kMillisecondsPerSecond;
+    if (words.size() > 1) {
+        if (words[1] != "reset") Fail("expected watch or reset, not \"{}\"", words[1]);
+        driver.replyFrames = {};
+    }
+}
+
 const bool kRegistered = Driver::Register({
     {"get", Get},
     {"set", Set},
@@ -114,6 +127,7 @@ const bool kRegistered = Driver::Register({
     {"scene", LoadScene},
     {"spawn", Spawn},
     {"ads", Ads},
+    {"replies", Replies},
     {"wait", [](Driver& driver, const Words& words, Json&) { driver.RunFor(words.Number(1)); }},
     {"clock", [](Driver&, const Words& words, Json&) { Clock::Advance(words.Number(1)); }},
     {"pause", [](Driver& driver, const Words&, Json&) { driver.host.Running().SetPaused(true); }},
