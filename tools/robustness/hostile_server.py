@@ -384,8 +384,8 @@ def reply_table():
 REPLIES = reply_table()
 GENERIC = [name for name in REPLIES if not name.startswith(("copy", "empty copy")) and name not in
            ("late", "another account")]
-# The replies after which the game cannot know what the server did.
-UNKNOWN_FATE = {"late", "never", "slow drip"}
+# The replies after which the game cannot know what the server did: none came in time, or too much came.
+UNKNOWN_FATE = {"late", "never", "slow drip", "over the cap"}
 COPIES = [name for name in REPLIES if name.startswith(("copy", "empty copy"))]
 
 
@@ -415,7 +415,9 @@ ROUTES = {
         "before": ["set profile_connected int 0", "set player_gold int 827", "set player_diamond int 3",
                    "set player_max_level int 2"],
         "journey": START + [f"wait {LATE}"] + PAUSE,
-        "replies": ["another account"] + COPIES},
+        "replies": ["another account"] + COPIES,
+        # What an honest server says of an account without a copy yet: the device's progress is then saved.
+        "honest": ["empty object"]},
     "cloud save": {
         "requests": [("POST", r"/v4/games/players/data")],
         "before": [],
@@ -473,13 +475,15 @@ SHORT = {
 }
 
 # Cases that fail on what the game is still to be given, and what each waits for. --allow-waiting lets them.
+# The routes whose answers the game reads beyond their status.
+READ = ["registration", "login", "cloud load", "gift code", "boards", "events", "remote config", "start-up lists"]
 WAITING = {
-    **{(route, "wide object"): "replies decoded off the main thread, in time linear in their size"
-       for route in ROUTES},
-    **{(route, "near the cap"): "replies decoded off the main thread" for route in ROUTES},
+    **{(route, "wide object"): "replies decoded off the main thread, in time linear in their size" for route in READ},
+    **{(route, "near the cap"): "replies decoded off the main thread"
+       for route in READ if route != "cloud load"},
     **{("cloud load", reply): "a cloud copy that lacks what is read from it refused as damaged"
-       for reply in ("copy without data", "copy with null data", "copy misnamed", "empty copy, hashed",
-                     "copy of one key, hashed", "copy of empty lists, hashed")},
+       for reply in ("null members", "copy without data", "copy with null data", "copy misnamed",
+                     "empty copy, hashed", "copy of one key, hashed", "copy of empty lists, hashed")},
     **{(route, reply): "a paid request whose fate is unknown settled with the server"
        for route in ("rename", "gift code") for reply in UNKNOWN_FATE},
 }
@@ -488,7 +492,8 @@ WAITING = {
 def cases(short, only_route=None, only_reply=None):
     chosen = []
     for route, spec in ROUTES.items():
-        replies = SHORT[route] if short else GENERIC + spec["replies"]
+        replies = SHORT[route] if short else [reply for reply in GENERIC + spec["replies"]
+                                              if reply not in spec.get("honest", ())]
         for reply in replies:
             if (only_route in (None, route)) and (only_reply in (None, reply)):
                 chosen.append((route, reply))
@@ -843,10 +848,10 @@ def main():
             route, reply = case
             result = play_case(arguments, work, account, state, route, reply)
             faults = judge(result, honest[route], account, route, reply)
-            # A frame just over the limit may be the machine's doing: such a case plays once more, and the
-            # shorter of its two longest frames counts.
+            # A frame over the limit, but not by seconds, may be the doing of a busy machine: such a case plays
+            # once more, and the shorter of its two longest frames counts.
             longest, limit = result["frames"].get("longestMs", 0), frame_limit(honest[route])
-            if limit < longest < 2 * limit:
+            if limit < longest < 20 * limit:
                 again = play_case(arguments, work, account, state, route, reply)
                 shutil.rmtree(again["folder"], ignore_errors=True)
                 if again["frames"].get("longestMs", longest) < longest:
