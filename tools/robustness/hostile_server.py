@@ -5,12 +5,13 @@ status, near the 8 MB cap and over it, as one object 160,000 members wide, never
 to itself, with another account's data, with a cloud copy that lacks, nulls or misnames what is read from it or
 that holds no progress under a good digest, and, for what costs or grants, honestly but after the game has given
 up waiting. Each case starts the game on the player's folder, takes the journey that reaches the route, and fails
-if a frame that met the network took more than 50 ms of real time, if anything came to the player (on the device
-or on the server) that the honest answer would not have given or without what it costs, if the account's copy on
-the server or the device's progress is lost, or on a caught error.
+if taking in a reply held a frame more than 50 ms of real time (beyond what the honest answer held it), if
+anything came to the player (on the device or on the server) that the honest answer would not have given or
+without what it costs, if the account's copy on the server or the device's progress is lost, or on a caught
+error. A failed case is printed with the arguments that play it again, and its folder is kept.
 
     tools/robustness/hostile_server.py [--playtest build/playtest] [--jobs 3] [--short] [--route NAME]
-                                       [--reply NAME] [--allow-waiting]
+                                       [--reply NAME] [--allow-waiting] [--answer-time 120]
 
 Without --short every route meets every bad reply that fits it. --allow-waiting lets the cases of WAITING fail,
 as what they wait for is still to come; one of them that passes is said, so that it can be taken off the list.
@@ -30,7 +31,7 @@ import tempfile
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
-from datetime import datetime, timedelta, timezone
+from datetime import datetime, timedelta
 from pathlib import Path
 from urllib.parse import parse_qsl, urlsplit
 
@@ -270,7 +271,9 @@ def wrong_type(value):
     return {}
 
 
-def extreme(value, depth=0):
+def extreme(value, inside_list=False):
+    """Numbers at the ends of 64 bits and of a double, texts of 100,000 characters (1,000 in a list's items, so
+    that the whole stays under the cap), lists of 2,000 items."""
     if isinstance(value, bool):
         return value
     if isinstance(value, int):
@@ -278,11 +281,11 @@ def extreme(value, depth=0):
     if isinstance(value, float):
         return -1.7e308 if value < 0 else 1.7e308
     if isinstance(value, str):
-        return "9" * 100_000
+        return "9" * (1_000 if inside_list else 100_000)
     if isinstance(value, list):
-        return [extreme(value[0], depth + 1)] * 5_000 if value else [None] * 5_000
+        return [extreme(value[0], True) if value else None] * 2_000
     if isinstance(value, dict):
-        return {key: extreme(member, depth + 1) for key, member in value.items()}
+        return {key: extreme(member, inside_list) for key, member in value.items()}
     return value
 
 
@@ -316,8 +319,11 @@ def another_account(backend, route, honest):
     return honest
 
 
-def copy_with(backend, player, text, **members):
-    """A cloud copy whose digest matches its text, with members changed, or taken out when given as `...`."""
+def copy_of(context, text=None, **members):
+    """A cloud copy whose digest matches its text (by default the account's own), with members changed, or
+    taken out when given as `...`."""
+    backend, player = context["backend"], context["player"]
+    text = backend.players[player]["cloudData"] if text is None else text
     made = {"hash": backend.digest(player, text), "data": text}
     for key, value in members.items():
         if value is Ellipsis:
@@ -327,12 +333,9 @@ def copy_with(backend, player, text, **members):
     return made
 
 
-def own_data(backend, player):
-    return backend.players[player]["cloudData"]
-
-
-# Each bad reply: a name, and what it does with the honest answer. A reply is (status, body bytes), a number of
-# seconds to send nothing at all, or a way of sending of its own (an action on the handler).
+# Each bad reply: a name, and what it makes of the honest answer: a status and a body, or a way of its own to
+# answer ("hold" the connection for so many seconds, "drip" the body, "redirect" to the same address, or send
+# the honest body "late").
 def reply_table():
     def body(make):
         return lambda context: (200, json.dumps(make(context)).encode())
@@ -362,22 +365,16 @@ def reply_table():
         "another account": body(lambda c: another_account(c["backend"], c["route"], c["honest"])),
         "late": lambda c: ("late", text_of(c).encode()),
         # The cloud copy's own.
-        "copy without data": body(lambda c: copy_with(c["backend"], c["player"], own_data(c["backend"], c["player"]),
-                                                      data=Ellipsis)),
-        "copy with null data": body(lambda c: copy_with(c["backend"], c["player"],
-                                                        own_data(c["backend"], c["player"]), data=None)),
+        "copy without data": body(lambda c: copy_of(c, data=...)),
+        "copy with null data": body(lambda c: copy_of(c, data=None)),
         "copy misnamed": body(lambda c: {"Hash": "x", "Data": "y"}),
-        "copy without hash": body(lambda c: copy_with(c["backend"], c["player"], own_data(c["backend"], c["player"]),
-                                                      hash=Ellipsis)),
-        "copy with null hash": body(lambda c: copy_with(c["backend"], c["player"],
-                                                        own_data(c["backend"], c["player"]), hash=None)),
-        "copy with a wrong hash": body(lambda c: copy_with(c["backend"], c["player"],
-                                                           own_data(c["backend"], c["player"]), hash="0" * 64)),
-        "empty copy, hashed": body(lambda c: copy_with(c["backend"], c["player"], "{}")),
-        "copy of one key, hashed": body(lambda c: copy_with(c["backend"], c["player"],
-                                                            json.dumps({"intFields": {"player_gold": 5}}))),
-        "copy of empty lists, hashed": body(lambda c: copy_with(
-            c["backend"], c["player"], json.dumps({"stringFields": {}, "intFields": {}, "floatFields": {}}))),
+        "copy without hash": body(lambda c: copy_of(c, hash=...)),
+        "copy with null hash": body(lambda c: copy_of(c, hash=None)),
+        "copy with a wrong hash": body(lambda c: copy_of(c, hash="0" * 64)),
+        "empty copy, hashed": body(lambda c: copy_of(c, "{}")),
+        "copy of one key, hashed": body(lambda c: copy_of(c, json.dumps({"intFields": {"player_gold": 5}}))),
+        "copy of empty lists, hashed": body(lambda c: copy_of(
+            c, json.dumps({"stringFields": {}, "intFields": {}, "floatFields": {}}))),
     }
 
 
