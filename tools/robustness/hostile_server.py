@@ -826,8 +826,20 @@ def main():
         work = Path(work_dir)
         account, state = make_player(arguments, work)
         honest = {}
-        for route, result in zip(routes, pool.map(
-                lambda route: play_case(arguments, work, account, state, route, None), routes)):
+        def honestly(route):
+            result = play_case(arguments, work, account, state, route, None)
+            # An honest answer whose own work holds its frame long, as the restore at the start does with the
+            # loading that it begins, varies with how busy the machine is: the longest of three is the measure.
+            if result["frames"].get("longestMs", 0) > FRAME_LIMIT_MS:
+                for _ in range(2):
+                    again = play_case(arguments, work, account, state, route, None)
+                    shutil.rmtree(again["folder"], ignore_errors=True)
+                    result["faults"] += again["faults"]
+                    if again["frames"].get("longestMs", 0) > result["frames"]["longestMs"]:
+                        result["frames"] = again["frames"]
+            return result
+
+        for route, result in zip(routes, pool.map(honestly, routes)):
             faults = judge(result, None, account, route, None)
             if faults:
                 sys.exit(f"the honest run of the {route} fails already: {faults} "
