@@ -93,9 +93,10 @@ add_test(NAME robustness.hostile_bundles COMMAND Python3::Interpreter ${robustne
 add_test(NAME robustness.hostile_state COMMAND Python3::Interpreter ${robustness}/hostile_state.py
          --playtest $<TARGET_FILE:playtest> --sample 5 --seed 1 --jobs 3)
 set_tests_properties(robustness.hostile_state PROPERTIES PROCESSORS 3)
-# The cases that wait for a mend may fail here; the run says which of them pass already.
+# The cases that wait for a mend may fail here, a wide reply after half a minute; the run says which of them
+# pass already.
 add_test(NAME robustness.hostile_server COMMAND Python3::Interpreter ${robustness}/hostile_server.py
-         --playtest $<TARGET_FILE:playtest> --short --jobs 3 --allow-waiting)
+         --playtest $<TARGET_FILE:playtest> --short --jobs 3 --answer-time 30 --allow-waiting)
 set_tests_properties(robustness.hostile_server PROPERTIES PROCESSORS 3)
 
 add_test(NAME terms_in_code COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/check_terms.py)
