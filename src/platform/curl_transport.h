@@ -19,6 +19,7 @@ public:
 
     void Start(const HttpRequest& request, Completion complete) override;
     void Poll() override;
+    bool AnswersInsideProcess() const override { return false; }
 
     bool IsBusy() const { return !transfers.empty(); }
 

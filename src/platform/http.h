@@ -70,6 +70,9 @@ public:
     virtual void Start(const HttpRequest& request, Completion complete) = 0;
     // Called once a frame.
     virtual void Poll() {}
+    // Whether it answers from inside the process, whose answers are read as they are delivered (see
+    // HttpReader); one that reaches out over the network has its answers read on a worker.
+    virtual bool AnswersInsideProcess() const { return true; }
 };
 
 // Reads an answer on a worker thread, so that no frame waits while a wide or long body is parsed: the sender

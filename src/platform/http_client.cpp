@@ -30,6 +30,7 @@ struct HttpClient::Exchange {
     int64_t sentInFrame = Time::Frame();
     // Only a routed exchange has one: the network keeps its own time, as frames may run faster or slower.
     std::optional<double> deadline;
+    bool readOnDelivery = false;  // Its transport answers from inside the process.
     std::optional<HttpResponse> response;
     // While it runs, the worker reads `response` and nothing writes it.
     std::future<std::shared_ptr<const DecodedBody>> reading;
@@ -48,11 +49,11 @@ struct HttpClient::Exchange {
     }
 
     // Whether the answer may be delivered now. A network answer that is to be read starts its reading on a
-    // worker and is ready once that is over; a routed one is read here, so that it comes in the same frame
-    // whatever the worker's speed.
+    // worker and is ready once that is over; one from inside the process is read here, so that it comes in the
+    // same frame whatever the worker's speed.
     bool Ready() {
         if (!response) return false;
-        if (read && !deadline && !reading.valid()) {
+        if (read && !readOnDelivery && !reading.valid()) {
             reading = std::async(std::launch::async, [&] { return Read(read, *response); });
         }
         if (sentInFrame >= Time::Frame()) return false;
@@ -86,6 +87,7 @@ void HttpClient::Send(HttpRequest request, Callback<const HttpResponse&> done, H
     HttpTransport* transport = RoutedTransport(request.url);
     if (transport != nullptr) {
         exchange->deadline = Time::RealNow() + request.timeoutSeconds;
+        exchange->readOnDelivery = transport->AnswersInsideProcess();
     } else {
         if (!network) network = std::make_unique<CurlTransport>();
         transport = network.get();

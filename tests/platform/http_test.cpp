@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/curl_transport.h"
 #include "support/platform_test.h"
 
 namespace qm {
@@ -182,6 +183,29 @@ TEST_F(HttpTest, ARoutedAnswerIsReadInTheFrameInWhichItIsDelivered) {
     EXPECT_FALSE(Http::IsNetworkBusy());
     RunFrames();
     EXPECT_THAT(heard, testing::ElementsAre("200 17", "200 unread"));
+}
+
+// A route may lead to the network itself, as a tool that watches the requests does: its answers are read on a
+// worker as the network's are, or a wide one would hold a frame that the game without the route does not.
+TEST_F(HttpNetworkTest, ARouteToTheNetworkHasItsAnswersReadOnAWorker) {
+    Http::Route(base, std::make_shared<CurlTransport>());
+    std::optional<std::thread::id> reader;
+    const HttpReader read = [&](const HttpResponse&) -> std::shared_ptr<const DecodedBody> {
+        reader = std::this_thread::get_id();
+        return nullptr;
+    };
+    std::optional<HttpResponse> answer;
+    Http::Send({.url = base + "/echo"}, {WholeRun(), [&](const HttpResponse& response) { answer = response; }},
+               read);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 201);
+    ASSERT_TRUE(reader);
+    EXPECT_NE(*reader, std::this_thread::get_id());
 }
 
 TEST_F(HttpTest, ARouteCoversOnlyItsOwnAddressesAndTimesOutEvenWhileTheGameIsPaused) {

@@ -36,6 +36,7 @@ int FramesIn(double seconds) {
 
 // The network as the game's client reaches it, but noting when its poll began: the client hands the
 // answers over right after polling its transports, this one last, and within the same phase of the frame.
+// Its answers are read on a worker, as the network's are.
 class WatchedNetwork : public HttpTransport {
 public:
     void Start(const HttpRequest& request, Completion complete) override {
@@ -50,11 +51,13 @@ public:
         pollBegan = std::chrono::steady_clock::now();
         network.Poll();
     }
+    bool AnswersInsideProcess() const override { return false; }
 
     bool IsBusy() const { return outstanding > 0; }
 
     std::chrono::steady_clock::time_point pollBegan;
     bool answered = false;  // Since the driver last looked.
+    bool beingRead = false;  // An answer that came may still be read, and delivered in a later frame.
 
 private:
     CurlTransport network;
@@ -128,7 +131,10 @@ void Driver::WatchReplies(std::string baseUrl) {
         network = std::make_shared<WatchedNetwork>();
         Engine::On(Phase::Requests).Connect(WholeRun(), [this, watched = network.get()] {
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - watched->pollBegan;
-            if (!std::exchange(watched->answered, false)) return;
+            // From the frame in which an answer came to the one in which the client, done reading, hands it on.
+            const bool takingIn = std::exchange(watched->answered, false) || watched->beingRead;
+            watched->beingRead = takingIn && Http::IsNetworkBusy();
+            if (!takingIn) return;
             ++replyFrames.count;
             replyFrames.longest = std::max(replyFrames.longest, took.count());
         });

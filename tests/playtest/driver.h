@@ -70,9 +70,9 @@ public:
     // Carries the requests under `baseUrl`, until the next restart, through a network of the driver's own,
     // which tells it how long the frames in which their answers come spend on taking them in.
     void WatchReplies(std::string baseUrl);
-    // The frames in which an answer to a watched request came: how many, and the longest real time from the
-    // poll that brought it to the end of handing the answers over, in seconds. The game's window would have
-    // shown nothing new for at least that long.
+    // The frames from the one in which an answer to a watched request came to the one in which it was handed
+    // on, read: how many, and the longest real time from the poll to the end of handing the answers over, in
+    // seconds. The game's window would have shown nothing new for at least that long.
     struct ReplyFrames {
         int count = 0;
         double longest = 0;

@@ -631,7 +631,7 @@ SETUP = [
     "include steps/to_menu.play",
     # The login that binds the account, and pays its reward once.
     "press FriendsButton", "press ReferButton", "press BtnInviteFacebook", "press ConnectButton",
-    "press ThanksButton", "press Referral/CloseButton", "press Friends/CloseButton",
+    "press Referral/CloseButton", "press Friends/CloseButton",
     "set profile_connected int 1",
 ] + PAUSE
 
