@@ -472,17 +472,13 @@ SHORT = {
 }
 
 # Cases that fail on what the game is still to be given, and what each waits for. --allow-waiting lets them.
-# The routes whose answers the game reads beyond their status.
-READ = ["registration", "login", "cloud load", "gift code", "boards", "events", "remote config", "start-up lists"]
 WAITING = {
-    **{(route, "wide object"): "replies decoded off the main thread, in time linear in their size" for route in READ},
-    **{(route, "near the cap"): "replies decoded off the main thread"
-       for route in READ if route != "cloud load"},
-    **{("cloud load", reply): "a cloud copy that lacks what is read from it refused as damaged"
-       for reply in ("null members", "copy without data", "copy with null data", "copy misnamed",
-                     "empty copy, hashed", "copy of one key, hashed", "copy of empty lists, hashed")},
-    **{(route, reply): "a paid request whose fate is unknown settled with the server"
-       for route in ("rename", "gift code") for reply in UNKNOWN_FATE},
+    **{("events", reply): "the events' own texts read off the main thread"
+       for reply in ("extremes", "near the cap", "wide object")},
+    ("remote config", "wide object"): "the remote configuration's values taken in off the main thread",
+    # The backend answers a second redeem of a code by the same player with a refusal that does not say what
+    # the first one gave, so that the game cannot yet learn it.
+    **{("gift code", reply): "a redeem whose answer was lost settled with the server" for reply in UNKNOWN_FATE},
 }
 
 
