@@ -674,6 +674,7 @@ def make_player(arguments, work):
 # ---- A case
 
 LOOKED_AT = [*BALANCES, "player_max_level", "vexmoor_player_name", "vexmoor_player_id", "first_run"]
+STARTS = {"count": 0, "lock": threading.Lock()}  # Of the game, the cases played again among them.
 
 
 def play_case(arguments, work, account, state, route, reply):
@@ -690,6 +691,8 @@ def play_case(arguments, work, account, state, route, reply):
     faults, before, after, frames, steps = [], {}, {}, {}, []
     log_path = folder / "stderr.log"
     began = time.monotonic()
+    with STARTS["lock"]:
+        STARTS["count"] += 1
     with open(log_path, "w") as log:
         run = Run(arguments.playtest, folder, 1, log, ["--now", CASE_NOW], timeout=arguments.answer_time)
         stage = "the start"
@@ -889,10 +892,12 @@ def main():
             print(line + f" [{result['seconds']:.0f} s]", flush=True)
             shutil.rmtree(result["folder"], ignore_errors=True)
     worst = max(longest.items(), key=lambda item: item[1], default=(("-", "-"), 0))
+    passed = max((ms for case, ms in longest.items() if case not in failed + waiting), default=0)
     print(f"{len(chosen)} cases over {len(routes)} routes: {len(chosen) - len(failed) - len(waiting)} fine, "
           f"{len(failed)} failed" + (f", {len(waiting)} failed as they still wait" if waiting else "")
-          + f"; the longest frame {worst[1]:,.0f} ms ({worst[0][0]}, {worst[0][1]}); "
-            f"{(time.monotonic() - began) / 60:.1f} minutes")
+          + f"; the longest frame {worst[1]:,.0f} ms ({worst[0][0]}, {worst[0][1]}), "
+            f"{passed:,.0f} ms in a case that passed; "
+            f"{STARTS['count'] + 1:,} starts of the game in {(time.monotonic() - began) / 60:.1f} minutes")
     return 1 if failed else 0
 
 
