@@ -473,9 +473,10 @@ SHORT = {
 
 # Cases that fail on what the game is still to be given, and what each waits for. --allow-waiting lets them.
 WAITING = {
-    **{("events", reply): "the events' own texts read off the main thread"
+    # The list is read on a worker, but the whole answer is scrambled and kept in the data folder in the frame
+    # that takes it in.
+    **{("events", reply): "the events' answer kept for starts without a network off the main thread"
        for reply in ("extremes", "near the cap", "wide object")},
-    ("remote config", "wide object"): "the remote configuration's values taken in off the main thread",
     # The backend answers a second redeem of a code by the same player with a refusal that does not say what
     # the first one gave, so that the game cannot yet learn it.
     **{("gift code", reply): "a redeem whose answer was lost settled with the server" for reply in UNKNOWN_FATE},
