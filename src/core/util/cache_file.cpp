@@ -38,18 +38,37 @@ std::optional<std::string_view> WithoutLength(std::string_view bytes) {
 CacheFile::CacheFile(std::string_view place, int key) : name(std::string(place) + ".axc"), key(key) {}
 
 bool CacheFile::Write(std::string_view text) const {
-    if (IsReversible(text) && DataFiles::Write(name, WithLength(EncryptDecrypt(text)))) return true;
+    const std::optional<std::string> sealed = Seal(text);
+    if (sealed && DataFiles::Write(name, *sealed)) return true;
     Log::Warning("cannot write {}", name);
     return false;
 }
 
 std::optional<std::string> CacheFile::Read() const {
-    const std::optional<std::string> bytes = DataFiles::Read(name);
+    const std::optional<std::string> bytes = ReadBytes();
     if (!bytes) return std::nullopt;
-    const std::optional<std::string_view> scrambled = WithoutLength(*bytes);
+    std::optional<std::string> text = Open(*bytes);
+    if (!text) Log::Warning("{} is damaged", name);
+    return text;
+}
+
+std::optional<std::string> CacheFile::ReadBytes() const {
+    return DataFiles::Read(name);
+}
+
+std::optional<std::string> CacheFile::Open(std::string_view bytes) const {
+    const std::optional<std::string_view> scrambled = WithoutLength(bytes);
     if (scrambled && IsReversible(*scrambled)) return EncryptDecrypt(*scrambled);
-    Log::Warning("{} is damaged", name);
     return std::nullopt;
+}
+
+std::optional<std::string> CacheFile::Seal(std::string_view text) const {
+    if (!IsReversible(text)) return std::nullopt;
+    return WithLength(EncryptDecrypt(text));
+}
+
+void CacheFile::WriteSoon(std::string sealed) const {
+    DataFiles::WriteSoon(name, std::move(sealed));
 }
 
 std::string CacheFile::EncryptDecrypt(std::string_view text) const {

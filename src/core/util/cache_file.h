@@ -18,6 +18,14 @@ public:
     bool Write(std::string_view text) const;
     // Nothing when the file is missing or damaged.
     std::optional<std::string> Read() const;
+
+    // The same in steps, so that what takes long runs away from the main thread: the file's bytes as they are,
+    // on the main thread; what they say (nothing when damaged, which only Read logs) and the bytes for a text (nothing for one that
+    // is not UTF-8), which touch no file and may run on any thread; and the writing of those bytes, on a worker.
+    std::optional<std::string> ReadBytes() const;
+    std::optional<std::string> Open(std::string_view bytes) const;
+    std::optional<std::string> Seal(std::string_view text) const;
+    void WriteSoon(std::string sealed) const;
     // XORs every UTF-16 unit with the key, so it is its own inverse.
     std::string EncryptDecrypt(std::string_view text) const;
 

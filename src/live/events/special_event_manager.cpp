@@ -83,7 +83,9 @@ namespace {
 // The answer and, when that does not read, the list kept from an earlier one, both read on the worker.
 struct EventReading {
     std::optional<SpecialEventManager::EventList> answer;
+    std::optional<std::string> sealedAnswer;  // The answer as it is to be kept, when it reads.
     std::optional<SpecialEventManager::EventList> kept;
+    bool keptDamaged = false;
 };
 
 }  // namespace
@@ -95,9 +97,14 @@ void SpecialEventManager::LoadDataEventFromServer(Action done) {
         const auto* read = reply.DecodedAs<EventReading>();
         if (read && read->answer) {
             Use(*read->answer);
-            Cache().Write(reply.data);
+            if (read->sealedAnswer) {
+                Cache().WriteSoon(*read->sealedAnswer);
+            } else {
+                Log::Warning("cannot keep the events' answer, which is not UTF-8");
+            }
         } else {
             Log::Warning("<color=red> statusCode: {} message: {}</color>", reply.statusCode, reply.message);
+            if (read && read->keptDamaged) Log::Warning("the events kept from an earlier answer are damaged");
             if (!read) {
                 LoadSpecialEventData(Cache().Read().value_or(""));
             } else if (read->kept) {
@@ -106,11 +113,18 @@ void SpecialEventManager::LoadDataEventFromServer(Action done) {
         }
         done();
     };
-    // The kept list is taken as the request leaves, as only the main thread reads the data folder.
-    HttpReader reader = [kept = Cache().Read()](const HttpResponse& response) {
+    // The kept list's bytes are taken as the request leaves, as only the main thread reads the data folder;
+    // they are unscrambled and read, and the answer scrambled to be kept, on the worker that reads the answer.
+    HttpReader reader = [keptBytes = Cache().ReadBytes()](const HttpResponse& response) {
         EventReading reading;
         if (response.status == RestReply::kOk) reading.answer = FromJsonText<EventList>(response.body);
-        if (!reading.answer && kept) reading.kept = FromJsonText<EventList>(*kept);
+        if (reading.answer) {
+            reading.sealedAnswer = Cache().Seal(response.body);
+        } else if (keptBytes) {
+            const std::optional<std::string> kept = Cache().Open(*keptBytes);
+            reading.keptDamaged = !kept;
+            if (kept) reading.kept = FromJsonText<EventList>(*kept);
+        }
         return std::make_shared<Decoded<EventReading>>(std::move(reading));
     };
     using namespace RestAPIConstant;
