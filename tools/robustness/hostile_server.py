@@ -473,10 +473,6 @@ SHORT = {
 
 # Cases that fail on what the game is still to be given, and what each waits for. --allow-waiting lets them.
 WAITING = {
-    # The list is read on a worker, but the whole answer is scrambled and kept in the data folder in the frame
-    # that takes it in.
-    **{("events", reply): "the events' answer kept for starts without a network off the main thread"
-       for reply in ("extremes", "near the cap", "wide object")},
     # The backend answers a second redeem of a code by the same player with a refusal that does not say what
     # the first one gave, so that the game cannot yet learn it.
     **{("gift code", reply): "a redeem whose answer was lost settled with the server" for reply in UNKNOWN_FATE},
