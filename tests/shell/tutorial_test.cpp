@@ -2,6 +2,7 @@
 #include "data/player_prefs_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "shell/tutorial/tutorial_steps.h"
 #include "support/game_test.h"
@@ -70,6 +71,26 @@ TEST_F(TutorialTest, OnlyTheStepsButtonsStayUsableAndPressingOneMovesOn) {
     EXPECT_EQ(Saved::tutorialProgress(), 9);
 }
 
+TEST_F(TutorialTest, TheShadeLeavesOnlyTheStepsButtonInTheLight) {
+    const auto shaded = [](const char* name) {
+        const Vec2 centre = Scenes::FindByName(name)->Get<UiRect>()->ScreenBounds().center();
+        for (const char* pane : {"Below", "Above", "Left", "Right"}) {
+            const Ref<Node> shade = Scenes::FindByName(std::string("Tutorial/Shade/") + pane);
+            if (shade->Get<UiRect>()->ScreenBounds().Contains(centre)) return true;
+        }
+        return false;
+    };
+    Saved::gold.Set(5000);
+    ArriveAt(7);
+    EXPECT_FALSE(shaded("HomePage/HangarButton"));
+    EXPECT_TRUE(shaded("QuestsButton"));
+    EXPECT_TRUE(shaded("HomePage/PlayButton"));
+    // It moves with the step, to a button at the foot of another screen.
+    Play("press HangarButton\nwait 1");
+    EXPECT_FALSE(shaded("Hangar/UpgradeButton"));
+    EXPECT_TRUE(shaded("Hangar/GearButton"));
+}
+
 TEST_F(TutorialTest, AdviceInPiecesTakesATapEachAndThenGoesAway) {
     ArriveAt(7);
     Play("wait 1");
@@ -103,6 +124,7 @@ TEST_F(TutorialTest, TheLastStepEndsTheTutorial) {
     Play("press CloseButton\nuntil text \"Training complete! The skies are yours, pilot.\" 2");
     EXPECT_FALSE(Saved::isTutorial());
     EXPECT_EQ(Saved::tutorialProgress(), 50);
+    EXPECT_FALSE(Scenes::FindByName("Tutorial/Shade"));
 }
 
 }  // namespace

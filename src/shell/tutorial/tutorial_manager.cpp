@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "services/ads_analytics/analytics/game_analytics.h"
+#include "shell/tutorial/held_note.h"
 #include "shell/tutorial/tutorial_steps.h"
 #include "shell/tutorial/tutorial_text_control.h"
 
@@ -42,6 +43,11 @@ bool IsWithin(const Node* node, const Node& ancestor) {
     return false;
 }
 
+void ShowHeldNotes(const Button& button, bool shown) {
+    for (const Ref<HeldNote>& note : button.node->GetAllInChildren<HeldNote>(Search::IncludeInactive))
+        note->node->SetActive(shown);
+}
+
 bool SceneIsChanging() {
     const Ref<SceneController> controller = Scenes::Find<SceneController>();
     return Scenes::IsLoading() || (controller && controller->IsLeaving());
@@ -54,6 +60,7 @@ QM_REGISTER(TutorialManager);
 void TutorialManager::Describe(Fields& fields) {
     fields.Add("tutorialIndex", tutorialIndex);
     fields.Require("tutorialFX", tutorialFX);
+    fields.Add("spotlight", spotlight);
     fields.Add("tutorialSkillFX", tutorialSkillFX);
     fields.Add("textControl", textControl);
     fields.Add("blockInTuto", blockInTuto);
@@ -68,7 +75,7 @@ void TutorialManager::OnCreate() {
 
 void TutorialManager::OnStart() {
     if (instance != this) return;
-    tutorialFX->SetActive(false);
+    ShowFocus(false);
     if (tutorialSkillFX) tutorialSkillFX->SetActive(false);
     ShowBlocker(false);
     if (Saved::isTutorial()) BeginTutorial();
@@ -79,6 +86,7 @@ void TutorialManager::OnLateUpdate() {
     if (pointed && tutorialFX->IsActiveSelf()) {
         tutorialFX->SetPosition(CentreOf(*pointed->node));
         KeepHandOnScreen(*pointed);
+        if (spotlight && spotlight->IsActiveSelf()) FrameSpotlight(*pointed);
     }
     if (tutorialSkillFX && skillHintTarget && tutorialSkillFX->IsActiveSelf())
         tutorialSkillFX->SetPosition(CentreOf(*skillHintTarget));
@@ -104,7 +112,7 @@ void TutorialManager::JustBeginTutorial() {
     StopAllRoutines();
     if (current) current->onClick.Disconnect(this, &TutorialManager::OnEndTutorial);
     current = nullptr;
-    tutorialFX->SetActive(false);
+    ShowFocus(false);
     RestoreButtons();
     Run(Prepare(Saved::tutorialProgress()));
 }
@@ -181,7 +189,7 @@ Routine TutorialManager::Prepare(int step) {
 
     cacheButton = Scenes::FindAll<Button>();
     for (const Ref<Button>& other : cacheButton) {
-        if (!IsStepButton(other)) other->SetInteractable(false);
+        if (!IsStepButton(other)) HoldBack(other);
     }
     co_await RealSeconds(kSettleSeconds);
     if (!button) {
@@ -208,8 +216,18 @@ void TutorialManager::Attach(Ref<Button> button) {
 void TutorialManager::Point(Ref<Button> button) {
     ShowBlocker(false);
     button->SetInteractable(true);
-    tutorialFX->SetActive(true);
+    ShowFocus(true);
     OnLateUpdate();
+}
+
+void TutorialManager::ShowFocus(bool shown) {
+    tutorialFX->SetActive(shown);
+    if (spotlight) spotlight->SetActive(shown);
+}
+
+void TutorialManager::HoldBack(const Ref<Button>& button) {
+    button->SetInteractable(false);
+    ShowHeldNotes(*button, true);
 }
 
 void TutorialManager::KeepAdviceClearOf(const Button& button) {
@@ -224,6 +242,33 @@ void TutorialManager::KeepAdviceClearOf(const Button& button) {
     const bool buttonIsHigh = target->ScreenBounds().center().y > screen->ScreenBounds().center().y;
     box->SetAnchor(buttonIsHigh ? kLow : kHigh);
     box->SetAnchoredPosition(buttonIsHigh ? Vec2(adviceOffset->x, -adviceOffset->y) : *adviceOffset);
+}
+
+void TutorialManager::FrameSpotlight(const Button& button) {
+    // The gap leaves the button and the pointer's glow around it in full light; its rim softens the edge.
+    static constexpr float kGapMargin = 44;
+    const Ref<UiRect> area = spotlight->Get<UiRect>();
+    const Ref<UiRect> target = button.Get<UiRect>();
+    const std::vector<Node*>& panes = spotlight->Children();
+    if (!area || !target || panes.size() != 5 || area->height() <= 0) return;
+    const Rect screen = area->ScreenBounds();
+    const float pixelsPerUnit = screen.size().y / area->height();
+    if (pixelsPerUnit <= 0) return;
+    const Vec2 whole = area->size();
+    const Rect bounds = target->ScreenBounds();
+    const Vec2 low = glm::clamp((bounds.min - screen.min) / pixelsPerUnit - kGapMargin, Vec2(0), whole);
+    const Vec2 high = glm::clamp((bounds.max - screen.min) / pixelsPerUnit + kGapMargin, low, whole);
+    // Below and above the gap across the whole width, left and right of it in between, then the gap's rim.
+    const Edges frames[] = {
+        {{0, 0}, {0, whole.y - low.y}},
+        {{0, high.y}, {0, 0}},
+        {{0, low.y}, {whole.x - low.x, whole.y - high.y}},
+        {{high.x, low.y}, {0, whole.y - high.y}},
+        {low, whole - high},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        if (const Ref<UiRect> pane = panes[i]->Get<UiRect>()) pane->SetMargins(frames[i]);
+    }
 }
 
 void TutorialManager::KeepHandOnScreen(const Button& button) {
@@ -263,7 +308,7 @@ bool TutorialManager::Place(int step, Ref<Button> button) {
 void TutorialManager::OnEndTutorial() {
     if (std::exchange(refused, false)) return;
     ShowBlocker(true);
-    tutorialFX->SetActive(false);
+    ShowFocus(false);
     if (textControl) textControl->node->SetActive(false);
     if (current) current->onClick.Disconnect(this, &TutorialManager::OnEndTutorial);
     current = nullptr;
@@ -294,7 +339,9 @@ void TutorialManager::OnEndTutorial() {
 
 void TutorialManager::RestoreButtons() {
     for (const Ref<Button>& button : cacheButton) {
-        if (button) button->SetInteractable(true);
+        if (!button) continue;
+        button->SetInteractable(true);
+        ShowHeldNotes(*button, false);
     }
     cacheButton.clear();
 }

@@ -47,6 +47,9 @@ public:
 
     TutorialIndex tutorialIndex;
     Ref<Node> tutorialFX;
+    // Dims the screen around the step's button while the rest is held back: four panes framing a gap, and
+    // the gap's soft rim.
+    Ref<Node> spotlight;
     Ref<Node> tutorialSkillFX;
     Ref<TutorialTextControl> textControl;
     Ref<Node> blockInTuto;
@@ -59,6 +62,9 @@ private:
     void Point(Ref<Button> button);
     void KeepAdviceClearOf(const Button& button);
     void KeepHandOnScreen(const Button& button);
+    void FrameSpotlight(const Button& button);
+    void ShowFocus(bool shown);
+    void HoldBack(const Ref<Button>& button);
     bool IsStepButton(const Ref<Button>& button) const;
     bool CanReach(const Button& button) const;
     // The button that clears a popup lying over the step's button, if any.

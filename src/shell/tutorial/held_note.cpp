@@ -1,0 +1,7 @@
+#include "shell/tutorial/held_note.h"
+
+namespace qm {
+
+QM_REGISTER(HeldNote);
+
+}  // namespace qm
