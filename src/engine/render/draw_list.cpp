@@ -11,6 +11,8 @@ constexpr float kMaxTexelsPerPixel = 2.05f;
 // How far a shadow's blur reaches beyond its picture, in texels.
 constexpr float kShadowSpread = 6;
 constexpr float kMaxTilesPerSide = 256;
+// Quads are cut for this many of the outermost fades at most; those within them fade at the corners only.
+constexpr size_t kMostFadesCut = 3;
 
 Atlas::Plane PlaneFor(Blend blend, float texelsPerPixel) {
     if (blend == Blend::Silhouette) return Atlas::Plane::Silhouette;
@@ -39,6 +41,7 @@ void DrawList::Clear() {
     indexData.clear();
     batchData.clear();
     clips = {Rect{{0, 0}, Screen::size()}};
+    fades.clear();
     currentOpacity = 1;
     covered = 0;
     toPixels = Affine::From(Screen::ToPixels({0, 0}), {1, 0}, Vec2(1, -1) * Screen::pixelScale());
@@ -50,6 +53,20 @@ void DrawList::PushClip(Rect clip) {
 
 void DrawList::PopClip() {
     if (clips.size() > 1) clips.pop_back();
+}
+
+void DrawList::PushFade(float opaque, float clear) {
+    fades.push_back({toPixels.Point({0, opaque}).y, toPixels.Point({0, clear}).y});
+}
+
+void DrawList::PopFade() {
+    if (!fades.empty()) fades.pop_back();
+}
+
+float DrawList::FadeAt(float pixelY) const {
+    float kept = 1;
+    for (const Fade& fade : fades) kept *= 1 - Clamp01(InverseLerp(fade.opaque, fade.clear, pixelY));
+    return kept;
 }
 
 void DrawList::Quad(const Picture& picture, const Affine& toScreen, Rect rect, Paint paint) {
@@ -125,8 +142,9 @@ void DrawList::Mesh(const Picture& picture, const Affine& toScreen, std::span<co
     Batch& batch = BatchFor(picture ? &region.atlas->TextureOf(plane) : nullptr);
     for (const int index : triangles) indexData.push_back(batch.vertexCount + index);
     for (const MeshVertex& corner : corners) {
-        vertexData.push_back({matrix.Point(corner.position),
-                              Premultiplied(corner.color, currentOpacity, blend),
+        const Vec2 at = matrix.Point(corner.position);
+        // A mesh is faded at its corners, which is close enough for the fine ones that the game draws.
+        vertexData.push_back({at, Premultiplied(corner.color, currentOpacity * FadeAt(at.y), blend),
                               uv.At(glm::clamp(corner.uv, 0.0f, 1.0f))});
     }
     batch.vertexCount += Count(corners);
@@ -168,10 +186,46 @@ void DrawList::AddQuad(const Texture* texture, const Affine& toScreen, Rect rect
     // The device refuses a whole batch over one coordinate that rounding has pushed out of range.
     uv = {glm::clamp(uv.min, 0.0f, 1.0f), glm::clamp(uv.max, 0.0f, 1.0f)};
     Batch& batch = BatchFor(texture);
-    vertexData.push_back({matrix.Point(rect.min), color, uv.min});
-    vertexData.push_back({matrix.Point({rect.max.x, rect.min.y}), color, {uv.max.x, uv.min.y}});
-    vertexData.push_back({matrix.Point(rect.max), color, uv.max});
-    vertexData.push_back({matrix.Point({rect.min.x, rect.max.y}), color, {uv.min.x, uv.max.y}});
+    const auto corners = [&](Rect part, Rect partUv) {
+        return std::array<Vertex, 4>{
+            Vertex{matrix.Point(part.min), color, partUv.min},
+            Vertex{matrix.Point({part.max.x, part.min.y}), color, {partUv.max.x, partUv.min.y}},
+            Vertex{matrix.Point(part.max), color, partUv.max},
+            Vertex{matrix.Point({part.min.x, part.max.y}), color, {partUv.min.x, partUv.max.y}}};
+    };
+    if (fades.empty()) return AddFaded(corners(rect, uv), batch);
+    // Where a quad stands upright, it is cut where a fade begins or ends, so that the fade runs true across
+    // it; colours only change evenly between corners.
+    std::array<float, 2 * kMostFadesCut + 1> cuts{};
+    int count = 0;
+    if (matrix.x.y == 0 && matrix.y.x == 0 && matrix.y.y != 0) {
+        for (const Fade& fade : std::span(fades).first(std::min<size_t>(fades.size(), kMostFadesCut))) {
+            for (const float pixelY : {fade.opaque, fade.clear}) {
+                const float at = InverseLerp(rect.min.y, rect.max.y, (pixelY - matrix.origin.y) / matrix.y.y);
+                if (at > 0 && at < 1) cuts[count++] = at;
+            }
+        }
+    }
+    cuts[count++] = 1;
+    std::sort(cuts.begin(), cuts.begin() + count);
+    float from = 0;
+    for (const float to : std::span(cuts).first(count)) {
+        if (to <= from) continue;
+        const Rect share{{0, from}, {1, to}};
+        AddFaded(corners(rect.Part(share), uv.Part(share)), batch);
+        from = to;
+    }
+}
+
+void DrawList::AddFaded(std::array<Vertex, 4> corners, Batch& batch) {
+    for (Vertex& corner : corners) {
+        const float kept = FadeAt(corner.position.y);
+        if (kept < 1) {
+            for (std::uint8_t& channel : corner.color)
+                channel = static_cast<std::uint8_t>(channel * kept + 0.5f);
+        }
+        vertexData.push_back(corner);
+    }
     for (const int corner : {0, 1, 2, 0, 2, 3}) indexData.push_back(batch.vertexCount + corner);
     batch.vertexCount += 4;
     batch.indexCount += 6;

@@ -63,6 +63,10 @@ public:
     void PushClip(Rect clip);
     void PopClip();
     Rect clip() const { return clips.back(); }
+    // Fades what is drawn from here on along the screen's height: opaque at `opaque` and clear at `clear`,
+    // both heights in screen space, and clear beyond. Fades nest, and each takes its share.
+    void PushFade(float opaque, float clear);
+    void PopFade();
     // Multiplies the opacity of everything drawn.
     float opacity() const { return currentOpacity; }
     void SetOpacity(float opacity) { currentOpacity = opacity; }
@@ -94,11 +98,19 @@ public:
 private:
     Batch& BatchFor(const Texture* texture);
     void AddQuad(const Texture* texture, const Affine& toScreen, Rect rect, Rect uv, Paint paint);
+    // How much of a colour the fades leave at a height in output pixels.
+    float FadeAt(float pixelY) const;
+    void AddFaded(std::array<Vertex, 4> corners, Batch& batch);
+
+    struct Fade {
+        float opaque, clear;  // in output pixels
+    };
 
     std::vector<Vertex> vertexData;
     std::vector<int> indexData;
     std::vector<Batch> batchData;
     std::vector<Rect> clips;
+    std::vector<Fade> fades;
     float currentOpacity = 1;
     int covered = 0;
     Affine toPixels;

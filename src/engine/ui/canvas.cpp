@@ -86,7 +86,7 @@ bool CoversAll(const Node& node, const DrawList& list, const DrawState& state) {
 }
 
 void DrawTree(Node& node, DrawList& list, DrawState state) {
-    const Widget* mask = nullptr;
+    Widget* mask = nullptr;
     ForEachWidget(node, [&](Widget& widget) {
         widget.Adjust(state);
         if (widget.ClipsChildren()) mask = &widget;
@@ -96,6 +96,7 @@ void DrawTree(Node& node, DrawList& list, DrawState state) {
     ForEachWidget(node, [&](Widget& widget) { widget.Draw(list, state); });
 
     if (mask) list.PushClip(mask->rect().bounds().Transformed(state.view * node.WorldMatrix()));
+    const int fades = mask ? mask->FadeChildren(list, state) : 0;
     for (Node* child : node.Children()) {
         if (!IsPartOfParentsTree(*child)) continue;
         if (child->Get<Renderer>()) {
@@ -104,6 +105,7 @@ void DrawTree(Node& node, DrawList& list, DrawState state) {
             DrawTree(*child, list, state);
         }
     }
+    for (int i = 0; i < fades; ++i) list.PopFade();
     if (mask) list.PopClip();
     ForEachWidget(node, [&](Widget& widget) { widget.DrawOverChildren(list, state); });
 }

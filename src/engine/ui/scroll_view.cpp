@@ -22,6 +22,8 @@ constexpr float kRubberStiffness = 0.55f;
 constexpr float kIndicatorWidth = 6;
 constexpr float kShortestIndicator = 48;
 constexpr Color kIndicatorColor = Color::Hex(0x9cc7ff, 0.4f);
+// A fade takes at most this share of the view's height at each end.
+constexpr float kLongestFade = 0.3f;
 
 // How far content follows a finger that has pulled it past its end: ever less, and never out of the view.
 float RubberBand(float pull, float viewLength) {
@@ -43,6 +45,7 @@ void ScrollView::Describe(Fields& fields) {
     fields.Add("inertia", inertia);
     fields.Add("indicator", indicator);
     fields.Add("fitContent", fitsContent);
+    fields.Add("fade", fade);
     fields.Add("onValueChanged", onValueChanged);
     fields.Operation("ScrollToTop", &ScrollView::ScrollToTop);
 }
@@ -171,6 +174,30 @@ void ScrollView::DrawOverChildren(DrawList& list, const DrawState& state) {
     const float top = view.max.y - (height - length) * InverseLerp(range.min.y, range.max.y, Position().y);
     list.Quad({}, ToScreen(state), {{view.max.x - kIndicatorWidth, top - length}, {view.max.x, top}},
               state.tint * kIndicatorColor);
+}
+
+int ScrollView::FadeChildren(DrawList& list, const DrawState& state) {
+    if (fade <= 0 || !vertical || !content) return 0;
+    const Rect view = rect().bounds(), range = Range();
+    const float length = std::min(fade, view.size().y * kLongestFade);
+    const Affine toScreen = ToScreen(state);
+    // How far the content goes on past each edge; at the top of the list the content rests at the least
+    // height.
+    const float above = Position().y - range.min.y, below = range.max.y - Position().y;
+    int pushed = 0;
+    for (const auto& [edge, beyond, inward] :
+         {std::tuple(view.min.y, below, 1.0f), std::tuple(view.max.y, above, -1.0f)}) {
+        const float strength = std::min(1.0f, Ratio(beyond, length));
+        if (strength <= 0 || length <= 0) continue;
+        const float opaque = edge + inward * length;
+        // The fade reaches clear only where the strength is whole; short of that it stops part way, at the
+        // edge.
+        const float clear = opaque + (edge - opaque) / strength;
+        list.PushFade(toScreen.Point({view.center().x, opaque}).y,
+                      toScreen.Point({view.center().x, clear}).y);
+        ++pushed;
+    }
+    return pushed;
 }
 
 }  // namespace qm

@@ -9,7 +9,9 @@ namespace qm {
 
 // Shows part of a larger child, which the player drags, flings or wheels about, in real time. A drag across
 // its direction goes to the scroll view around it. With `fitContent` it is as large as its content, up to the
-// `maxSize` of its rectangle.
+// `maxSize` of its rectangle. With `fade`, content that goes on beyond the top or bottom edge fades out over
+// that many units towards the edge, the more the further it goes on, so that the edge reads as part of a
+// longer list.
 class ScrollView : public Widget, public DragHandler {
 public:
     void Describe(Fields& fields) override;
@@ -29,6 +31,7 @@ public:
 
     bool ClipsChildren() const override { return true; }
     void DrawOverChildren(DrawList& list, const DrawState& state) override;
+    int FadeChildren(DrawList& list, const DrawState& state) override;
     Sizing sizing() const override { return fitsContent ? Sizing::Layout : Sizing::None; }
     float PreferredWidth() override { return content->PreferredWidth(); }
     float PreferredHeight(float width) override { return content->PreferredHeight(width); }
@@ -61,6 +64,7 @@ private:
     bool inertia = true;
     bool indicator = true;
     bool fitsContent = false;
+    float fade = 0;
 
     bool dragging = false;
     Vec2 dragTarget{0, 0};  // Where the finger would have the content, were there no ends.

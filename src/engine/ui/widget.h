@@ -28,6 +28,8 @@ public:
     virtual void Draw(DrawList& /*list*/, const DrawState& /*state*/) {}
     virtual void DrawOverChildren(DrawList& /*list*/, const DrawState& /*state*/) {}
     virtual bool ClipsChildren() const { return false; }
+    // Pushes fades onto the list for the children (DrawList::PushFade), and answers how many it pushed.
+    virtual int FadeChildren(DrawList& /*list*/, const DrawState& /*state*/) { return 0; }
     virtual bool TakesTouches() const { return false; }
 
     virtual Sizing sizing() const { return Sizing::None; }

@@ -1,3 +1,5 @@
+#include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/group.h"
@@ -97,16 +99,18 @@ TEST_F(UiControlsTest, TheProbeReadsWhatAPlayerWould) {
     EXPECT_EQ(Probe::Buttons().at(0).text, "Buy 20");
 }
 
-// The texts that a scene hides when it arrives are laid out over the frames that follow; by then the scene may
-// be gone, or some of its texts shown or changed.
+// The texts that a scene hides when it arrives are laid out over the frames that follow; by then the scene
+// may be gone, or some of its texts shown or changed.
 TEST_F(UiControlsTest, HiddenTextsAreLaidOutLaterWhateverBecameOfThem) {
     std::string children;
     for (int i = 0; i < 300; ++i) {
         children += fmt::format(R"("T{0}": {{"active": false, "Text": {{"text": "Wave {0}", "fontSize": {1},
-            "bestFit": true}}}},)", i, 20 + i % 90);
+            "bestFit": true}}}},)",
+                                i, 20 + i % 90);
     }
     children.pop_back();
-    Resources::Define("scenes/Hidden", fmt::format(R"({{"base": "ui/Canvas", "children": {{{}}}}})", children));
+    Resources::Define("scenes/Hidden",
+                      fmt::format(R"({{"base": "ui/Canvas", "children": {{{}}}}})", children));
     Resources::Define("scenes/Next", "{}");
     Scenes::LoadNow("Hidden");
     Scenes::LoadNow("Next");
@@ -168,6 +172,40 @@ TEST_F(UiControlsTest, AListCoastsSpringsBackAndStaysWithinItsContent) {
     The("Last")->SetHeight(10);
     RunFor(1.5);
     EXPECT_NEAR(scrolled(), 0, 0.01f);
+}
+
+TEST_F(UiControlsTest, AListFadesOutTowardsAnEdgeOnlyAsFarAsItGoesOnBeyondIt) {
+    // One white block far taller than the list, so that each fade runs across the middle of a single quad.
+    Show(R"("List": {"base": "ui/ScrollList", "size": [0, 1000], "padding": 0, "spacing": 0, "fade": 200,
+        "items": {"Block": {"base": "ui/Image", "Image": {"solid": true}, "color": "#ffffff", "size": [0, 3000]}}})");
+    const Ref<ScrollView> list = The<ScrollView>("List");
+    const Rect view = Bounds("List");
+    // The red of the pixel at a height above the list's bottom edge, in UI units.
+    const auto redAt = [&](float height) {
+        const Vec2 pixel = Screen::ToPixels({view.center().x, view.min.y + height});
+        return static_cast<int>(CaptureScreen().at(ToInt(pixel.x), ToInt(pixel.y)) >> 16 & 0xff);
+    };
+    const auto near = [](int expected) {
+        return testing::AllOf(testing::Ge(expected - 12), testing::Le(expected + 12));
+    };
+
+    list->ScrollToTop();
+    RunFrames();
+    EXPECT_THAT(redAt(990), near(255)) << "nothing above the top";
+    EXPECT_THAT(redAt(300), near(255));
+    EXPECT_THAT(redAt(100), near(128));
+    EXPECT_THAT(redAt(4), near(5));
+
+    list->SetNormalizedPosition({0, 0});
+    RunFrames();
+    EXPECT_THAT(redAt(4), near(255)) << "nothing below the bottom";
+    EXPECT_THAT(redAt(900), near(128));
+
+    // 100 units short of the end, the bottom fades half as deep.
+    list->SetNormalizedPosition({0, 0.05f});
+    RunFrames();
+    EXPECT_THAT(redAt(4), near(128));
+    EXPECT_THAT(redAt(100), near(192));
 }
 
 TEST_F(UiControlsTest, ExactlyOneTabStaysOn) {
