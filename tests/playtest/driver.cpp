@@ -96,6 +96,12 @@ double Words::Number(int index) const {
     return *number;
 }
 
+bool Words::Compares(double value, int index) const {
+    if ((*this)[index] == ">") return value > Number(index + 1);
+    if ((*this)[index] == "<") return value < Number(index + 1);
+    Fail("expected < or >, not \"{}\"", words[index]);
+}
+
 bool Driver::Register(std::initializer_list<std::pair<std::string_view, Command>> commands) {
     Commands().insert(commands.begin(), commands.end());
     return true;

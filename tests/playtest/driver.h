@@ -24,6 +24,8 @@ public:
     const std::string& operator[](int index) const;
     double Number(int index) const;
     double Number(int index, double fallback) const { return index < size() ? Number(index) : fallback; }
+    // Whether a value meets the comparison "< N" or "> N" that begins at the index.
+    bool Compares(double value, int index) const;
 
 private:
     std::vector<std::string> words;

@@ -12,9 +12,11 @@
 #include "engine/prelude.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/world_bar.h"
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
 #include "engine/ui/probe.h"
+#include "engine/ui/slider.h"
 #include "playtest/driver.h"
 
 namespace qm {
@@ -79,6 +81,24 @@ void WaitUntil(Driver& driver, const Words& words, Json& answer) {
         Fail("the {} \"{}\" {}; {}", kind, what, gone ? "stayed" : "did not show", Surroundings());
     }
     answer["seconds"] = Time::RealNow() - start;
+}
+
+// "gauge Boss/Health < 1": the share of its maximum that a shown gauge holds, in the world or on a panel.
+void Gauge(Driver&, const Words& words, Json& answer) {
+    const Ref<Node> node = Scenes::FindByName(words[1]);
+    if (!node) Fail("the node \"{}\" is not shown; {}", words[1], Surroundings());
+    double share = 0;
+    if (const Ref<WorldBar> bar = node->Get<WorldBar>()) {
+        share = Ratio(bar->value(), bar->maxValue());
+        answer["layers"] = bar->layersLeft();
+    } else if (const Ref<Slider> slider = node->Get<Slider>()) {
+        share = slider->normalizedValue();
+    } else {
+        Fail("\"{}\" is no gauge", words[1]);
+    }
+    answer["share"] = share;
+    if (words.size() > 2 && !words.Compares(share, 2))
+        Fail("\"{}\" holds {} of its maximum", words[1], share);
 }
 
 void DescribeScreen(Driver&, const Words&, Json& answer) {
@@ -271,6 +291,7 @@ void Monkey(Driver& driver, const Words& words, Json&) {
 const bool kRegistered = Driver::Register({
     {"until", WaitUntil},
     {"ui", DescribeScreen},
+    {"gauge", Gauge},
     {"tap", Tap},
     {"press", Press},
     {"drag", Drag},

@@ -51,10 +51,7 @@ void Set(Driver&, const Words& words, Json&) {
 
 bool Meets(const Json& value, const Words& words) {
     if (words.size() > 3) {
-        if (!value.is_number()) return false;
-        if (words[2] == ">") return value.get<double>() > words.Number(3);
-        if (words[2] == "<") return value.get<double>() < words.Number(3);
-        Fail("expected < or >, not \"{}\"", words[2]);
+        return value.is_number() && words.Compares(value.get<double>(), 2);
     }
     if (value.is_null() || words[2] == "null") return value.is_null() && words[2] == "null";
     if (value.is_string()) return value == words[2];

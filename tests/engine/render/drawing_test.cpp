@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
+#include "engine/render/world_bar.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
@@ -41,8 +42,10 @@ protected:
 
 // A scene of a camera and one picture.
 std::string HeldScene(std::string_view picture) {
-    return fmt::format(R"({{"children": {{"Camera": {{"Camera": {{}}}}, "Shown": {{"Sprite": {{"picture": "{}",
-        "size": 3}}}}}}}})", picture);
+    return fmt::format(
+        R"({{"children": {{"Camera": {{"Camera": {{}}}}, "Shown": {{"Sprite": {{"picture": "{}",
+        "size": 3}}}}}}}})",
+        picture);
 }
 
 std::vector<std::string> HeldLabels() {
@@ -63,18 +66,18 @@ struct Host : Renderer {
 };
 
 // The game's portrait screen grows taller with the window, and is letterboxed beyond that. The editor's wide
-// layout grows wider, and a window narrower than it was made for, a portrait screen's above all, shows all of it
-// smaller, with bars above and below, rather than cutting off its side.
+// layout grows wider, and a window narrower than it was made for, a portrait screen's above all, shows all of
+// it smaller, with bars above and below, rather than cutting off its side.
 TEST_F(DrawingTest, TheScreenGrowsWithTheWindowAndIsLetterboxedBeyondThat) {
     using enum Screen::Shape;
     const struct {
         Screen::Shape shape;
         Vec2 output, size, bottomLeftPixel;
     } kCases[] = {
-        {Portrait, {540, 960}, {1080, 1920}, {0, 960}},    {Portrait, {540, 1100}, {1080, 2200}, {0, 1100}},
-        {Portrait, {540, 1400}, {1080, 2400}, {0, 1300}},  {Portrait, {1540, 960}, {1080, 1920}, {500, 960}},
-        {Wide, {3360, 1920}, {3360, 1920}, {0, 1920}},     {Wide, {2400, 1200}, {3840, 1920}, {0, 1200}},
-        {Wide, {1680, 1920}, {3360, 1920}, {0, 1440}},     {Wide, {1080, 1920}, {3360, 1920}, {0, 1269}},
+        {Portrait, {540, 960}, {1080, 1920}, {0, 960}},   {Portrait, {540, 1100}, {1080, 2200}, {0, 1100}},
+        {Portrait, {540, 1400}, {1080, 2400}, {0, 1300}}, {Portrait, {1540, 960}, {1080, 1920}, {500, 960}},
+        {Wide, {3360, 1920}, {3360, 1920}, {0, 1920}},    {Wide, {2400, 1200}, {3840, 1920}, {0, 1200}},
+        {Wide, {1680, 1920}, {3360, 1920}, {0, 1440}},    {Wide, {1080, 1920}, {3360, 1920}, {0, 1269}},
     };
     for (const auto& [shape, output, size, bottomLeftPixel] : kCases) {
         Screen::SetShape(shape);
@@ -145,6 +148,39 @@ TEST_F(DrawingTest, ASpriteFlashesAndCastsAShadowWithoutBreakingTheBatch) {
     for (float x = 0; x > -0.6f; x -= 0.01f) EXPECT_GE(ColorAt(shot, {x, 0}) >> 16, 0x40) << "a dark fringe";
 }
 
+TEST_F(DrawingTest, ALayeredBarDrainsItsTopLayerOverTheNext) {
+    const auto bar = Spawn<WorldBar>(R"({"WorldBar": {"size": [4, 0.6], "maxValue": 100, "value": 100,
+        "layers": 4, "layerColors": ["#ff0000", "#00ff00", "#0000ff", "#ffffff"]}})");
+    struct Case {
+        float value;
+        int left;
+        float fill;
+    };
+    for (const Case& c : {Case{100, 4, 1}, Case{76, 4, 0.04f}, Case{75, 3, 1}, Case{60, 3, 0.4f},
+                          Case{0.5f, 1, 0.02f}, Case{0, 0, 0}}) {
+        bar->SetValue(c.value);
+        EXPECT_EQ(bar->layersLeft(), c.left) << c.value;
+        EXPECT_NEAR(bar->topLayerFill(), c.fill, 1e-4f) << c.value;
+    }
+
+    // The bar's picture shades its pill a little, so the colours are told apart by their strong channel.
+    const auto strong = [](uint32_t rgb) {
+        std::string channels;
+        for (const auto& [name, shift] :
+             {std::pair("red", 16), std::pair("green", 8), std::pair("blue", 0)}) {
+            if ((rgb >> shift & 0xff) > 0x80) channels += name;
+        }
+        return channels;
+    };
+    bar->SetValue(60);
+    const Bitmap shot = CaptureScreen();
+    EXPECT_EQ(strong(ColorAt(shot, {-1.5f, 0})), "blue") << "the third layer, two fifths full";
+    EXPECT_EQ(strong(ColorAt(shot, {1.5f, 0})), "green") << "the second, under it";
+    bar->SetValue(10);
+    EXPECT_EQ(strong(ColorAt(CaptureScreen(), {1.5f, 0})), "")
+        << "the last layer has only the track under it";
+}
+
 TEST_F(DrawingTest, DownloadedImagesAreCheckedBeforeTheyAreDecoded) {
     const std::filesystem::path file = testing::TempDir() + fmt::format("picture{}.png", getpid());
     Bitmap image(5, 3);
@@ -168,7 +204,8 @@ TEST_F(DrawingTest, DownloadedImagesAreCheckedBeforeTheyAreDecoded) {
 
 // A worker makes the sheet's pixels; what goes wrong there is reported as anywhere else, once.
 TEST_F(DrawingTest, ASheetThatCannotBeMadeIsReportedOnceAndLeftOut) {
-    const AtlasRegion region{.name = "broken/sheet", .pixels = {8, 8, 8, 8}, .bounds = Rect::Around({}, {8, 8})};
+    const AtlasRegion region{
+        .name = "broken/sheet", .pixels = {8, 8, 8, 8}, .bounds = Rect::Around({}, {8, 8})};
     const auto atlas = std::make_shared<Atlas>(24, 24, std::vector{region}, [] { return Bitmap(16, 16); });
     const auto sprite = Spawn<Sprite>(R"({"Sprite": {"size": 1}})");
     sprite->SetPicture(Picture(std::shared_ptr<const AtlasRegion>(atlas, &atlas->regions().front())));
@@ -271,7 +308,8 @@ TEST_F(DrawingTest, ASheetKeepsItsMasksOnlyForSpritesThatFlashOrCastShadows) {
     }
     // A picture set after its sprite announced the flashes, as a plane's evolution is, has its sheet take the
     // masks before it is first drawn.
-    const auto evolution = std::make_shared<Atlas>(24, 24, std::vector{region}, [] { return Bitmap(24, 24); });
+    const auto evolution =
+        std::make_shared<Atlas>(24, 24, std::vector{region}, [] { return Bitmap(24, 24); });
     const Texture& unmasked = evolution->TextureOf(Atlas::Plane::Half);
     const Ref<Sprite> hull = Spawn<Sprite>(R"({"Sprite": {"size": 1}})");
     hull->MayFlash();
@@ -296,8 +334,8 @@ TEST_F(DrawingTest, OnlyTheTexturesOfWhatTheSceneDrawsAreHeld) {
     EXPECT_THAT(HeldLabels(), testing::ElementsAre("engine/fx"));
 }
 
-// Held back behind a loading screen, a scene that has come before finds what it drew first then made ready, and
-// one that comes for the first time what it names.
+// Held back behind a loading screen, a scene that has come before finds what it drew first then made ready,
+// and one that comes for the first time what it names.
 TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
     Resources::Define("scenes/Hangar", HeldScene("planes/kestrel/LV1"));
     Resources::Define("scenes/Battle", HeldScene("engine/fx/dot"));
@@ -323,13 +361,14 @@ TEST_F(DrawingTest, AScenesFirstSheetsAreMadeWhileItWaitsToBeShown) {
     Scenes::Load("Shop")->allowActivation = false;
     EXPECT_TRUE(RunUntil([&] {
         CaptureScreen();
-        return HeldLabels() == std::vector<std::string>{"icons/currency (smaller)", "planes/kestrel (smaller)"};
+        return HeldLabels() ==
+               std::vector<std::string>{"icons/currency (smaller)", "planes/kestrel (smaller)"};
     }));
 }
 
 // Behind a loading screen that covers it, the scene that goes is no longer drawn, and lets its textures go
-// before the coming scene is built and its textures are made; the screen shows the same. While no scene comes, what a cover hides is
-// kept, as the cover may go at any time.
+// before the coming scene is built and its textures are made; the screen shows the same. While no scene
+// comes, what a cover hides is kept, as the cover may go at any time.
 TEST_F(DrawingTest, ACoveredScenesTexturesGoBeforeTheComingScenesAreMade) {
     Resources::Define("scenes/Hangar", HeldScene("planes/kestrel/LV1"));
     Resources::Define("scenes/Battle", R"({"FirstPictures": {"pictures": ["engine/fx/dot"]},
@@ -357,8 +396,8 @@ TEST_F(DrawingTest, ACoveredScenesTexturesGoBeforeTheComingScenesAreMade) {
     EXPECT_THAT(HeldLabels(), testing::ElementsAre("engine/fx (smaller)"));
 }
 
-// But the sheets of the going scene's sprites stay under the cover: the player's plane, say, is shown by the next
-// scene too, whose first drawing would otherwise wait for its sheet to be made again.
+// But the sheets of the going scene's sprites stay under the cover: the player's plane, say, is shown by the
+// next scene too, whose first drawing would otherwise wait for its sheet to be made again.
 TEST_F(DrawingTest, ACoveredScenesSpriteSheetsStayForTheNextScene) {
     Resources::Define("scenes/Hangar", R"({"children": {"Camera": {"Camera": {}},
         "Shown": {"Sprite": {"picture": "planes/kestrel/LV1", "size": 3, "shadow": 1}}}})");
@@ -381,7 +420,8 @@ TEST_F(DrawingTest, ACoveredScenesSpriteSheetsStayForTheNextScene) {
 // A scene names what it shows first on its root, read without building it; a device begins those sheets as
 // it opens, passing over an empty name, and keeps those that the first scene draws.
 TEST_F(DrawingTest, TheSheetsThatAFirstSceneNamesAreBegunAsTheDeviceOpens) {
-    Resources::Define("scenes/Hangar", R"({"FirstPictures": {"pictures": ["planes/kestrel/LV1", "engine/fx/dot", ""]},
+    Resources::Define("scenes/Hangar",
+                      R"({"FirstPictures": {"pictures": ["planes/kestrel/LV1", "engine/fx/dot", ""]},
         "children": {"Camera": {"Camera": {}}, "Shown": {"Sprite": {"picture": "planes/kestrel/LV1"}}}})");
     Resources::Define("scenes/Bare", "{}");
     Resources::Define("scenes/Misnamed", R"({"FirstPictures": {"pictures": ["planes/kestrel/LV9"]}})");
@@ -399,7 +439,7 @@ TEST_F(DrawingTest, TheSheetsThatAFirstSceneNamesAreBegunAsTheDeviceOpens) {
             << picture.name();
     }
 
-    CaptureScreen();  // so that the video is up
+    CaptureScreen();                        // so that the video is up
     constexpr std::uint32_t kHidden = 0x8;  // as SDL has it
     RenderDevice device{"", 1, 1, kHidden, false, FirstPictures::Of("Hangar")};
     Scenes::LoadNow("Hangar");
