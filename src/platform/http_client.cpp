@@ -133,7 +133,17 @@ void HttpClient::Poll() {
     });
     for (const auto& exchange : answered) {
         Guard("a request's completion", [&] { exchange->done(*exchange->response); });
+        ReleaseOffThread(std::move(exchange->response->decoded));
     }
+}
+
+void HttpClient::ReleaseOffThread(std::shared_ptr<const DecodedBody> decoded) {
+    std::erase_if(releasing, [](const std::future<void>& release) {
+        return release.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // One that a callback kept is freed where its last holder lets it go.
+    if (decoded.use_count() != 1) return;
+    releasing.push_back(std::async(std::launch::async, [decoded = std::move(decoded)]() mutable { decoded.reset(); }));
 }
 
 std::string HttpRequest::Header(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,10 +37,13 @@ private:
 
     // Null for an address on the real network.
     HttpTransport* RoutedTransport(std::string_view url) const;
+    void ReleaseOffThread(std::shared_ptr<const DecodedBody> decoded);
 
     std::vector<Route> routes;
     std::unique_ptr<CurlTransport> network;  // Made on first use, so an offline game never has one.
     std::vector<std::shared_ptr<Exchange>> exchanges;
+    // Documents read from answers that were let go on workers: a wide one takes as long to free as to build.
+    std::vector<std::future<void>> releasing;
 };
 
 }  // namespace qm

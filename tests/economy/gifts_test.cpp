@@ -1,4 +1,5 @@
 #include <cstring>
+#include <fmt/format.h>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -208,6 +209,11 @@ TEST_F(GiftCodeAnswerTest, AnAcceptedCodeShowsWhatItGrantsAndAnyOtherAnswerTurns
     const Ref<Node> rows = screen->Find("CodeRewards/Rewards/Content");
     const Ref<Node> rejected = screen->Find("Rejected");
 
+    // A wide answer keeps its rewards, wherever they stand among members that grant nothing.
+    std::string wide = R"({"Stone": 3)";
+    for (int i = 0; i < 40; ++i) wide += fmt::format(R"(, "x{}": {})", i, i);
+    wide += R"(, "LuckyTicket": 2})";
+
     const struct {
         int status;
         const char* body;
@@ -215,6 +221,7 @@ TEST_F(GiftCodeAnswerTest, AnAcceptedCodeShowsWhatItGrantsAndAnyOtherAnswerTurns
         int rows;
     } answers[] = {{200, R"({"Gold": 500, "Diamond": 20})", true, 2},
                    {200, "", true, 0},  // A code that grants nothing.
+                   {200, wide.c_str(), true, 2},
                    {200, "<html>", false, 0},
                    {404, R"({"Gold": 500})", false, 0}};
     for (const auto& [status, body, accepted, shownRows] : answers) {

@@ -1,5 +1,6 @@
 #include "services/backend/game_services.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -391,6 +392,26 @@ void GameServices::LoadGameData(CloudReader read, Callback<int, const std::share
 
 // ---- Gift codes
 
+namespace {
+
+// The members of a redeemed code's rewards that the game reads. The reply is cut down to them as it is read, so
+// that however wide it comes, the frame that credits it looks its rewards up in a handful of members.
+constexpr std::string_view kGiftMembers[] = {"Gold",  "Diamond",  "Energy",   "Stone", "LuckyTicket", "WorldBossTicket",
+                                             "Item",  "Mainship", "MainCard", "Pet",   "Gear"};
+
+std::optional<Json> ReadGifts(std::string_view body) {
+    std::optional<Json> gifts = TryParseJson(body);
+    if (!gifts || !gifts->is_object() || gifts->size() <= std::size(kGiftMembers)) return gifts;
+    Json kept = Json::object();
+    for (auto member = gifts->begin(); member != gifts->end(); ++member) {
+        const std::string& key = member.key();
+        if (std::ranges::find(kGiftMembers, key) != std::end(kGiftMembers)) kept[key] = std::move(*member);
+    }
+    return kept;
+}
+
+}  // namespace
+
 void GameServicesI::RedeemGiftcode(const std::string& code, Callback<const Json&> onComplete, Action onFail) {
     JsonBody body;
     body.Add("playerId", PlayerId()).Add("code", code).Add("deviceId", DeviceId());
@@ -403,7 +424,7 @@ void GameServicesI::RedeemGiftcode(const std::string& code, Callback<const Json&
         onFail();
     };
     RestClient::SendPostRequest(API_REDEEM_GIFTCODE, body.text(), {this, finish},
-                                RestClient::Reader<std::optional<Json>>(TryParseJson));
+                                RestClient::Reader<std::optional<Json>>(ReadGifts));
 }
 
 }  // namespace qm
