@@ -17,6 +17,7 @@
 #include "engine/base/json.h"
 #include "engine/text/localization.h"
 #include "services/ads_analytics/scripted_server_test.h"
+#include "services/backend/vexmoor_player_prefs.h"
 #include "support/event_log_reader.h"
 #include "support/game_test.h"
 
@@ -237,6 +238,29 @@ TEST_F(GiftCodeAnswerTest, AnAcceptedCodeShowsWhatItGrantsAndAnyOtherAnswerTurns
         result->Hide();
         Play("until no node CodeRewards 2\nuntil no node Rejected 2");
     }
+}
+
+// A server that refuses every second redeem of a code, as servers did before they answered a repeat, leaves a
+// lost answer unpaid, and its refusal settles the code; a repeat that the game did not ask for grants nothing.
+TEST_F(GiftCodeAnswerTest, ARefusedOrUnaskedRepeatGrantsNothing) {
+    using VexmoorPlayerPrefs::GiftCodeToSettle;
+    const Ref<Node> screen = Spawn(R"({"base": "gifts/GiftCode"})");
+    screen->Get<UIController>()->Show();
+    const Ref<Node> rejected = screen->Find("Rejected");
+    const auto press = [&](int status, const char* body) {
+        Play("until no node Rejected 2\ntap Code\ntype \"WELCOME\"\npress RedeemButton");
+        Answer(status, body);
+        return rejected->IsActive();
+    };
+
+    EXPECT_TRUE(press(0, ""));
+    EXPECT_TRUE(GiftCodeToSettle().has_value());
+    EXPECT_TRUE(press(409, ""));
+    EXPECT_FALSE(GiftCodeToSettle().has_value());
+    EXPECT_TRUE(press(200, R"({"Gold": 500, "repeat": true})"));
+    EXPECT_FALSE(GiftCodeToSettle().has_value());
+    EXPECT_EQ(Saved::gold(), 0);
+    EXPECT_EQ(server->requests.size(), 3);
 }
 
 }  // namespace

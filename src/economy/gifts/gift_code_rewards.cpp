@@ -6,7 +6,9 @@
 #include "data/data_manager.h"
 #include "data/devices/device_data.h"
 #include "data/player_prefs_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/base/random.h"
+#include "services/backend/game_services.h"
 
 namespace qm {
 namespace {
@@ -174,6 +176,11 @@ std::optional<std::vector<GiftCodeRow>> Redeem(const Json& gifts, const GiftCode
     if (const Json* pet = Member(gifts, "Pet")) CreditPet(*pet, pictures, rows);
     if (const Json* gear = Member(gifts, "Gear")) CreditGear(*gear, rows);
     return rows;
+}
+
+void SettleOpenCode() {
+    const auto credit = [](const Json& gifts) { Redeem(gifts, *Resources::Require<GiftCodeData>("GiftCodeData")); };
+    GameServicesI::Instance()->SettleOpenGiftcode({WholeRun(), credit});
 }
 
 }  // namespace GiftCodeRewards

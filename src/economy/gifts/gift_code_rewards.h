@@ -42,6 +42,8 @@ namespace GiftCodeRewards {
 // None, and nothing credited, when the reply is no JSON object.
 std::optional<std::vector<GiftCodeRow>> Redeem(const Json& reply, const GiftCodeData& pictures);
 std::optional<std::vector<GiftCodeRow>> Redeem(std::string_view reply, const GiftCodeData& pictures);
+// Sends again a code whose answer was lost, and credits what it grants once the backend has answered.
+void SettleOpenCode();
 
 }  // namespace GiftCodeRewards
 }  // namespace qm

@@ -141,9 +141,15 @@ Json RedeemCode(const Call& call) {
     const Json codes = Shipped("gift_codes");
     if (!codes.contains(code)) throw Refusal{Refusal::kNotFound};
     std::vector<std::string>& redeemed = call.Player().redeemedCodes;
-    if (std::ranges::count(redeemed, code) > 0) throw Refusal{Refusal::kConflict};
+    Json rewards = codes.at(code);
+    // The answer to the first redeem may have been lost: the player hears again what the code gave, marked
+    // as a repeat, so that a game that has had it already can tell.
+    if (std::ranges::count(redeemed, code) > 0) {
+        rewards["repeat"] = true;
+        return rewards;
+    }
     redeemed.push_back(code);
-    return codes.at(code);
+    return rewards;
 }
 
 Json ReportReferral(const Call& call) {

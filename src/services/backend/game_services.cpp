@@ -90,6 +90,39 @@ void KeepNameToPutBack(int playerId, const std::string& name) {
     if (!IsBlank(name)) NameToPutBack.Set(ToJsonText(NameOnRecord{playerId, name}));
 }
 
+}  // namespace
+
+// A player id and a gift code that it sent, whose answer has not been had.
+struct GiftCodeOnRecord {
+    void Describe(Fields& fields) {
+        fields.Require("playerId", playerId);
+        fields.Require("code", code);
+    }
+
+    int playerId = kNoPlayer;
+    std::string code;
+};
+
+namespace {
+
+// What marks the answer to a code that the player has redeemed already.
+constexpr char kRepeat[] = "repeat";
+
+// What was not written by this game, or names no one, is dropped.
+std::optional<GiftCodeOnRecord> GiftCodeKeptOpen() {
+    const std::optional<std::string> text = GiftCodeToSettle();
+    if (!text) return std::nullopt;
+    const std::optional<GiftCodeOnRecord> record = FromJsonText<GiftCodeOnRecord>(*text);
+    if (record && record->playerId >= 0) return record;
+    GiftCodeToSettle.Delete();
+    return std::nullopt;
+}
+
+// Codes are told apart by their letters, in any case, and not by the spaces around them.
+bool IsSameCode(std::string_view a, std::string_view b) {
+    return ToUpperInvariant(Trim(a)) == ToUpperInvariant(Trim(b));
+}
+
 // Not from the game's random source: two installations with one seed must still differ.
 std::string NewGuid() {
     std::random_device entropy;
@@ -413,15 +446,61 @@ std::optional<Json> ReadGifts(std::string_view body) {
 }  // namespace
 
 void GameServicesI::RedeemGiftcode(const std::string& code, Callback<const Json&> onComplete, Action onFail) {
+    const std::optional<GiftCodeOnRecord> kept = GiftCodeKeptOpen();
+    if (!kept) return Send({PlayerId(), code}, false, onComplete, onFail);
+    // The kept code goes first. Once it is settled, a code other than it is sent as well.
+    const bool isSame = IsSameCode(kept->code, code);
+    const auto settled = [code, isSame, onComplete, onFail](const Json& gifts) {
+        onComplete(gifts);
+        if (!isSame) Instance()->RedeemGiftcode(code, onComplete, onFail);
+    };
+    const auto refused = [code, isSame, onComplete, onFail] {
+        if (isSame || GiftCodeKeptOpen()) return onFail();
+        Instance()->RedeemGiftcode(code, onComplete, onFail);
+    };
+    Send(*kept, true, {WholeRun(), settled}, {WholeRun(), refused});
+}
+
+void GameServicesI::SettleOpenGiftcode(Callback<const Json&> onGifts, GameServices::Done done) {
+    const std::optional<GiftCodeOnRecord> kept = GiftCodeKeptOpen();
+    if (!kept) return done(true);
+    if (redeeming) return done(false);
+    const auto granted = [onGifts, done](const Json& gifts) {
+        onGifts(gifts);
+        done(true);
+    };
+    Send(*kept, true, {WholeRun(), granted}, {WholeRun(), [done] { done(!GiftCodeKeptOpen()); }});
+}
+
+void GameServicesI::Send(const GiftCodeOnRecord& record, bool isKept, Callback<const Json&> onComplete,
+                         Action onFail) {
+    if (std::exchange(redeeming, true)) return onFail();
+    const std::string onRecord = ToJsonText(record);
+    // Kept before the request goes, so that a run that ends while it is out still settles it at the next
+    // start.
+    if (!isKept) GiftCodeToSettle.Set(onRecord);
     JsonBody body;
-    body.Add("playerId", PlayerId()).Add("code", code).Add("deviceId", DeviceId());
-    const auto finish = [onComplete, onFail](const RestReply& reply) {
-        if (!reply.ok()) return onFail();
-        // An empty body grants nothing; one that does not read is no answer at all.
-        const std::optional<Json>* gifts = reply.DecodedAs<std::optional<Json>>();
-        if (gifts && *gifts) return onComplete(**gifts);
-        if (reply.data.find_first_not_of(" \t\r\n") == std::string::npos) return onComplete(Json::object());
-        onFail();
+    body.Add("playerId", record.playerId).Add("code", record.code).Add("deviceId", DeviceId());
+    const auto finish = [this, onRecord, isKept, onComplete, onFail](const RestReply& reply) {
+        redeeming = false;
+        std::optional<Json> gifts;
+        if (reply.ok()) {
+            // An empty body grants nothing; one that does not read as an object is no answer at all.
+            const std::optional<Json>* read = reply.DecodedAs<std::optional<Json>>();
+            if (read && *read && (*read)->is_object()) gifts = **read;
+            if (reply.data.find_first_not_of(" \t\r\n") == std::string::npos) gifts = Json::object();
+        }
+        // Without an answer that reads, the backend may still have spent the code: it stays kept.
+        if (reply.statusCode == kNoAnswer || (reply.ok() && !gifts)) return onFail();
+        if (GiftCodeToSettle() == onRecord) GiftCodeToSettle.Delete();
+        if (!gifts) return onFail();
+        const auto repeat = gifts->find(kRepeat);
+        const bool isRepeat = repeat != gifts->end() && *repeat == true;
+        if (repeat != gifts->end()) gifts->erase(repeat);
+        // A repeat is what a code already used answers: only the code that this game kept from a lost answer
+        // has not had its gifts yet.
+        if (isRepeat && !isKept) return onFail();
+        onComplete(*gifts);
     };
     RestClient::SendPostRequest(API_REDEEM_GIFTCODE, body.text(), {this, finish},
                                 RestClient::Reader<std::optional<Json>>(ReadGifts));

@@ -101,12 +101,24 @@ private:
     bool pendingDynamicLinkReward = false;
 };
 
+struct GiftCodeOnRecord;
+
 // The services that only this game has.
 class GameServicesI : public Singleton<GameServicesI> {
 public:
-    // `onComplete` gets the reply's document, null when it is not JSON. Bind it to WholeRun(): the code is
-    // spent, whoever is listening.
+    // `onComplete` gets what the code grants. Bind it to WholeRun(): the code is spent, whoever is listening.
+    // A redeem that gets no answer, or one that does not read, may have spent the code, so the code is kept
+    // and settled before any other is sent; pressing the same code again is that settling.
     void RedeemGiftcode(const std::string& code, Callback<const Json&> onComplete, Action onFail);
+    // Sends the kept code again, if there is one: the backend answers a code that this player has redeemed
+    // already with its rewards once more, and `onGifts` gets them. `done` hears whether no code is left open.
+    void SettleOpenGiftcode(Callback<const Json&> onGifts, GameServices::Done done = {});
+
+private:
+    // `isKept`: the code was kept from a send whose answer was lost, and a repeat grants its rewards.
+    void Send(const GiftCodeOnRecord& record, bool isKept, Callback<const Json&> onComplete, Action onFail);
+
+    bool redeeming = false;  // One code at a time, so that no two answers can grant a kept code twice.
 };
 
 }  // namespace qm

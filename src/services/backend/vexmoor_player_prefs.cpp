@@ -39,6 +39,7 @@ void VexmoorPlayerPrefs::WipeKeepingIdentity(FunctionRef<void()> refill) {
     const bool loggedIn = FacebookLoggedIn();
     const std::string token = LoginToken();
     const std::optional<std::string> nameToPutBack = NameToPutBack();
+    const std::optional<std::string> giftCodeToSettle = GiftCodeToSettle();
 
     Prefs::DeleteAll();
     refill();
@@ -57,6 +58,11 @@ void VexmoorPlayerPrefs::WipeKeepingIdentity(FunctionRef<void()> refill) {
         NameToPutBack.Set(*nameToPutBack);
     } else {
         NameToPutBack.Delete();
+    }
+    if (giftCodeToSettle) {
+        GiftCodeToSettle.Set(*giftCodeToSettle);
+    } else {
+        GiftCodeToSettle.Delete();
     }
 }
 

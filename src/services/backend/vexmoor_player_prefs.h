@@ -56,12 +56,15 @@ inline constexpr StringKey FcmToken{"vexmoor_fcm_token"};
 // A player id and the name that the backend is to be given back for it, after a rename that may have been
 // made but was not had or paid for.
 inline constexpr TextKey NameToPutBack{"vexmoor_name_to_put_back"};
+// A player id and the gift code that it sent, while the backend's answer to it has not been had: the backend
+// may have spent the code, so it is sent again until an answer settles it.
+inline constexpr TextKey GiftCodeToSettle{"vexmoor_gift_code_to_settle"};
 
 // The attribution service's name for this installation, or "default" while it has none.
 std::string AppsFlyerId();
 
-// Empties the store, except for the player id, device id, name, avatar, social-login flag, login token and a
-// name that the backend is still to be given back.
+// Empties the store, except for the player id, device id, name, avatar, social-login flag, login token, a
+// name that the backend is still to be given back and a gift code whose answer is still to be had.
 // `refill` writes the new contents; the identity is written after it, so that it cannot be replaced.
 void WipeKeepingIdentity(FunctionRef<void()> refill = [] {});
 

@@ -11,6 +11,7 @@
 #include "data/data_signals.h"
 #include "data/player_prefs_manager.h"
 #include "data/rewards/gifts.h"
+#include "economy/gifts/gift_code_rewards.h"
 #include "engine/animation/animator.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
@@ -145,6 +146,7 @@ void MenuSceneController::OnEnable() {
 
 void MenuSceneController::OnStart() {
     LeaderboardManager::Instance();  // Its first use reports a score that the backend lacks.
+    GiftCodeRewards::SettleOpenCode();
     EventManager::TriggerEvent(HiddenPackage{QuickViewScreen::Menu});
     QuickGoToScreen(Saved::quickViewScreen(), false);
     DisplayPlayerPlane();

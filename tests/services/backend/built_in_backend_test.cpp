@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/player_prefs_manager.h"
+#include "economy/gifts/gift_code_rewards.h"
+#include "engine/assets/resources.h"
 #include "platform/backend/backend_state.h"
 #include "platform/data_files.h"
 #include "platform/integrity.h"
@@ -69,8 +71,8 @@ protected:
         };
         return Hear<const std::optional<PeriodicallyLeaderboardInfo>&>(ask).value().remainSeconds.value();
     }
-    bool Redeem(const std::string& code) {
-        return Send(RestAPIConstant::API_REDEEM_GIFTCODE, {{"playerId", PlayerId()}, {"code", code}}).ok();
+    RestReply Redeem(const std::string& code) {
+        return Send(RestAPIConstant::API_REDEEM_GIFTCODE, {{"playerId", PlayerId()}, {"code", code}});
     }
     // What every game stores from its first start on, with the gold given.
     static void Play(int goldOwned) {
@@ -108,19 +110,22 @@ TEST_F(BuiltInBackendTest, AnAccountBringsItsProgressToANewInstallation) {
     EXPECT_EQ(gold(), 777);
 }
 
-TEST_F(BuiltInBackendTest, AGiftCodeServesEachPlayerOnce) {
-    EXPECT_FALSE(Redeem("NO SUCH CODE"));
-    EXPECT_TRUE(Redeem(" welcome "));
+TEST_F(BuiltInBackendTest, AGiftCodeServesEachPlayerOnceAndAnswersARepeatAsOne) {
+    EXPECT_FALSE(Redeem("NO SUCH CODE").ok());
+    const Json gifts = {{"Gold", 2000}, {"Diamond", 20}, {"Energy", 10}};
+    EXPECT_EQ(Json::parse(Redeem(" welcome ").data), gifts);
     Restart();
-    EXPECT_FALSE(Redeem("WELCOME"));
+    Json repeat = gifts;
+    repeat["repeat"] = true;
+    EXPECT_EQ(Json::parse(Redeem("WELCOME").data), repeat);
     Reinstall();
-    EXPECT_TRUE(Redeem("WELCOME"));
+    EXPECT_EQ(Json::parse(Redeem("WELCOME").data), gifts);
 }
 
 TEST_F(BuiltInBackendTest, ADamagedFileIsKeptAndThePlayerIsStillServed) {
     DataFiles::Write("backend.json", "{\"players\": [");
     Restart();
-    EXPECT_TRUE(Redeem("WELCOME"));
+    EXPECT_TRUE(Redeem("WELCOME").ok());
     EXPECT_EQ(DataFiles::Read("backend.json.damaged-1"), "{\"players\": [");
 }
 
@@ -327,7 +332,7 @@ TEST_F(BuiltInBackendTest, ARenameWhoseAnswerIsLostIsUndoneOnTheBackend) {
     using Loss = LossyBackend::Loss;
     const auto network = std::make_shared<LossyBackend>();
     Http::Route(BuiltInBackend::kAddress, network);
-    const std::string before = PlayerName().value();
+    const std::string before = VexmoorPlayerPrefs::PlayerName().value();
     const auto rename = [&](const std::string& name) {
         std::optional<bool> renamed;
         GameServices::Instance()->RenamePlayer(name, {WholeRun(), [&](bool ok) { renamed = ok; }});
@@ -339,15 +344,15 @@ TEST_F(BuiltInBackendTest, ARenameWhoseAnswerIsLostIsUndoneOnTheBackend) {
 
     network->losses = {{path, Loss::Answer}};
     EXPECT_FALSE(rename("Quill"));
-    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple(before, before));
+    EXPECT_EQ(std::tuple(onBackend(), VexmoorPlayerPrefs::PlayerName()), std::tuple(before, before));
     EXPECT_FALSE(NameToPutBack().has_value());
 
     network->losses = {{path, Loss::Answer}, {path, Loss::Request}};
     EXPECT_FALSE(rename("Quill"));
-    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple("Quill", before)) << "not settled yet";
+    EXPECT_EQ(std::tuple(onBackend(), VexmoorPlayerPrefs::PlayerName()), std::tuple("Quill", before)) << "not settled yet";
     LogIn();
     RunFrames(4);
-    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple(before, before))
+    EXPECT_EQ(std::tuple(onBackend(), VexmoorPlayerPrefs::PlayerName()), std::tuple(before, before))
         << "a login brings the old name";
 
     network->losses = {{path, Loss::Answer}, {path, Loss::Request}};
@@ -355,7 +360,7 @@ TEST_F(BuiltInBackendTest, ARenameWhoseAnswerIsLostIsUndoneOnTheBackend) {
     Restart();
     Register();
     RunFrames(4);
-    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple(before, before)) << "so does the next start";
+    EXPECT_EQ(std::tuple(onBackend(), VexmoorPlayerPrefs::PlayerName()), std::tuple(before, before)) << "so does the next start";
     EXPECT_FALSE(NameToPutBack().has_value());
 
     Http::Route(BuiltInBackend::kAddress, network);
@@ -363,8 +368,69 @@ TEST_F(BuiltInBackendTest, ARenameWhoseAnswerIsLostIsUndoneOnTheBackend) {
     EXPECT_FALSE(rename("Quill"));
     EXPECT_FALSE(rename("Rook")) << "the old name has not got through, so no other goes";
     EXPECT_TRUE(rename("Rook"));
-    EXPECT_EQ(std::tuple(onBackend(), PlayerName()), std::tuple("Rook", "Rook"));
+    EXPECT_EQ(std::tuple(onBackend(), VexmoorPlayerPrefs::PlayerName()), std::tuple("Rook", "Rook"));
     EXPECT_FALSE(NameToPutBack().has_value());
+}
+
+// The backend spends a code as it answers. When that answer is lost, the code is sent again at the next start
+// and at the next redeem, until an answer settles it: its gifts come once, and a repeat of a code that was
+// not kept is turned away as used.
+TEST_F(BuiltInBackendTest, AGiftCodeWhoseAnswerIsLostGivesItsGiftsOnce) {
+    using Loss = LossyBackend::Loss;
+    const auto network = std::make_shared<LossyBackend>();
+    Http::Route(BuiltInBackend::kAddress, network);
+    const std::string path = RestAPIConstant::API_REDEEM_GIFTCODE;
+    // Whether each answer that the caller heard granted; a redeem that settles a kept code first hears two.
+    std::vector<bool> heard;
+    const auto redeem = [&](const std::string& code, std::size_t answers = 1) {
+        heard.clear();
+        const auto credit = [&](const Json& gifts) {
+            heard.push_back(
+                GiftCodeRewards::Redeem(gifts, *Resources::Require<GiftCodeData>("GiftCodeData")).has_value());
+        };
+        GameServicesI::Instance()->RedeemGiftcode(code, {WholeRun(), credit},
+                                                  {WholeRun(), [&] { heard.push_back(false); }});
+        EXPECT_TRUE(RunUntil([&] { return heard.size() == answers; }, 30));
+        RunFrames(2);
+        EXPECT_EQ(heard.size(), answers);
+        return std::ranges::count(heard, true) == static_cast<std::ptrdiff_t>(answers);
+    };
+    const auto nextStart = [&] {
+        Restart();
+        Http::Route(BuiltInBackend::kAddress, network);
+        Register();
+        GiftCodeRewards::SettleOpenCode();
+        RunFrames(4);
+    };
+
+    network->losses = {{path, Loss::Answer}};
+    EXPECT_FALSE(redeem("welcome"));
+    EXPECT_EQ(gold(), 0);
+    EXPECT_TRUE(GiftCodeToSettle().has_value());
+    network->losses = {{path, Loss::Request}};
+    nextStart();
+    EXPECT_EQ(gold(), 0) << "not reached: still kept";
+    EXPECT_TRUE(GiftCodeToSettle().has_value());
+    nextStart();
+    EXPECT_EQ(std::tuple(gold(), diamond()), std::tuple(2000, 20));
+    EXPECT_FALSE(GiftCodeToSettle().has_value());
+    nextStart();
+    EXPECT_FALSE(redeem("WELCOME")) << "used";
+    EXPECT_EQ(gold(), 2000);
+
+    network->losses = {{path, Loss::Answer}};
+    EXPECT_FALSE(redeem("tailwind"));
+    EXPECT_TRUE(redeem(" TailWind ")) << "the same code again settles the kept one";
+    EXPECT_FALSE(redeem("TAILWIND"));
+    EXPECT_EQ(ticket(), 2);
+
+    network->losses = {{path, Loss::Answer}};
+    EXPECT_FALSE(redeem("QUILLMERE"));
+    EXPECT_TRUE(redeem("GIANTSLAYER", 2)) << "the kept code is settled first, then the new one goes";
+    EXPECT_EQ(std::tuple(diamond(), stoneWorldBoss()), std::tuple(50, 20));
+    nextStart();
+    EXPECT_EQ(std::tuple(diamond(), stoneWorldBoss()), std::tuple(50, 20));
+    EXPECT_FALSE(GiftCodeToSettle().has_value());
 }
 
 }  // namespace
