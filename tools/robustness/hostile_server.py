@@ -168,7 +168,7 @@ class Backend:
                 raise Refused(404)
             redeemed = self.players[self.player(arguments)]["redeemed"]
             if code in redeemed:
-                raise Refused(409)
+                return dict(codes[code], repeat=True)
             redeemed.append(code)
             return codes[code]
         if match := re.fullmatch(r"/v3/games/leaderboards/(\d+)/(update|add)", path):
@@ -393,7 +393,8 @@ START = ["include steps/greetings_away.play"]
 PAUSE = ["clock 3600", "pause", "wait 2", "resume", "wait 3"]
 
 # name: the requests of the route (method and a pattern of the path), the store commands before the start, the
-# journey, the replies that fit it beyond the generic ones, and whether a player pays or is paid through it.
+# journey, what the next start does against the server answering honestly again (if the route has a next
+# start), the replies that fit it beyond the generic ones, and whether a player pays or is paid through it.
 ROUTES = {
     "registration": {
         "requests": [("POST", r"/v3/games/players")],
@@ -431,6 +432,8 @@ ROUTES = {
         "before": [],
         "journey": START + ["press SettingsButton", "press GiftCodeButton", "tap Code", f'type "{CODE.lower()}"',
                             "press RedeemButton", f"wait {LATE}"] + PAUSE,
+        # The next start, with the server answering honestly again: a code whose answer was lost is settled.
+        "then": ["until scene Menu", "wait 3"],
         "replies": ["late"]},
     "boards": {
         "requests": [("GET", r"/v3/games/leaderboards/\d+/scopes/.*"), ("POST", r"/v3/games/leaderboards/.*")],
@@ -472,11 +475,7 @@ SHORT = {
 }
 
 # Cases that fail on what the game is still to be given, and what each waits for. --allow-waiting lets them.
-WAITING = {
-    # The backend answers a second redeem of a code by the same player with a refusal that does not say what
-    # the first one gave, so that the game cannot yet learn it.
-    **{("gift code", reply): "a redeem whose answer was lost settled with the server" for reply in UNKNOWN_FATE},
-}
+WAITING = {}
 
 
 def cases(short, only_route=None, only_reply=None):
@@ -708,13 +707,24 @@ def play_case(arguments, work, account, state, route, reply):
                 if reply is None or not line.startswith(("press", "tap", "type", "until")):
                     raise Fault(f"\"{line}\" failed: {answer.get('error')}")
                 steps.append(f"\"{line}\" failed: {answer.get('error')}")
+            if "then" in spec:
+                # The frames that took in the bad reply are this start's; the next start has an honest server.
+                frames = run("replies")
+                if (ended := run.close()) not in (0, 1):
+                    faults.append(f"exit status {ended} before the next start")
+                stage = "the next start"
+                server.route = None
+                run = Run(arguments.playtest, folder, 1, log, ["--now", CASE_NOW], timeout=arguments.answer_time)
+                for line in spec["then"]:
+                    run(line)
         except Fault as fault:
             faults.append(f"in {stage}: {fault}")
         try:
             # What the player has, also after a journey cut short, unless the game is gone or was ended for
             # not answering.
             if run.process.poll() is None and before and not (faults and "within" in faults[-1]):
-                frames = run("replies")
+                if not frames:
+                    frames = run("replies")
                 after = {key: run(f"get {key}").get("value") for key in LOOKED_AT}
         except Fault as fault:
             faults.append(f"after {stage}: {fault}")
