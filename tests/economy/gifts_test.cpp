@@ -259,8 +259,11 @@ TEST_F(GiftCodeAnswerTest, ARefusedOrUnaskedRepeatGrantsNothing) {
     EXPECT_FALSE(GiftCodeToSettle().has_value());
     EXPECT_TRUE(press(200, R"({"Gold": 500, "repeat": true})"));
     EXPECT_FALSE(GiftCodeToSettle().has_value());
+    std::string wide = R"({"Gold": 500)";
+    for (int member = 0; member < 20; ++member) wide += fmt::format(R"(, "k{}": 0)", member);
+    EXPECT_TRUE(press(200, (wide + R"(, "repeat": true})").c_str())) << "the mark outlasts a wide reply's cut";
     EXPECT_EQ(Saved::gold(), 0);
-    EXPECT_EQ(server->requests.size(), 3);
+    EXPECT_EQ(server->requests.size(), 4);
 }
 
 }  // namespace

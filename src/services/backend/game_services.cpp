@@ -427,10 +427,11 @@ void GameServices::LoadGameData(CloudReader read, Callback<int, const std::share
 
 namespace {
 
-// The members of a redeemed code's rewards that the game reads. The reply is cut down to them as it is read, so
-// that however wide it comes, the frame that credits it looks its rewards up in a handful of members.
-constexpr std::string_view kGiftMembers[] = {"Gold",  "Diamond",  "Energy",   "Stone", "LuckyTicket", "WorldBossTicket",
-                                             "Item",  "Mainship", "MainCard", "Pet",   "Gear"};
+// The members of a redeemed code's rewards that the game reads, and the mark of a repeat. The reply is cut down to
+// them as it is read, so that however wide it comes, the frame that credits it looks its rewards up in a handful
+// of members.
+constexpr std::string_view kGiftMembers[] = {"Gold", "Diamond",  "Energy",   "Stone", "LuckyTicket", "WorldBossTicket",
+                                             "Item", "Mainship", "MainCard", "Pet",   "Gear",        kRepeat};
 
 std::optional<Json> ReadGifts(std::string_view body) {
     std::optional<Json> gifts = TryParseJson(body);
