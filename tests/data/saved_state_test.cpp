@@ -3,6 +3,7 @@
 #include "data/campaign/first_gift.h"
 #include "data/data_manager.h"
 #include "data/data_signals.h"
+#include "data/devices/device_data.h"
 #include "data/planes/player_plane.h"
 #include "data/player_prefs_manager.h"
 #include "support/platform_test.h"
@@ -40,8 +41,8 @@ TEST_F(SavedStateTest, StoredFormsAreExactAndSurviveARestart) {
     ProfileLastSaved.Set(1000);
     UpdatePlayerLevelData(500, 2, 0, {1, 0, 1});
     AddEquipment({PlaneDeviceSpec::Make(3, 1, DeviceGrade::Rare)});
-    auto rolled = PlaneDeviceSpec::Make(0, 0, DeviceGrade::None);
-    rolled->subIndexes = {{IndexType::GoldRate, 0.05f}, {IndexType::Attack, 1}};
+    auto rolled = PlaneDeviceSpec::Make(0, 0, DeviceGrade::Epic);
+    rolled->subIndexes = {{IndexType::GoldRate, 0.05f}, {IndexType::CapUp, 0.1f}};
     AddEquipment({rolled});
     RemoveSubWeapons({});
     Restart();
@@ -57,8 +58,8 @@ TEST_F(SavedStateTest, StoredFormsAreExactAndSurviveARestart) {
         {"player_sub_weapon", R"({"devices":{}})"},
         {"player_equipment",
          R"({"devices":[{"Key":0,"Value":{"id":3,"level":1,"grade":"Rare","subIndexes":{}}},)"
-         R"({"Key":1,"Value":{"id":0,"level":0,"grade":"None",)"
-         R"("subIndexes":{"GoldRate":0.05000000074505806,"Attack":1.0}}}]})"},
+         R"({"Key":1,"Value":{"id":0,"level":0,"grade":"Epic",)"
+         R"("subIndexes":{"GoldRate":0.05000000074505806,"CapUp":0.10000000149011612}}}]})"},
     };
     for (const auto& [key, text] : kStored) EXPECT_EQ(Prefs::GetString(key), text) << key;
     EXPECT_THAT(inviteFriends(), ElementsAre("ann", "", "bo"));
@@ -132,6 +133,70 @@ TEST_F(SavedStateTest, AnInventoryKeepsTheEntriesThatItCannotUse) {
                   R"({{"Key":3,"Value":{{"id":1,"level":0,"grade":"Common","subIndexes":{{}}}}}},{},{}]}})",
                   kUnknownGrade, kUnknownId));
     EXPECT_EQ(Prefs::GetString("player_sub_weapon"), R"({"devices":[{"Key":8,"Value":{"grade":9}}]})");
+}
+
+// Each field of a stored device at its worst. A level or a sub-index beyond its bounds reads as the nearest
+// that play makes; a device that nothing near would stand for without granting more stays aside, as it was.
+TEST_F(SavedStateTest, ADeviceReadsAsPlayMakesItOrStaysAside) {
+    const int lastLevel = Count(DataManager::Instance().equipments.at(3)->deviceLevel) - 1;
+    struct Case {
+        const char* value;         // Of the device with key 0, beside a plain one with key 1.
+        std::optional<int> level;  // Nothing when the device is kept aside.
+        std::vector<std::pair<IndexType, float>> subIndexes;
+    };
+    const Case kCases[] = {
+        {R"({"id":3,"level":-2147483648,"grade":"Rare","subIndexes":{}})", 0, {}},
+        {R"({"id":3,"level":2147483647,"grade":"Rare","subIndexes":{}})", lastLevel, {}},
+        {R"({"id":3,"level":1,"grade":"Rare","subIndexes":{"GoldRate":1e38,"CapUp":-1e38}})",
+         1,
+         {{IndexType::GoldRate, 0.1f}, {IndexType::CapUp, 0.02f}}},
+        {R"({"id":3,"level":1,"grade":"Rare","subIndexes":{"WeightDown":0,"GoldRate":0.04}})",
+         1,
+         {{IndexType::WeightDown, 0.05f}, {IndexType::GoldRate, 0.04f}}},
+        {R"({"id":3,"level":1,"grade":"None","subIndexes":{}})", std::nullopt, {}},
+        {R"({"id":3,"level":1,"grade":-1})", std::nullopt, {}},
+        {R"({"id":3,"level":1,"grade":-2147483648})", std::nullopt, {}},
+        {R"({"id":-1,"level":1,"grade":"Rare"})", std::nullopt, {}},
+        {R"({"id":3,"level":1,"grade":"Common","subIndexes":{"GoldRate":0.02}})", std::nullopt, {}},
+        {R"({"id":3,"level":1,"grade":"Rare","subIndexes":{"Attack":0.05}})", std::nullopt, {}},
+        {R"({"id":3,"level":1,"grade":"Rare","subIndexes":{"None":0.05}})", std::nullopt, {}},
+        {R"({"id":3,"level":1,"grade":"Rare","subIndexes":{"99":0.05}})", std::nullopt, {}},
+    };
+    const std::string plain = R"({"Key":1,"Value":{"id":2,"level":0,"grade":"Common","subIndexes":{}}})";
+    for (const Case& test : kCases) {
+        Prefs::DeleteAll();
+        const std::string text =
+            fmt::format(R"({{"devices":[{{"Key":0,"Value":{}}},{}]}})", test.value, plain);
+        Prefs::SetString("player_equipment", text);
+        const auto* device = playerEquipmentDict().Find(0);
+        ASSERT_EQ(device != nullptr, test.level.has_value()) << test.value;
+        EXPECT_TRUE(playerEquipmentDict().Find(1)) << test.value;
+        if (device) {
+            EXPECT_EQ((*device)->level, *test.level) << test.value;
+            EXPECT_THAT((*device)->subIndexes, testing::ElementsAreArray(test.subIndexes)) << test.value;
+        } else {
+            RemoveEquipments({1});
+            EXPECT_EQ(Prefs::GetString("player_equipment"),
+                      fmt::format(R"({{"devices":[{{"Key":0,"Value":{}}}]}})", test.value));
+        }
+    }
+}
+
+// Two entries under one key, as an edit by hand may leave them: the device first read is the one held, and
+// writing back loses neither.
+TEST_F(SavedStateTest, AnInventoryKeepsASecondEntryUnderAKeyAside) {
+    constexpr std::string_view kSecond =
+        R"({"Key":0,"Value":{"id":2,"level":0,"grade":"Epic","subIndexes":{}}})";
+    Prefs::SetString(
+        "player_equipment",
+        fmt::format(R"({{"devices":[{{"Key":0,"Value":{{"id":3,"level":1,"grade":"Rare"}}}},{}]}})",
+                    kSecond));
+    EXPECT_EQ(playerEquipmentDict().at(0)->id, 3);
+    RemoveEquipments({1});
+    EXPECT_EQ(Prefs::GetString("player_equipment"),
+              fmt::format(R"({{"devices":[{{"Key":0,"Value":{{"id":3,"level":1,"grade":"Rare",)"
+                          R"("subIndexes":{{}}}}}},{}]}})",
+                          kSecond));
 }
 
 // A store that counts its keys to the end of the numbers still finds a free key, rather than looking for one

@@ -1,5 +1,7 @@
 #include "data/devices/index_condition.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/base/random.h"
 
@@ -16,6 +18,12 @@ void IndexCondition::Read(const Source& source) {
 
 int IndexCondition::RandomValue() const {
     return minValue * Random::Int(1, maxValue / minValue + 1);
+}
+
+// As the roll is stored: its percent divided by 100 in floats, so that every rolled value stays as it is.
+float IndexCondition::WithinRoll(float fraction) const {
+    const int highest = minValue * std::max(maxValue / minValue, 1);
+    return std::clamp(fraction, static_cast<float>(minValue) / 100, static_cast<float>(highest) / 100);
 }
 
 }  // namespace qm

@@ -16,6 +16,8 @@ struct IndexCondition {
     void Read(const Source& source);
     // A multiple of `minValue` up to `maxValue`, each equally likely.
     int RandomValue() const;
+    // A stored fraction brought within the lowest and the highest that a roll gives.
+    float WithinRoll(float fraction) const;
     // `maxCap` as a fraction.
     float Cap() const { return maxCap / 100; }
 };

@@ -1,9 +1,11 @@
 #include "data/devices/plane_device_spec.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/util/random_choice.h"
 #include "data/data_manager.h"
+#include "data/prefs/store_cache.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 
@@ -134,6 +136,19 @@ void PlaneDeviceSpec::RollSubIndex(const WeightedDeviceSubIndex& table) {
     subIndexes[pick] = static_cast<float>(percent) / 100;
 }
 
+bool IsPlayable(const PlaneDeviceSpec& device, int catalogued, const SubIndexCondition& rolls) {
+    const auto isRolled = [&](const auto& subIndex) { return rolls.contains(subIndex.first); };
+    return device.id >= 0 && device.id < catalogued && device.grade >= DeviceGrade::Common &&
+           device.grade <= DeviceGrade::Legendary &&
+           Count(device.subIndexes) <= static_cast<int>(device.grade) &&
+           std::ranges::all_of(device.subIndexes, isRolled);
+}
+
+void KeepWithinPlay(PlaneDeviceSpec& device, int levels, const SubIndexCondition& rolls) {
+    device.level = KnownLevel(device.level, levels);
+    for (auto& [type, value] : device.subIndexes) value = rolls.at(type).WithinRoll(value);
+}
+
 std::string PlaneExtraChest::ToJson() const {
     StoredChest stored;
     for (const auto& [key, device] : devices) stored.devices.entries.push_back({key, {device}});
@@ -153,7 +168,9 @@ std::optional<PlaneExtraChest> PlaneExtraChest::FromJson(std::string_view text,
     PlaneExtraChest chest{.keptAside = stored->devices.unread};
     for (size_t i = 0; i < stored->devices.entries.size(); ++i) {
         const StoredEntry& entry = stored->devices.entries[i];
-        if (usable(*entry.value.device)) {
+        // A second entry under a key is kept aside rather than written over, so that writing back loses
+        // neither.
+        if (usable(*entry.value.device) && !chest.devices.contains(entry.key)) {
             chest.devices[entry.key] = entry.value.device;
         } else {
             chest.keptAside.push_back(stored->devices.texts[i]);

@@ -30,6 +30,14 @@ constexpr bool isMaxValue(DeviceGrade grade) {
     return grade == DeviceGrade::Legendary;
 }
 
+// A device read from the store, which may hold anything, against what play makes. Play makes a real grade, an
+// entry of the catalogue of `catalogued` devices, and no more sub-indexes than the grade's number, each of a
+// kind that has a roll. A level or a sub-index beyond its bounds reads as the nearest within; what has no
+// nearest that grants nothing more, such as a grade of none or a sub-index too many, is not a device of play.
+bool IsPlayable(const PlaneDeviceSpec& device, int catalogued, const SubIndexCondition& rolls);
+// Brings a playable device's level within the `levels` of its table and each sub-index within its roll.
+void KeepWithinPlay(PlaneDeviceSpec& device, int levels, const SubIndexCondition& rolls);
+
 using DeviceDictionary = OrderedMap<int, std::shared_ptr<PlaneDeviceSpec>>;
 
 // An inventory in its stored form.
@@ -40,7 +48,8 @@ struct PlaneExtraChest {
     std::vector<std::string> keptAside;  // Each entry as compact JSON.
 
     std::string ToJson() const;
-    // Nothing when the text is not an inventory. A device that `usable` refuses is kept aside.
+    // Nothing when the text is not an inventory. A device that `usable` refuses is kept aside, as is one
+    // under a key that an earlier entry has.
     static std::optional<PlaneExtraChest> FromJson(std::string_view text,
                                                    FunctionRef<bool(const PlaneDeviceSpec&)> usable);
     // The whole entries of a text that was cut short, as a write that the disk did not finish leaves it.

@@ -50,10 +50,8 @@ void CountObtained(DeviceGrade grade) {
     if (grade >= DeviceGrade::Rare) AddIntValue("Got" + ToString(grade) + "Equipment", 1);
 }
 
-// The catalogue's level table bounds a device's level.
-void KeepInLevelTable(DeviceType type, PlaneDeviceSpec& device) {
-    device.level =
-        KnownLevel(device.level, Count(DataManager::Instance().Device(type, device.id)->deviceLevel));
+int LevelCount(DeviceType type, const PlaneDeviceSpec& device) {
+    return Count(DataManager::Instance().Device(type, device.id)->deviceLevel);
 }
 
 }  // namespace
@@ -75,8 +73,7 @@ PlaneExtraChest& DeviceInventory::Chest() const {
     return RunState<InventoryCaches>()[static_cast<size_t>(type)].Get([this] {
         const DataManager& data = DataManager::Instance();
         const auto isKnown = [&](const PlaneDeviceSpec& device) {
-            return device.id >= 0 && device.id < data.DeviceCount(type) &&
-                   device.grade >= DeviceGrade::None && device.grade <= DeviceGrade::Legendary;
+            return IsPlayable(device, data.DeviceCount(type), data.subIndexConditions);
         };
         const std::string text = stored().value_or("");
         std::optional<PlaneExtraChest> chest = PlaneExtraChest::FromJson(text, isKnown);
@@ -84,7 +81,9 @@ PlaneExtraChest& DeviceInventory::Chest() const {
             chest = PlaneExtraChest::Salvage(text, isKnown);
             if (!text.empty()) KeepDamagedText(text, *chest);
         }
-        for (const auto& [key, device] : chest->devices) KeepInLevelTable(type, *device);
+        for (const auto& [key, device] : chest->devices) {
+            KeepWithinPlay(*device, LevelCount(type, *device), data.subIndexConditions);
+        }
         return std::move(*chest);
     });
 }
@@ -107,7 +106,7 @@ void DeviceInventory::KeepDamagedText(const std::string& text, const PlaneExtraC
 void DeviceInventory::Add(const std::vector<std::shared_ptr<PlaneDeviceSpec>>& added) const {
     std::vector<int> keys = nextKey() > 0 ? order() : std::vector<int>();
     for (const auto& device : added) {
-        KeepInLevelTable(type, *device);
+        device->level = KnownLevel(device->level, LevelCount(type, *device));
         // A damaged store may count fewer keys than the inventory holds, or up to the last number, where the
         // count starts again from 0: a device is never written over, and there is always a key free.
         int key = nextKey();
