@@ -5,7 +5,12 @@ built-in backend hands back through the real restore: each value at once for eve
 that fails halved until the keys that fail are found.
 
     tools/robustness/hostile_state.py [--playtest build-sanitize/playtest] [--jobs 3] [--via store|cloud]
-                                      [--stems | --sample N --seed S | --key KEY... [--value I]]
+                                      [--stems | --sample N --seed S | --key KEY... [--field F...] [--value I]]
+
+Each key whose value holds fields, a JSON document or a list as the profile holds it, is also played with each
+of its fields in turn at the worst values of what the field holds, and with each member's name bent: the ends of
+the ints and past them, a fraction, the ends of the floats, null, and each of a wrong kind. Those start through
+the store only, after the keys as a whole.
 
 The keys are read from the code: every key that the saved state's catalogue and the other places of the code
 declare, each family at every index that the game's tables give it, the cloud copy's lists, the named counters,
@@ -217,6 +222,109 @@ VALUES = {
 }
 
 
+# ---- The fields inside structured values
+
+# A field's worst values, as JSON, by the kind of what it holds: the ends of the int range and past them, a
+# fraction, the ends of the floats, none of it, and each of a wrong kind.
+FIELD_VALUES = {
+    "number": [-2**31, -1, 0, 2**31 - 1, 2**31, 0.5, 1e38, -1e38, None, "1", {}],
+    "text": ["", "None", "-1", "x" * 200_000, None, -1, 2**31 - 1, []],
+    "bool": [None, 2, "true"],
+    "list": [None, [], {}, 0, ""],
+    "object": [None, {}, [], 0, ""],
+}
+# What the name of an object's member is bent to: nothing, a name of nothing, and numbers where a name belongs,
+# one of them beyond the ints.
+NAME_VALUES = ["", "None", "-1", "2147483648"]
+# An element of a bar list ("1|0|5|") or of a comma list ("1,0,5").
+ELEMENT_VALUES = ["-2147483648", "-1", "2147483647", "2147483648", "1e38", "x", ""]
+
+
+# Values with fields that the game reads but that no tour writes, as an older version or another device may
+# have left them.
+UNHELD = {"pref_event_array": '["ads_impression","stage_start"]'}
+
+
+def form(text):
+    """How a stored value holds fields: "json" for an object or a list in JSON, "bars" or "commas" for a list
+    of elements; nothing for a plain value."""
+    if not isinstance(text, str) or not text:
+        return None
+    try:
+        if isinstance(json.loads(text), (dict, list)):
+            return "json"
+    except (ValueError, RecursionError):
+        pass
+    if text.endswith("|"):
+        return "bars"
+    if "," in text and all(re.fullmatch(r"-?\d+", part) for part in text.split(",")):
+        return "commas"
+    return None
+
+
+def compact(document):
+    return json.dumps(document, separators=(",", ":"))
+
+
+def kind_of(value):
+    if isinstance(value, bool):
+        return "bool"
+    if isinstance(value, (int, float)):
+        return "number"
+    return {str: "text", list: "list", dict: "object"}.get(type(value))
+
+
+def json_fields(value, path=""):
+    """Every field of a JSON document, depth first: its path, and the value that it holds."""
+    members = value.items() if isinstance(value, dict) else enumerate(value) if isinstance(value, list) else ()
+    for name, member in members:
+        inner = f"{path}[{name}]" if isinstance(value, list) else f"{path}.{name}" if path else name
+        yield inner, member
+        yield from json_fields(member, inner)
+
+
+def bent_json(document, path, value, rename=False):
+    """The document with the field at the path set to the value, or, with `rename`, its name set to it."""
+    copy = json.loads(json.dumps(document))
+    steps = re.findall(r"\[(\d+)\]|([^.\[\]]+)", path)
+    parent = copy
+    for index, name in steps[:-1]:
+        parent = parent[int(index)] if index else parent[name]
+    index, name = steps[-1]
+    if rename:
+        # In its place among the members, which a reader may take in order.
+        items = [(value if key == name else key, member) for key, member in parent.items()]
+        parent.clear()
+        parent.update(items)
+    else:
+        parent[int(index) if index else name] = value
+    return compact(copy)
+
+
+def bends(text):
+    """Each field of a structured value in turn at each of its worst values, as (field, number, bent text):
+    the number is the value's place in the list of its kind, as `--value` takes it."""
+    shape = form(text)
+    if shape == "json":
+        document = json.loads(text)
+        for path, value in json_fields(document):
+            for number, worst in enumerate(FIELD_VALUES[kind_of(value)]):
+                if worst != value or type(worst) is not type(value):
+                    yield path, number, bent_json(document, path, worst)
+            if not path.endswith("]"):
+                for number, worst in enumerate(NAME_VALUES):
+                    if worst != re.split(r"[.\]]", path)[-1]:
+                        yield f"name of {path}", number, bent_json(document, path, worst, rename=True)
+    elif shape:
+        separator = "|" if shape == "bars" else ","
+        elements = text[:-1].split("|") if shape == "bars" else text.split(",")
+        for place, element in enumerate(elements):
+            for number, worst in enumerate(ELEMENT_VALUES):
+                if worst != element:
+                    changed = [*elements[:place], worst, *elements[place + 1:]]
+                    yield f"[{place}]", number, separator.join(changed) + ("|" if shape == "bars" else "")
+
+
 def quoted(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -246,13 +354,31 @@ def expand(script):
     return found
 
 
+def device_line(key, devices):
+    entries = [{"Key": number, "Value": device} for number, device in enumerate(devices)]
+    return set_line(key, "text", compact({"devices": entries}))
+
+
+# A returning player's devices, each kind fitted to the first plane, so that the battle flies them: a device
+# with as many sub-indexes as its grade allows, and a plain one.
+DEVICES = [
+    device_line("player_equipment", [
+        {"id": 3, "level": 2, "grade": "Epic", "subIndexes": {"WeightDown": 0.1, "CapUp": 0.04, "HpBoost": 0.2}},
+        {"id": 4, "level": 0, "grade": "Common", "subIndexes": {}}]),
+    device_line("player_sub_weapon", [{"id": 0, "level": 1, "grade": "Rare",
+                                       "subIndexes": {"GoldRate": 0.04, "ScoreUp": 0.02}}]),
+    "set player_equipment_max_index int 2", "set player_sub_weapon_max_index int 1",
+    *(set_line(key, "text", value) for key, value in (("player_equipment_sort", "1|0|"),
+                                                      ("player_sub_weapon_sort", "0|"), ("plane_equip_0", "0|1|"),
+                                                      ("plane_sub_weapon_0", "0|")))]
+
 # What must not go from a returning player, by profile: a key and the least it may read after the start.
 PROFILES = {
     "store": {"setup": [
         "set first_run text 1", "set plane_state_0 int 1", "set plane_state_1 int 1", "set plane_level_0 int 12",
         "set plane_level_1 int 5", "set player_gold int 50000", "set player_diamond int 500",
         "set player_max_level int 12", "set pet_state_0 int 1", "set left_pet int 0",
-        "set campaing_play_without_event int 1", "include steps/greetings_away.play", "restart",
+        "set campaing_play_without_event int 1", *DEVICES, "include steps/greetings_away.play", "restart",
         "include steps/greetings_away.play"],
         "kept": [{"player_gold": 50000, "plane_level_0": 12, "player_max_level": 12}]},
     "cloud": {"setup": lines(HERE.parent / "kill_scenes/restore.setup"),
@@ -448,6 +574,15 @@ class Tally:
         self.starts[via] += 1
         self.peak = max(self.peak, peak)
 
+    def report_field(self, key, field, index, faults, kept):
+        self.failed += 1
+        self.kinds.update({kind for kind, _ in faults})
+        print(f"{key} with {field} bent (value {index}) through the store: "
+              + "; ".join(f"{kind}: {text}" for kind, text in faults)
+              + f" (kept in {kept})\n    plays again with: tools/robustness/hostile_state.py --playtest "
+                f"{self.arguments.playtest} --key {shlex.quote(key)} --field {shlex.quote(field)} "
+                f"--value {index} --via store", flush=True)
+
     def report(self, keys, kinds, index, via, faults, kept):
         self.failed += 1
         self.kinds.update({kind for kind, _ in faults})
@@ -496,6 +631,10 @@ def main():
     parser.add_argument("--key", action="append", help="only this key (may be given more than once)")
     parser.add_argument("--value", type=int, help="only the value of this number in the key's list")
     parser.add_argument("--via", choices=PROFILES, help="only through the store, or only through the cloud copy")
+    parser.add_argument("--field", action="append", help="only this field of the structured keys, and not the "
+                        "keys as a whole (may be given more than once)")
+    parser.add_argument("--fields", type=int, help="this many fields bent, drawn by the seed, rather than all; "
+                        "as many as --sample, where that is given")
     arguments = parser.parse_args()
 
     began = time.monotonic()
@@ -523,6 +662,9 @@ def main():
             if key not in kinds:
                 kinds[key] = "int" if isinstance(value, int) else "float" if isinstance(value, float) else "text"
                 origin["only seen in the store"] += 1
+        for key in UNHELD.keys() - kinds.keys():
+            kinds[key] = "text"
+            origin["read as JSON"] += 1
         print(f"{len(kinds):,} keys: " + ", ".join(f"{count:,} from {where}" for where, count in origin.items()),
               flush=True)
 
@@ -544,24 +686,46 @@ def main():
         indices = [index for index in range(max(len(values) for values in VALUES.values()))
                    if arguments.value in (None, index)]
 
+        # Each field of the values that hold fields, as the profile holds them: a JSON document or a list.
+        stored = {**UNHELD, **read_store(work / "profile-store")}
+        structured = sorted(key for key in (arguments.key or kinds) if form(stored.get(key)))
+        fields = [(key, field, index, text) for key in structured for field, index, text in bends(stored[key])
+                  if not arguments.field or field in arguments.field
+                  if arguments.value in (None, index)]
+        print(f"{len(structured):,} keys hold fields, with {len(fields):,} values of those bent: "
+              + ", ".join(structured), flush=True)
+        if arguments.field:
+            chosen = []
+        drawn = arguments.fields if arguments.fields is not None else None if arguments.key else arguments.sample
+        if drawn is not None and drawn < len(fields):
+            fields = sorted(random.Random(arguments.seed).sample(fields, drawn))
+
         planned = 0
         if arguments.via in (None, "store"):
-            starts = [(key, index) for key in chosen for index in indices if index < len(VALUES[kinds[key]])]
+            starts = [(key, index, None) for key in chosen for index in indices
+                      if index < len(VALUES[kinds[key]])]
+            # Whole keys first, so that a run cut short has seen every key.
+            starts += [(key, index, (field, text)) for key, field, index, text in fields]
 
             def one(job):
-                key, index = job
+                key, index, bent = job
                 if arguments.minutes and time.monotonic() - began > arguments.minutes * 60:
                     return {}, [], 0, None  # Left out: the run has had its time.
+                if bent:
+                    return start(arguments, work, f"{key}-{bent[0]}-{index}", [(key, "text", bent[1])], "store",
+                                 references["store"])
                 return start(arguments, work, f"{key}-{index}", [(key, *VALUES[kinds[key]][index])], "store",
                              references["store"])
 
             planned = len(starts)
             futures = {pool.submit(one, job): job for job in starts}
             for done, future in enumerate(as_completed(futures), 1):
-                (key, index), (_, faults, peak, kept) = futures[future], future.result()
+                (key, index, bent), (_, faults, peak, kept) = futures[future], future.result()
                 if peak:
                     tally.count("store", peak)
-                if faults:
+                if faults and bent:
+                    tally.report_field(key, bent[0], index, faults, kept)
+                elif faults:
                     tally.report([key], kinds, index, "store", faults, kept)
                 if done % 500 == 0:
                     print(f"... {done:,} of {len(starts):,} starts through the store", flush=True)
@@ -572,7 +736,8 @@ def main():
                 if group:
                     through_cloud(arguments, work, pool, group, kinds, index, references["cloud"], tally)
     values = sum(len(VALUES[kinds[key]]) for key in chosen)
-    print(f"{len(chosen):,} keys, {values:,} values, {sum(tally.starts.values()):,} starts "
+    print(f"{len(chosen):,} keys, {values:,} values, {len(fields):,} values of fields, "
+          f"{sum(tally.starts.values()):,} starts "
           f"({tally.starts['cloud']:,} of them restoring a cloud copy"
           + (f"; {planned - tally.starts['store']:,} through the store left out for time" if
              tally.starts["store"] < planned else "") + f"), {tally.failed:,} failed"
