@@ -9,8 +9,9 @@ that fails halved until the keys that fail are found.
 
 Each key whose value holds fields, a JSON document or a list as the profile holds it, is also played with each
 of its fields in turn at the worst values of what the field holds, and with each member's name bent: the ends of
-the ints and past them, a fraction, the ends of the floats, null, and each of a wrong kind. Those start through
-the store only, after the keys as a whole.
+the ints and past them, a fraction, the ends of the floats, null, and each of a wrong kind. A key declared as a
+list that the profile leaves empty is bent from a list of two, in the first such member of a family. Those start
+through the store only, after the keys as a whole.
 
 The keys are read from the code: every key that the saved state's catalogue and the other places of the code
 declare, each family at every index that the game's tables give it, the cloud copy's lists, the named counters,
@@ -139,12 +140,16 @@ def catalogue():
     names = constants()
     counts = table_counts()
     suffixes = families(counts, names)
-    keys, origin = {}, Counter()
+    keys, origin, listed = {}, Counter(), {}
 
     def add(key, kind, where):
         if key not in keys:
             keys[key] = kind
             origin[where] += 1
+
+    def note_list(key, declared):
+        if declared in LIST_BASES:
+            listed.setdefault(key, LIST_BASES[declared])
 
     for path in sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")]):
         text = path.read_text()
@@ -158,14 +163,18 @@ def catalogue():
                              "has no indices in this run's table of families")
                 for suffix in suffixes[prefix]:
                     add(f"{prefix}{suffix}", KINDS[family_kind], "families")
+                    note_list(f"{prefix}{suffix}", family_kind)
             for kind, _, argument in DECLARATION.findall(code):
                 argument = argument.strip()
                 if kind in NOT_STORED or not argument or re.fullmatch(r"(const )?[\w:]+[&*]? \w+", argument):
                     continue  # Not a key: a function that answers one, or one of its parameters.
                 if literal := LITERAL.match(argument):
                     add(literal.group(1), KINDS[kind], "declarations")
+                    note_list(literal.group(1), kind)
                 elif argument.split("::")[-1] in names:
                     add(names[argument.split("::")[-1]], KINDS[kind], "declarations")
+                    if not re.search(r"(std::string_view|std::string&|const char\*)\s+" + argument + r"\b", text):
+                        note_list(names[argument.split("::")[-1]], kind)  # Not a parameter of that name.
                 elif re.fullmatch(r"\w+", argument) and re.search(
                         r"(std::string_view|std::string&|const char\*)\s+" + argument + r"\b", text):
                     continue  # A key that the caller names, as the named values take it.
@@ -195,7 +204,7 @@ def catalogue():
     for counter in enum_names("SpecialPackCounter"):
         add(counter + names["specialPackFirstRuleKey"], "int", "named counters")
         add(counter + names["specialPackSecondRuleKey"], "int", "named counters")
-    return keys, origin, set(cloud_keys(lists))
+    return keys, origin, set(cloud_keys(lists)), listed
 
 
 def cloud_keys(lists):
@@ -243,6 +252,9 @@ ELEMENT_VALUES = ["-2147483648", "-1", "2147483647", "2147483648", "1e38", "x", 
 # Values with fields that the game reads but that no tour writes, as an older version or another device may
 # have left them.
 UNHELD = {"pref_event_array": '["ads_impression","stage_start"]'}
+# What a key declared as a list holds where the profile leaves it empty or unset, so that its elements are bent
+# too: two of them, the first element of the kind and another.
+LIST_BASES = {"IntListKey": "0|1|", "TextListKey": "ann|bo|"}
 
 
 def form(text):
@@ -638,7 +650,7 @@ def main():
     arguments = parser.parse_args()
 
     began = time.monotonic()
-    kinds, origin, carried = catalogue()
+    kinds, origin, carried, listed = catalogue()
     tally = Tally(arguments)
     with tempfile.TemporaryDirectory(prefix="hostile-state-") as work_dir, \
             ThreadPoolExecutor(arguments.jobs) as pool:
@@ -688,6 +700,13 @@ def main():
 
         # Each field of the values that hold fields, as the profile holds them: a JSON document or a list.
         stored = {**UNHELD, **read_store(work / "profile-store")}
+        # A family whose members the profile leaves empty is bent in its first such member only.
+        stems = {re.sub(r"\d+$", "", key) for key, text in stored.items() if form(text)}
+        for key, base in sorted(listed.items(), key=lambda item: (len(item[0]), item[0])):
+            stem = re.sub(r"\d+$", "", key)
+            if not form(stored.get(key)) and (stem == key or stem not in stems):
+                stored[key] = base
+                stems.add(stem)
         structured = sorted(key for key in (arguments.key or kinds) if form(stored.get(key)))
         fields = [(key, field, index, text) for key in structured for field, index, text in bends(stored[key])
                   if not arguments.field or field in arguments.field
