@@ -133,7 +133,9 @@ void RewardInviteLoginFB::PayPendingReferral() {
 }
 
 void RewardInviteLoginFB::PayJoinedFriends() {
-    const int friends = GameServices::Instance()->UnclaimedReferralCount();
+    const Ref<GameServices> services = GameServices::Instance();
+    // A claim whose answer was lost is settled before any other is made.
+    const int friends = services->OpenReferralClaim().value_or(services->UnclaimedReferralCount());
     if (friends > 0) ShowInviteFriendsReward(friends);
 }
 

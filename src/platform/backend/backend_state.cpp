@@ -44,7 +44,10 @@ void BackendPlayer::Describe(Fields& fields) {
     fields.Add("loginTokenDigest", loginTokenDigest);
     fields.Add("redeemedCodes", redeemedCodes);
     fields.Add("wasReferred", wasReferred);
+    fields.Add("referredBy", referredBy);
     fields.Add("unclaimedReferrals", unclaimedReferrals);
+    fields.Add("lastClaimId", lastClaimId);
+    fields.Add("lastClaimedCount", lastClaimedCount);
     fields.Add("form", form);
 }
 

@@ -18,7 +18,10 @@ struct BackendPlayer {
     std::string loginTokenDigest;  // Of the token that the latest login issued; empty before any.
     std::vector<std::string> redeemedCodes;
     bool wasReferred = false;
+    int referredBy = 0;  // The referrer's player id; 0 in a file from before it was kept.
     int unclaimedReferrals = 0;
+    std::string lastClaimId;  // The latest claim of referrals that named itself, and what it was given.
+    int lastClaimedCount = 0;
     float form = 0.5f;  // How well recent battles went, from 0 to 1.
 };
 

@@ -161,16 +161,30 @@ Json ReportReferral(const Call& call) {
     BackendPlayer& newcomer = call.Player("targetPlayerId");
     BackendPlayer* referrer = call.state.players.Find(call.arguments.Member("referralPlayerId").Int());
     if (referrer == nullptr) throw Refusal{Refusal::kNotFound};
-    if (referrer == &newcomer || newcomer.wasReferred) throw Refusal{Refusal::kConflict};
+    if (referrer == &newcomer) throw Refusal{Refusal::kConflict};
+    const int referrerId = call.arguments.Member("referralPlayerId").Int();
+    // The answer to the first report may have been lost: the same report again hears that it was taken,
+    // marked as a repeat, and counts no second time.
+    if (newcomer.wasReferred && newcomer.referredBy == referrerId) return {{"repeat", true}};
+    if (newcomer.wasReferred) throw Refusal{Refusal::kConflict};
     newcomer.wasReferred = true;
+    newcomer.referredBy = referrerId;
     ++referrer->unclaimedReferrals;
     return Json::object();
 }
 
 Json ClaimReferrals(const Call& call) {
-    int& unclaimed = call.Player().unclaimedReferrals;
-    const int claimed = std::min(std::max(call.arguments.Member("claimCount").Int(), 0), unclaimed);
-    unclaimed -= claimed;
+    BackendPlayer& player = call.Player();
+    const std::string claimId = call.arguments.Has("claimId") ? TextOf(call.arguments.Member("claimId")) : "";
+    // A claim sent again, after its answer was lost, hears what it was given, marked as a repeat.
+    if (!claimId.empty() && claimId == player.lastClaimId) {
+        return {{"claimedCount", player.lastClaimedCount}, {"repeat", true}};
+    }
+    const int claimed =
+        std::min(std::max(call.arguments.Member("claimCount").Int(), 0), player.unclaimedReferrals);
+    player.unclaimedReferrals -= claimed;
+    player.lastClaimId = claimId;
+    player.lastClaimedCount = claimed;
     return {{"claimedCount", claimed}};
 }
 

@@ -36,11 +36,76 @@ struct Registration {
     std::string name;
 };
 
+// What marks the answer to a request that the backend has carried out already.
+constexpr char kRepeat[] = "repeat";
+
 struct ReferralClaim {
-    void Describe(Fields& fields) { fields.Require("claimedCount", claimedCount); }
+    void Describe(Fields& fields) {
+        fields.Require("claimedCount", claimedCount);
+        fields.Add(kRepeat, repeat);
+    }
 
     int claimedCount = 0;
+    bool repeat = false;
 };
+
+struct RepeatMark {
+    void Describe(Fields& fields) { fields.Add(kRepeat, repeat); }
+
+    bool repeat = false;
+};
+
+// A referral report that was sent, whose answer has not been had.
+struct ReferralOnRecord {
+    void Describe(Fields& fields) {
+        fields.Require("targetPlayerId", targetPlayerId);
+        fields.Require("referralPlayerId", referralPlayerId);
+        fields.Require("referralEventId", referralEventId);
+    }
+
+    int targetPlayerId = kNoPlayer;
+    int referralPlayerId = 0;
+    int referralEventId = 0;
+};
+
+// A claim of the referrals' rewards that was sent, whose answer has not been had. The backend knows it again
+// by its id.
+struct ReferralClaimOnRecord {
+    void Describe(Fields& fields) {
+        fields.Require("playerId", playerId);
+        fields.Require("referralEventId", referralEventId);
+        fields.Require("claimCount", claimCount);
+        fields.Require("claimId", claimId);
+    }
+
+    int playerId = kNoPlayer;
+    int referralEventId = 0;
+    int claimCount = 0;
+    std::string claimId;
+};
+
+// What was not written by this game, or names no one, is dropped.
+template <class Record>
+std::optional<Record> KeptOpen(const TextKey& key, bool (*isSound)(const Record&)) {
+    const std::optional<std::string> text = key();
+    if (!text) return std::nullopt;
+    const std::optional<Record> record = FromJsonText<Record>(*text);
+    if (record && isSound(*record)) return record;
+    key.Delete();
+    return std::nullopt;
+}
+
+std::optional<ReferralOnRecord> ReferralKeptOpen() {
+    return KeptOpen<ReferralOnRecord>(ReferralToSettle, [](const ReferralOnRecord& r) {
+        return r.targetPlayerId >= 0 && r.referralPlayerId != r.targetPlayerId;
+    });
+}
+
+std::optional<ReferralClaimOnRecord> ReferralClaimKeptOpen() {
+    return KeptOpen<ReferralClaimOnRecord>(ReferralClaimToSettle, [](const ReferralClaimOnRecord& r) {
+        return r.playerId >= 0 && r.claimCount > 0 && !IsBlank(r.claimId);
+    });
+}
 
 // The account's copy as the backend answers it. `{}` is the one answer that says that there is none yet;
 // any other must carry both the digest and the text, or it does not read.
@@ -105,17 +170,8 @@ struct GiftCodeOnRecord {
 
 namespace {
 
-// What marks the answer to a code that the player has redeemed already.
-constexpr char kRepeat[] = "repeat";
-
-// What was not written by this game, or names no one, is dropped.
 std::optional<GiftCodeOnRecord> GiftCodeKeptOpen() {
-    const std::optional<std::string> text = GiftCodeToSettle();
-    if (!text) return std::nullopt;
-    const std::optional<GiftCodeOnRecord> record = FromJsonText<GiftCodeOnRecord>(*text);
-    if (record && record->playerId >= 0) return record;
-    GiftCodeToSettle.Delete();
-    return std::nullopt;
+    return KeptOpen<GiftCodeOnRecord>(GiftCodeToSettle, [](const GiftCodeOnRecord& r) { return r.playerId >= 0; });
 }
 
 // Codes are told apart by their letters, in any case, and not by the spaces around them.
@@ -182,6 +238,7 @@ void GameServices::Initialize() {
     initialized = true;
     Log::Info("game service ready");
     SettleOpenRename({});
+    SettleOpenReferral();
 }
 
 bool GameServices::isReady() {
@@ -339,38 +396,76 @@ void GameServices::SendDynamicLinkToServer() {
 }
 
 void GameServices::ReportReferral() {
-    if (!dynamicLinkInfo || ReferralReported() || reportingReferral || PlayerId() == kNoPlayer) return;
+    const std::optional<ReferralOnRecord> kept = ReferralKeptOpen();
+    if (reportingReferral) return;
+    // A report whose answer was lost goes again as it was, whatever link has been followed since.
+    if (!kept && (!dynamicLinkInfo || ReferralReported() || PlayerId() == kNoPlayer)) return;
+    const ReferralOnRecord record =
+        kept ? *kept
+             : ReferralOnRecord{PlayerId(), dynamicLinkInfo->referralPlayerId, dynamicLinkInfo->referralEventId};
+    const std::string onRecord = ToJsonText(record);
+    // Kept before the request goes, so that a run that ends while it is out still settles it at the next
+    // start.
+    if (!kept) ReferralToSettle.Set(onRecord);
     reportingReferral = true;
     JsonBody body;
-    body.Add("referralEventId", dynamicLinkInfo->referralEventId)
-        .Add("targetPlayerId", PlayerId())
-        .Add("referralPlayerId", dynamicLinkInfo->referralPlayerId)
+    body.Add("referralEventId", record.referralEventId)
+        .Add("targetPlayerId", record.targetPlayerId)
+        .Add("referralPlayerId", record.referralPlayerId)
         .Add("advertisingId", AdvertisingId())
         .Add("deviceId", DeviceId())
         .Add("isFirstTime", isFirstOpen)
-        .Add("hash", Integrity::ReferralDigest(AdvertisingId().value_or(""), dynamicLinkInfo->referralEventId,
-                                               dynamicLinkInfo->referralPlayerId, DeviceId()));
-    const auto finish = [this](bool ok) {
+        .Add("hash", Integrity::ReferralDigest(AdvertisingId().value_or(""), record.referralEventId,
+                                               record.referralPlayerId, DeviceId()));
+    const auto finish = [this, onRecord, isKept = kept.has_value()](const RestReply& reply) {
         reportingReferral = false;
-        if (!ok) return;
+        // The backend may have counted the referral without the answer getting here: it stays kept.
+        if (reply.statusCode == kNoAnswer) return;
+        if (ReferralToSettle() == onRecord) ReferralToSettle.Delete();
+        if (!reply.ok()) return;
         ReferralReported.Set(true);
-        SetPendingDynamicLinkReward(true);
+        // A repeat is a referral that the backend had counted already: only the one that this game kept from
+        // a lost answer has not been paid.
+        const std::optional<RepeatMark> mark = reply.As<RepeatMark>();
+        if (!(mark && mark->repeat) || isKept) SetPendingDynamicLinkReward(true);
     };
-    Post(API_REFERRAL, body, {this, finish});
+    RestClient::SendPostRequest(API_REFERRAL, body.text(), {this, finish}, RestClient::ReadAs<RepeatMark>());
+}
+
+void GameServices::SettleOpenReferral() {
+    if (ReferralKeptOpen()) ReportReferral();
 }
 
 void GameServices::ClaimReferralReward(int claimCount, Callback<bool, int> callback) {
     if (std::exchange(claimingReferralReward, true)) return;
+    const std::optional<ReferralClaimOnRecord> kept = ReferralClaimKeptOpen();
+    // A claim whose answer was lost goes first, and as it was: the backend may have counted it.
+    const ReferralClaimOnRecord record =
+        kept ? *kept : ReferralClaimOnRecord{PlayerId(), referralSetup.referralEventId, claimCount, NewGuid()};
+    const std::string onRecord = ToJsonText(record);
+    if (!kept) ReferralClaimToSettle.Set(onRecord);
     JsonBody body;
-    body.Add("playerId", PlayerId())
-        .Add("referralEventId", referralSetup.referralEventId)
-        .Add("claimCount", claimCount);
-    const auto finish = [callback](const RestReply& reply) {
+    body.Add("playerId", record.playerId)
+        .Add("referralEventId", record.referralEventId)
+        .Add("claimCount", record.claimCount)
+        .Add("claimId", record.claimId);
+    const auto finish = [onRecord, isKept = kept.has_value(), asked = record.claimCount,
+                         callback](const RestReply& reply) {
         const std::optional<ReferralClaim> claim = reply.As<ReferralClaim>();
-        callback(claim.has_value(), claim ? claim->claimedCount : 0);
+        // Without an answer that reads, the backend may have counted the claim: it stays kept.
+        if (reply.statusCode == kNoAnswer || (reply.ok() && !claim)) return callback(false, 0);
+        if (ReferralClaimToSettle() == onRecord) ReferralClaimToSettle.Delete();
+        // A repeat of a claim that this game did not keep was paid when it was first answered.
+        if (!claim || (claim->repeat && !isKept)) return callback(false, 0);
+        callback(true, std::clamp(claim->claimedCount, 0, asked));
     };
     RestClient::SendPostRequest(API_REFERRAL_REWARD, body.text(), {this, finish},
                                 RestClient::ReadAs<ReferralClaim>());
+}
+
+std::optional<int> GameServices::OpenReferralClaim() const {
+    const std::optional<ReferralClaimOnRecord> kept = ReferralClaimKeptOpen();
+    return kept ? std::optional(kept->claimCount) : std::nullopt;
 }
 
 void GameServices::SetUnclaimedReferralCount(int count) {

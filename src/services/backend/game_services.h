@@ -62,9 +62,18 @@ public:
 
     void SetReferralSetupInfo(ReferralSetupInfo info) { referralSetup = std::move(info); }
     void SendDynamicLinkToServer();
+    // A report that gets no answer may still have been counted, so it is kept and sent again, as it was, at
+    // each start until an answer settles it. The backend answers a report that it has counted already as a
+    // repeat, which is paid only when it is the one kept.
     void ReportReferral();
-    // Answers with the number claimed. A run has one claim: later calls are never answered.
+    // Sends the report that is kept from a lost answer, if there is one.
+    void SettleOpenReferral();
+    // Answers with the number claimed. A run has one claim: later calls are never answered. A claim that gets
+    // no answer, or one that does not read, is kept and sent in place of the next one; the backend answers it
+    // with what it gave the first time, as a repeat.
     void ClaimReferralReward(int claimCount, Callback<bool, int> callback);
+    // The number that a kept claim asks for, while there is one.
+    std::optional<int> OpenReferralClaim() const;
     int UnclaimedReferralCount() const { return unclaimedReferralCount; }
     void SetUnclaimedReferralCount(int count);
     bool PendingDynamicLinkReward() const { return pendingDynamicLinkReward; }

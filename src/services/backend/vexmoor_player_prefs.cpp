@@ -40,6 +40,8 @@ void VexmoorPlayerPrefs::WipeKeepingIdentity(FunctionRef<void()> refill) {
     const std::string token = LoginToken();
     const std::optional<std::string> nameToPutBack = NameToPutBack();
     const std::optional<std::string> giftCodeToSettle = GiftCodeToSettle();
+    const std::optional<std::string> referralToSettle = ReferralToSettle();
+    const std::optional<std::string> referralClaimToSettle = ReferralClaimToSettle();
 
     Prefs::DeleteAll();
     refill();
@@ -54,16 +56,17 @@ void VexmoorPlayerPrefs::WipeKeepingIdentity(FunctionRef<void()> refill) {
     AvatarUrl.Set(avatarUrl);
     FacebookLoggedIn.Set(loggedIn);
     LoginToken.Set(token);
-    if (nameToPutBack) {
-        NameToPutBack.Set(*nameToPutBack);
-    } else {
-        NameToPutBack.Delete();
-    }
-    if (giftCodeToSettle) {
-        GiftCodeToSettle.Set(*giftCodeToSettle);
-    } else {
-        GiftCodeToSettle.Delete();
-    }
+    const auto keep = [](const TextKey& key, const std::optional<std::string>& kept) {
+        if (kept) {
+            key.Set(*kept);
+        } else {
+            key.Delete();
+        }
+    };
+    keep(NameToPutBack, nameToPutBack);
+    keep(GiftCodeToSettle, giftCodeToSettle);
+    keep(ReferralToSettle, referralToSettle);
+    keep(ReferralClaimToSettle, referralClaimToSettle);
 }
 
 }  // namespace qm

@@ -59,12 +59,17 @@ inline constexpr TextKey NameToPutBack{"vexmoor_name_to_put_back"};
 // A player id and the gift code that it sent, while the backend's answer to it has not been had: the backend
 // may have spent the code, so it is sent again until an answer settles it.
 inline constexpr TextKey GiftCodeToSettle{"vexmoor_gift_code_to_settle"};
+// A referral report, and a claim of the referrals' rewards, that were sent while the backend's answer has not
+// been had: the backend may have counted it, so it is sent again as it was until an answer settles it.
+inline constexpr TextKey ReferralToSettle{"vexmoor_referral_to_settle"};
+inline constexpr TextKey ReferralClaimToSettle{"vexmoor_referral_claim_to_settle"};
 
 // The attribution service's name for this installation, or "default" while it has none.
 std::string AppsFlyerId();
 
 // Empties the store, except for the player id, device id, name, avatar, social-login flag, login token, a
-// name that the backend is still to be given back and a gift code whose answer is still to be had.
+// name that the backend is still to be given back, and a gift code, referral or claim whose answer is still to
+// be had.
 // `refill` writes the new contents; the identity is written after it, so that it cannot be replaced.
 void WipeKeepingIdentity(FunctionRef<void()> refill = [] {});
 

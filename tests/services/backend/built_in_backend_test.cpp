@@ -433,5 +433,110 @@ TEST_F(BuiltInBackendTest, AGiftCodeWhoseAnswerIsLostGivesItsGiftsOnce) {
     EXPECT_FALSE(GiftCodeToSettle().has_value());
 }
 
+// The backend counts a referral as it answers. When that answer is lost, the report is kept and sent again at
+// the next start, and the backend's repeat pays it then; a repeat of a report that was not kept pays nothing.
+TEST_F(BuiltInBackendTest, AReferralWhoseAnswerIsLostIsPaidOnce) {
+    using Loss = LossyBackend::Loss;
+    const int referrer = PlayerId();
+    Reinstall();
+    auto network = std::make_shared<LossyBackend>();
+    const std::string path = RestAPIConstant::API_REFERRAL;
+    const auto nextStart = [&] {
+        Restart();
+        Http::Route(BuiltInBackend::kAddress, network);
+        Register();
+        RunFrames(4);
+    };
+    const auto counted = [&] { return BackendState::Load().players.at(referrer).unclaimedReferrals; };
+
+    Http::Route(BuiltInBackend::kAddress, network);
+    network->losses = {{path, Loss::Answer}};
+    GameServices::Instance()->dynamicLinkInfo = {referrer, 1};
+    GameServices::Instance()->ReportReferral();
+    RunFrames(4);
+    EXPECT_EQ(counted(), 1);
+    EXPECT_TRUE(ReferralToSettle().has_value());
+
+    network->losses = {{path, Loss::Request}};
+    nextStart();
+    EXPECT_FALSE(GameServices::Instance()->PendingDynamicLinkReward()) << "not reached: still kept";
+    EXPECT_TRUE(ReferralToSettle().has_value());
+    nextStart();
+    EXPECT_TRUE(GameServices::Instance()->PendingDynamicLinkReward()) << "the repeat settles the kept report";
+    EXPECT_TRUE(ReferralReported());
+    EXPECT_FALSE(ReferralToSettle().has_value());
+
+    nextStart();
+    ReferralReported.Set(false);
+    GameServices::Instance()->dynamicLinkInfo = {referrer, 1};
+    GameServices::Instance()->ReportReferral();
+    RunFrames(4);
+    EXPECT_FALSE(GameServices::Instance()->PendingDynamicLinkReward()) << "a repeat that was not kept is paid";
+    EXPECT_TRUE(ReferralReported());
+    EXPECT_EQ(counted(), 1);
+
+    // A backend that refuses the repeat, as one that does not know it would, settles the kept report unpaid.
+    BackendState state = BackendState::Load();
+    state.players.at(PlayerId()).referredBy = 0;
+    ASSERT_TRUE(state.Save());
+    network = std::make_shared<LossyBackend>();
+    ReferralReported.Set(false);
+    ReferralToSettle.Set(
+        Json({{"targetPlayerId", PlayerId()}, {"referralPlayerId", referrer}, {"referralEventId", 1}}).dump());
+    nextStart();
+    EXPECT_FALSE(GameServices::Instance()->PendingDynamicLinkReward());
+    EXPECT_FALSE(ReferralToSettle().has_value());
+    EXPECT_FALSE(ReferralReported());
+}
+
+// The backend lowers the unclaimed count as it answers a claim. When that answer is lost, the claim is kept
+// and sent again, as it was, at the next chance: the backend answers it with what it gave, and it is paid once.
+TEST_F(BuiltInBackendTest, AReferralClaimWhoseAnswerIsLostIsPaidOnce) {
+    using Loss = LossyBackend::Loss;
+    BackendState state = BackendState::Load();
+    state.players.at(PlayerId()).unclaimedReferrals = 2;
+    ASSERT_TRUE(state.Save());
+    const auto network = std::make_shared<LossyBackend>();
+    const std::string path = RestAPIConstant::API_REFERRAL_REWARD;
+    const auto claim = [&](int count) {
+        std::optional<std::pair<bool, int>> heard;
+        GameServices::Instance()->ClaimReferralReward(
+            count, {WholeRun(), [&](bool ok, int claimed) { heard.emplace(ok, claimed); }});
+        EXPECT_TRUE(RunUntil([&] { return heard.has_value(); }, 30));
+        return heard.value_or(std::pair(true, -1));
+    };
+    const auto nextStart = [&] {
+        Restart();
+        Http::Route(BuiltInBackend::kAddress, network);
+        Register();
+    };
+    const auto unclaimed = [] { return BackendState::Load().players.at(PlayerId()).unclaimedReferrals; };
+
+    Http::Route(BuiltInBackend::kAddress, network);
+    network->losses = {{path, Loss::Answer}};
+    EXPECT_EQ(claim(2), std::pair(false, 0));
+    EXPECT_EQ(unclaimed(), 0);
+    EXPECT_EQ(GameServices::Instance()->OpenReferralClaim(), 2);
+
+    nextStart();
+    network->losses = {{path, Loss::Request}};
+    EXPECT_EQ(claim(5), std::pair(false, 0));
+    EXPECT_EQ(GameServices::Instance()->OpenReferralClaim(), 2) << "not reached: still kept";
+    nextStart();
+    EXPECT_EQ(claim(5), std::pair(true, 2)) << "the kept claim goes in place of a new one";
+    EXPECT_FALSE(GameServices::Instance()->OpenReferralClaim().has_value());
+    nextStart();
+    EXPECT_EQ(claim(5), std::pair(true, 0)) << "paid once";
+
+    const Json again = {{"playerId", PlayerId()}, {"claimCount", 5}, {"claimId", "x"}};
+    state = BackendState::Load();
+    state.players.at(PlayerId()).unclaimedReferrals = 1;
+    ASSERT_TRUE(state.Save());
+    Restart();
+    EXPECT_EQ(Send(path, again).data, R"({"claimedCount":1})");
+    EXPECT_EQ(Send(path, again).data, R"({"claimedCount":1,"repeat":true})");
+    EXPECT_EQ(unclaimed(), 0);
+}
+
 }  // namespace
 }  // namespace qm

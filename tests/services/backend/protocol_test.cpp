@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <thread>
 
 #include "data/player_prefs_manager.h"
@@ -169,7 +170,7 @@ TEST_F(BackendProtocolTest, RequestsHaveTheirPathsHeadersAndMemberOrder) {
         {[] { Services().SetReferralSetupInfo({40}), Services().SendDynamicLinkToServer(); },
          "/v3/games/referral/setup", R"({"dynamicLink":"","playerId":7,"referralEventId":40})"},
         {[] { Services().ClaimReferralReward(2, {}); }, "/v3/games/referral/reward",
-         R"({"playerId":7,"referralEventId":40,"claimCount":2})"},
+         R"({"playerId":7,"referralEventId":40,"claimCount":2,"claimId":"ID"})"},
         {[] { GameServicesI::Instance()->RedeemGiftcode("HI", {}, {}); }, "/v3/games/giftcodes/redeem",
          R"({"playerId":7,"code":"HI","deviceId":"dev"})"},
         {[] { Services().SaveGameData(99, "text", {}); }, "/v4/games/players/data",
@@ -190,7 +191,9 @@ TEST_F(BackendProtocolTest, RequestsHaveTheirPathsHeadersAndMemberOrder) {
         const httplib::Request request = server.Latest();
         EXPECT_EQ(request.target, target);
         EXPECT_EQ(request.method, body.empty() ? "GET" : "POST") << target;
-        EXPECT_EQ(request.body, body);
+        // A claim names itself afresh each time.
+        static const std::regex claimId(R"("claimId":"[0-9a-f-]{36}")");
+        EXPECT_EQ(std::regex_replace(request.body, claimId, R"("claimId":"ID")"), body);
         EXPECT_EQ(request.get_header_value("Content-Type"), body.empty() ? "" : "application/json") << target;
         EXPECT_EQ(request.get_header_value("pn"), "game.quillmere");
         EXPECT_EQ(request.get_header_value("p"), "1");
