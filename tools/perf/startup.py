@@ -2,6 +2,7 @@
 """Starts the real game a few times in its window and says where each start's time went.
 
     xvfb-run --auto-servernum --server-args="-screen 0 800x1067x24" tools/perf/startup.py build [--runs 5] [--new]
+                                                                                [--settings FILE]
 
 The window takes nine tenths of the screen's height: 540 x 960 on that screen, 1314 x 2336 on one of 1400 x 2600,
 where each sheet's full texture is drawn from too.
@@ -13,6 +14,8 @@ says when each scene was first drawn and what that drawing took. The start ends 
 scene after the start-up screen. What the start-up screen must wait is three beats of its bar, 0.2 s each, and
 the remote configuration, which without a server is the shipped one: it comes the frame after it is asked for,
 so the screen polls for it once, 0.1 s.
+With --settings, each start has a copy of FILE as the settings.json of its data folder; a start that the game
+refuses is timed from the launch to the line on standard error that says why, which is given.
 """
 
 import argparse
@@ -41,10 +44,14 @@ def make_save(build, data):
         sys.exit(f"the driver failed: {done.stderr[-500:]}")
 
 
-def start_once(build, save):
-    """Starts the game on a copy of the save, and reads its log up to the home tab's first drawing."""
+def start_once(build, save, settings=None):
+    """Starts the game on a copy of the save, and reads its log up to the home tab's first drawing, or to the
+    line that says why it would not start."""
     data = tempfile.mkdtemp()
     shutil.copytree(save, data, dirs_exist_ok=True)
+    if settings:
+        os.makedirs(f"{data}/quillmere", exist_ok=True)
+        shutil.copyfile(settings, f"{data}/quillmere/settings.json")
     env = dict(os.environ, XDG_DATA_HOME=data, SDL_AUDIODRIVER="dummy", LANG="C.UTF-8", LIBGL_ALWAYS_SOFTWARE="1",
                QUILLMERE_FRAME_LOG="1")
     asked = time.monotonic()
@@ -58,6 +65,9 @@ def start_once(build, save):
                 launched, *phases = map(float, match.groups())
                 run["before main"] = launched - asked
                 run["engine"], run["window"], run["first scene"] = phases
+            elif line.startswith("quillmere: "):
+                run["refused"] = (time.monotonic() - asked, line[len("quillmere: "):].strip())
+                break
             elif match := SCENE.match(line):
                 run["scenes"][match.group(1)] = tuple(map(float, match.groups()[1:]))
                 if match.group(1) != "Splash":
@@ -69,7 +79,7 @@ def start_once(build, save):
         game.kill()
         game.wait()
         shutil.rmtree(data)
-    if "next" not in run:
+    if "next" not in run and "refused" not in run:
         sys.exit("nothing followed the start-up screen within a minute")
     return run
 
@@ -83,6 +93,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--new", action="store_true", help="a new player's first start")
+    parser.add_argument("--settings", help="a settings.json for the data folder")
     arguments = parser.parse_args()
 
     save = tempfile.mkdtemp()
@@ -95,7 +106,10 @@ def main():
               "next: drawn drawing simulation textures | beyond")
         for _ in range(arguments.runs):
             load = os.getloadavg()[0]
-            run = start_once(arguments.build, save)
+            run = start_once(arguments.build, save, arguments.settings)
+            if "refused" in run:
+                print(f"{load:4.1f}  refused {ms(run['refused'][0])} ms after the launch: {run['refused'][1]}")
+                continue
             before = run.get("before main", 0)
             splash, menu = run["scenes"].get("Splash"), run["scenes"][run["next"]]
             phases = " ".join(ms(run[key]) if key in run else "-"
