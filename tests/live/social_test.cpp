@@ -40,7 +40,8 @@ TEST_F(SocialTest, AListingThatRunsOutRestartsOnceWithoutDuplicates) {
 
 TEST_F(SocialTest, ReferralsPayOnceAndOnlyWhatTheBackendGrants) {
     RemoteConfigManager::InitializeRemoteConfig();
-    RunFrames(5);
+    // The values are merged on a worker.
+    ASSERT_TRUE(RunUntil(&RemoteConfigManager::firebaseFectchComplete, 10));
     GameServices::Instance()->SetPendingDynamicLinkReward(true);
     const char* account =
         R"({"base": "live/Account", "children": {"BtnUnbindFB": {}, "BtnSaveAccount": {}}})";
@@ -62,7 +63,7 @@ protected:
     Ref<Node> PayWith(std::string_view overrides) {
         Settings::Override(R"({"remoteConfigOverrides": )" + std::string(overrides) + "}");
         RemoteConfigManager::InitializeRemoteConfig();
-        RunFrames(5);
+        EXPECT_TRUE(RunUntil(&RemoteConfigManager::firebaseFectchComplete, 10));
         const Ref<Node> account =
             Spawn(R"({"base": "live/Account", "children": {"BtnUnbindFB": {}, "BtnSaveAccount": {}}})");
         RunFrames(2);

@@ -104,6 +104,19 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    // Fetches the remote values and runs frames until they are taken in, which waits on workers beside the
+    // network: the times that it ends.
+    int FetchRemoteConfig() {
+        int ends = 0;
+        RemoteConfigManager::InitializeRemoteConfig();
+        RemoteConfigManager::OnRemoteConfigDone().Connect(WholeRun(), [&] { ++ends; });
+        for (int frames = 0; ends == 0 && frames < 5000; ++frames) {
+            Settle();
+            if (ends == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        RunFrames(4);
+        return ends;
+    }
     void Load() {
         GameProfileManagerSO::Instance().LoadAndApplyData({WholeRun(), [this] { Hear(ProfileConnected()); }});
     }
@@ -428,11 +441,7 @@ TEST_F(BackendProtocolTest, RemoteValuesOutliveAFailedFetch) {
         EXPECT_EQ(RemoteConfigManagerI::adStageIndex(), 4);
         EXPECT_EQ(RemoteConfigManagerI::GameData(), "{}");
 
-        int ends = 0;
-        RemoteConfigManager::InitializeRemoteConfig();
-        RemoteConfigManager::OnRemoteConfigDone().Connect(WholeRun(), [&] { ++ends; });
-        Settle();
-        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(FetchRemoteConfig(), 1);
         EXPECT_EQ(RemoteConfigManagerI::adPlayCount(), 9);
         EXPECT_EQ(RemoteConfigManagerI::adStageIndex(), 3);
         EXPECT_EQ(RemoteConfigManagerI::navi(), 0);
@@ -446,8 +455,7 @@ TEST_F(BackendProtocolTest, RemoteValuesOutliveAFailedFetch) {
         Restart();
         server.Answer(status, body);
         Settings::Override(Json{{"remoteConfigUrl", server.address}}.dump());
-        RemoteConfigManager::InitializeRemoteConfig();
-        Settle();
+        EXPECT_EQ(FetchRemoteConfig(), 1);
     }
     EXPECT_EQ(RemoteConfigManagerI::adPlayCount(), 5);
 }
