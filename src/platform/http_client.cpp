@@ -21,6 +21,9 @@ bool IsUnder(std::string_view url, std::string_view base) {
     return rest.empty() || base.ends_with('/') || rest.starts_with('/') || rest.starts_with('?');
 }
 
+// A document read from a shorter answer is freed in less time than a worker takes to start.
+constexpr std::size_t kReleasedOffThreadBytes = 64 << 10;
+
 }  // namespace
 
 struct HttpClient::Exchange {
@@ -133,7 +136,9 @@ void HttpClient::Poll() {
     });
     for (const auto& exchange : answered) {
         Guard("a request's completion", [&] { exchange->done(*exchange->response); });
-        ReleaseOffThread(std::move(exchange->response->decoded));
+        if (exchange->response->body.size() >= kReleasedOffThreadBytes) {
+            ReleaseOffThread(std::move(exchange->response->decoded));
+        }
     }
 }
 
@@ -142,8 +147,9 @@ void HttpClient::ReleaseOffThread(std::shared_ptr<const DecodedBody> decoded) {
         return release.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     // One that a callback kept is freed where its last holder lets it go.
-    if (decoded.use_count() != 1) return;
-    releasing.push_back(std::async(std::launch::async, [decoded = std::move(decoded)]() mutable { decoded.reset(); }));
+    if (!decoded || decoded.use_count() != 1) return;
+    releasing.push_back(
+        std::async(std::launch::async, [decoded = std::move(decoded)]() mutable { decoded.reset(); }));
 }
 
 std::string HttpRequest::Header(std::string_view name) const {

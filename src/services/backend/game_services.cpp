@@ -142,12 +142,9 @@ struct NameOnRecord {
 };
 
 std::optional<NameOnRecord> NameOnRecordToPutBack() {
-    const std::optional<std::string> text = NameToPutBack();
-    if (!text) return std::nullopt;
-    const std::optional<NameOnRecord> record = FromJsonText<NameOnRecord>(*text);
-    if (record && record->playerId >= 0 && !IsBlank(record->name)) return record;
-    NameToPutBack.Delete();
-    return std::nullopt;
+    return KeptOpen<NameOnRecord>(NameToPutBack, [](const NameOnRecord& r) {
+        return r.playerId >= 0 && !IsBlank(r.name);
+    });
 }
 
 // A blank name is not kept: no backend takes one.
